@@ -1,0 +1,145 @@
+#include "battlefield/terrain.h"
+
+#include "battlefield/grid.h"
+#include "battlefield/landscape_data.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/turn.h"
+
+namespace tk {
+
+namespace {
+
+const char* const kWalddeckung = "(Walddeckung|Forest Cover)";
+
+} // namespace
+
+Feldinfo feldinfo_von(int typ, int art, bool schwebend) {
+    Feldinfo f; // the default record "unbekannt"
+    switch (typ) {
+    case kEbene:
+        f.name = "Ebene";
+        f.eg = 80;
+        if (art == 0 || art == 2)
+            f.farbe = {86, 135, 68};
+        else if (art == 1)
+            f.farbe = {126, 84, 28};
+        break;
+    case kWasser:
+        if (art == 0 || art == 1) {
+            f.name = "Wasser";
+            f.risiko = 20;
+            f.vmax = 70;
+            f.kuehlung = 40;
+            f.farbe = {48, 68, 232};
+        } else if (art == 2) {
+            f.name = "Eis";
+            f.risiko = 40;
+            f.vmax = 70;
+            f.farbe = {35, 119, 173};
+        }
+        break;
+    case kWald:
+        f.name = "Wald";
+        f.risiko = 20;
+        f.vmax = 50;
+        f.wald = 3;
+        f.vt = 30;
+        f.vtname = kWalddeckung;
+        f.eg = 90;
+        if (art == 0 || art == 2)
+            f.farbe = {157, 119, 34};
+        else if (art == 1)
+            f.farbe = {37, 69, 32};
+        break;
+    case kBergUnten:
+    case kBergMitte:
+    case kBergHoch:
+    case kKlippen: {
+        static constexpr const char* kName[] = {"unterer Berg", "mittlerer Berg", "hoher Berg",
+                                                "Steilklippen"};
+        static constexpr int kRisiko[] = {3, 5, 10, 999};
+        static constexpr int kVmax[] = {90, 70, 70, 20};
+        const int k = typ - kBergUnten;
+        f.name = kName[k];
+        f.hoehe = 100 * (k + 1);
+        f.risiko = kRisiko[k];
+        f.vmax = kVmax[k];
+        f.eg = 30;
+        f.farbe = {};
+        break;
+    }
+    default:
+        break;
+    }
+
+    if (schwebend) {
+        f.name = "über " + f.name;
+        f.wald = f.kuehlung = f.risiko = f.at = f.vt = f.eg = 0;
+        f.farbe = {};
+        f.vtname.clear();
+        f.vmax = 100;
+    }
+    return f;
+}
+
+int feld_klasse(int xfeld, int yfeld) {
+    return im_feld(xfeld, yfeld) ? G.feld_typ[xfeld][yfeld] : -1;
+}
+
+void hilf_feldinfo(int xfeld, int yfeld, int n) {
+    // Off the grid there is no class: the default record.
+    const int typ = im_feld(xfeld, yfeld) ? G.feld_typ[xfeld][yfeld] : -1;
+    const bool schwebend = n >= 0 && n < kRobotSlots && G.haltung[n] > 2;
+    const Feldinfo f = feldinfo_von(typ, G.landart, schwebend);
+    G.feld_name = f.name;
+    G.feld_hoehe = f.hoehe;
+    G.feld_risiko = f.risiko;
+    G.feld_vmax = f.vmax;
+    G.feld_wald = f.wald;
+    G.feld_kuehlung = f.kuehlung;
+    G.feld_at = f.at;
+    G.feld_vt = f.vt;
+    G.feld_vtname = f.vtname;
+    G.feld_eg = f.eg;
+    G.feld_farbe = f.farbe;
+}
+
+std::string landordner() {
+    return G.mainpfadG + "land/";
+}
+
+void landschaft_laden(int nr) {
+    const std::string ordner = landordner();
+    const std::string bild = ordner + "land" + std::to_string(nr) + ".bmp";
+    const std::string daten = ordner + "land" + std::to_string(nr) + ".dat";
+    const std::string titel = "TkTessarok3 kann Landschaft nicht laden";
+    const std::string text = " Alle Dateien müssen im Verzeichniss " + ordner + "sein";
+    log("landschaft_laden " + bild);
+
+    if (!platform::file_exists(bild)) {
+        platform::message_box(titel, text);
+        programm_beenden(1, "kann " + bild + " nicht laden");
+    }
+    platform::free_picture(kLandschaftBild);
+    if (!platform::load_picture(kLandschaftBild, bild)) {
+        // Present but unreadable: the same as a missing picture.
+        platform::message_box(titel, text);
+        programm_beenden(1, "kann " + bild + " nicht laden");
+    }
+
+    const auto bytes = platform::read_file(daten);
+    if (!bytes) {
+        platform::message_box(titel, text);
+        G.fehlertext = "BIG ERROR:TkTessarok could not load .dat (landscapedata)";
+        return;
+    }
+    const Landdaten d = landdaten_lesen(*bytes);
+    G.landart = d.landart;
+    for (int x = 0; x <= xfeldmax; ++x)
+        for (int y = 0; y <= yfeldmax; ++y)
+            G.feld_typ[x][y] = d.feld_typ[x][y];
+    if (d.retromodus) G.retromodus = *d.retromodus;
+}
+
+} // namespace tk

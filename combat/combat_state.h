@@ -1,0 +1,59 @@
+#pragma once
+// Tables owned by the combat folder; part of the one GameState.
+
+#include "core/state_core.h"
+
+#include <array>
+#include <string>
+
+namespace tk {
+
+inline constexpr int kTrefferBoni = 51; // modifier list of the hit chance, 0..50
+
+struct CombatState {
+    // Attack target and the result texts of the checks.
+    int n2 = -1;               // robot number, or maxrobG + 1 for the coordinate point
+    std::string attackmeldung; // why the last attack_checken refused; "" after a success
+
+    // Left behind by the last line-of-sight walk.
+    int sicht_wald = 0;
+    int sicht_rauch = 0;
+    int ziel_xpixel = -1, ziel_ypixel = -1; // blocking point shown on the map, -1 = none
+
+    // Directions and substitute points of attack_schusswinkel.
+    int schusswinkel_abs = 0;
+    int autotarget_winkel = 0;
+    int zielpunkt_x = 0, zielpunkt_y = 0;
+    int startpunkt_x = 0, startpunkt_y = 0;
+
+    // Hit chance explanation.
+    std::array<int, kTrefferBoni> trefferbonus{};
+    std::array<std::string, kTrefferBoni> trefferbonustext{};
+    std::string trefferinfo;
+
+    // One attack action.
+    std::array<int, kWeaponSlots> wafwahl{};
+    int seitenwinkel = 0;
+    int trefferzone = -1;
+    int zielzone = -1;
+    int trefferzahl = 0;
+
+    // Shot display, read by the battlefield drawing.
+    int strahl_x1 = 0, strahl_y1 = 0, strahl_x2 = 0, strahl_y2 = 0;
+    int strahl_farbe = -1; // packed 0xRRGGBB, -1 = no beam
+    int strahl_breite = 10;
+    int explosion_x = -1, explosion_y = -1;
+    int explosion_phase = 0;
+    int explosion_art = 1;
+
+    // The damage run.
+    int trefferzahlmaxG = 0;
+    int treffernr = 0;
+    std::array<int, kZones> zonentreffer{};
+    std::string schwanktext;
+    int schwankchance = 0;
+    std::string schadenausfallG;
+    int ausfallchance = 0;
+};
+
+} // namespace tk

@@ -1,0 +1,10 @@
+#pragma once
+// The destruction test.
+
+namespace tk {
+
+// Takes G.zielG out of the game when its internal damage passed 99 or no ZorozEvizu is left,
+// and ends the game when only one side has robots left.
+void attack_totalschaden();
+
+} // namespace tk

@@ -1,0 +1,134 @@
+#include "combat/hit_chance.h"
+
+#include "battlefield/grid.h"
+#include "battlefield/terrain.h"
+#include "core/game_state.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace tk {
+
+namespace {
+
+bool robot_index(int r) { return r >= 0 && r < kRobotSlots; }
+
+bool auf_dem_gitter(int x, int y) { return x >= 0 && x < kFieldColumns && y >= 0 && y < kFieldRows; }
+
+bool rauch_auf(int x, int y) { return auf_dem_gitter(x, y) && G.rauch_bis[x][y] > G.zeitnowG; }
+
+// A forest sum counts in full up to 99; from 102 on it counts as 96, and above 120 as 99.
+int waldabzug(int summe) {
+    if (summe > 120) return 99;
+    if (summe > 100) return 96;
+    return summe;
+}
+
+struct Liste {
+    int b = 0; // index of the last entry
+
+    void anfuegen(int wert, std::string text) {
+        if (b + 1 >= kTrefferBoni) return;
+        ++b;
+        G.trefferbonus[b] = wert;
+        G.trefferbonustext[b] = std::move(text);
+    }
+};
+
+struct Gelaende {
+    int hoehe = 0, vt = 0, eg = 0;
+    std::string vtname;
+};
+
+Gelaende gelaende_von(int r) {
+    Gelaende g;
+    if (!robot_index(r) || !auf_dem_gitter(G.wf[r], G.sf[r])) return g;
+    hilf_feldinfo(G.wf[r], G.sf[r], r);
+    g.hoehe = G.feld_hoehe;
+    g.vt = G.feld_vt;
+    g.eg = G.feld_eg;
+    g.vtname = G.feld_vtname;
+    return g;
+}
+
+} // namespace
+
+int attack_trefferchance(int n, int n2) {
+    G.trefferbonus.fill(0);
+    G.trefferbonustext.fill("");
+    G.trefferinfo = "";
+    if (!robot_index(n) || !robot_index(n2)) return 0;
+    const bool koordinatenpunkt = n2 == G.maxrobG + 1;
+    if (koordinatenpunkt) G.haltung[n2] = 2;
+
+    const int d = rob_entfernung(n, n2);
+    G.trefferbonus[0] = -(40 * d) / 1000;
+    G.trefferbonustext[0] = "(Entfernung|Distance)";
+
+    Liste liste;
+    if (!G.befehlmove[n].empty()) liste.anfuegen(-30, G.name[n] + " (bewegt sich|is moving)");
+    if (!G.befehlmove[n2].empty()) liste.anfuegen(-20, "(Ziel bewegt sich|Target is moving)");
+    if (G.tarnschirm[n2] > 0) liste.anfuegen(-50, "(Ziel unsichtbar|no sight on Target)");
+    if (G.ausfall[n2] == JA) liste.anfuegen(50, "(Ziel hat Betriebsausfall |Target is shutt down)");
+    if (G.haltung[n] > 2) liste.anfuegen(-20, "(unruhiges fliegen|uneasily flying)");
+    if (G.haltung[n2] == 3) {
+        liste.anfuegen(-30, "(Ziel fliegt|Target is flying)");
+    } else if (G.haltung[n2] > 3) {
+        liste.anfuegen(50, "(leichtes schwebendes Ziel|easy hovering Target)");
+    }
+    if (G.haltung[n] == 0) liste.anfuegen(-20, "(liegend|lying)");
+    if (G.haltung[n2] == 0 && d < 60) {
+        liste.anfuegen(100, "(nahes liegendes Ziel|close lying Target)+++ ");
+    } else if (G.haltung[n2] == 0 && d > 300) {
+        liste.anfuegen(-50, "(weites liegendes Ziel|far lying Target)");
+    }
+    if (G.temp[n] > 1000)
+        liste.anfuegen(-std::min(50, (G.temp[n] - 1000) / 20), "(hohe Temperatur|high temerature)");
+    if (G.system[n][1] < 100) liste.anfuegen(-std::min(50, 100 - G.system[n][1]), "Sensor(Schaden|Damage)");
+    if (G.system[n][4] < 100)
+        liste.anfuegen(-std::min(50, 100 - G.system[n][4]), "(Kreiselkompass Schaden|GyroDamage)");
+    if (G.sicht_wald != 0) liste.anfuegen(-waldabzug(G.sicht_wald), "(viele Bäume|many trees)");
+
+    int rauch = G.sicht_rauch;
+    if (rauch_auf(G.wf[n], G.sf[n])) rauch += 50;
+    if (rauch_auf(G.wf[n2], G.sf[n2])) rauch += 10;
+    rauch = std::min(rauch, 90);
+    if (rauch != 0) liste.anfuegen(-rauch, "(viel Rauch|many smoke)");
+
+    const Gelaende ziel = gelaende_von(n2);
+    if (ziel.vt != 0) liste.anfuegen(-ziel.vt, ziel.vtname);
+    if (ziel.eg != 0 && !koordinatenpunkt && G.deckung[n2] != -1)
+        liste.anfuegen(-std::min(ziel.eg, (G.zeitnowG - G.deckung[n2]) * 3), "eingegraben");
+    const Gelaende schuetze = gelaende_von(n);
+    const int v = (schuetze.hoehe - ziel.hoehe) / 10;
+    if (v > 0) liste.anfuegen(v, "[(HöhenVorteil|DownHill Fire) +++ ");
+    if (v < 0) liste.anfuegen(v, "[(HöhenNachteil|UpHill Fire) ");
+
+    const int b = liste.b;
+    for (int i = 0; i < b; ++i) {
+        for (int j = i + 1; j <= b; ++j) {
+            if (G.trefferbonus[j] * G.trefferbonus[j] > G.trefferbonus[i] * G.trefferbonus[i]) {
+                std::swap(G.trefferbonus[i], G.trefferbonus[j]);
+                std::swap(G.trefferbonustext[i], G.trefferbonustext[j]);
+            }
+        }
+    }
+    int p = 90;
+    for (int j = 0; j <= b; ++j) p += p * G.trefferbonus[j] / 100;
+
+    std::string info;
+    for (int j = 0; j <= b; ++j) {
+        const int wert = G.trefferbonus[j];
+        info += " [" + G.trefferbonustext[j] + " " + (wert >= 1 ? " +" : "") + std::to_string(wert) + "%]";
+    }
+    G.trefferinfo = "[ges:" + std::to_string(p) + "%]" + info;
+    return p;
+}
+
+int attack_zielchancen(int p) {
+    for (int& z : G.zonentreffer) z = std::min(91, z * p / 100);
+    return std::min(p, 95);
+}
+
+} // namespace tk

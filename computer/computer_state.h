@@ -1,0 +1,33 @@
+#pragma once
+// Tables owned by the computer folder; part of the one GameState.
+
+#include "core/state_core.h"
+
+namespace tk {
+
+struct ComputerState {
+    // The way search's grids, shared by all robots; they keep the last search's result.
+    // weggitter: -1 not reached, -2 reached but not enterable, k >= 0 steps from the start.
+    PerField<int> weggitter = leeres_feldgitter();
+    // Column and row of the field from which a field was first reached; -1 = none.
+    PerField<int> vorgaenger_wf = leeres_feldgitter();
+    PerField<int> vorgaenger_sf = leeres_feldgitter();
+
+    // Landing field chosen by the jump decision for the speed jump.
+    int sprung_wf = -1, sprung_sf = -1;
+
+    // Stall watch: the clock of the last action that changed the battle (see stall_check.h).
+    int letzte_tat_uhr = -10;
+    long long patt_spur = 0; // sum over ammunition, readiness and damage at the last look
+    int patt_abstand = -1;   // closest approach of two enemies so far, -1 = none yet
+    // Invariant watch: the clock seen by the last check (see invariants.h).
+    int invariant_uhr = -10;
+
+    static PerField<int> leeres_feldgitter() {
+        PerField<int> g{};
+        for (auto& spalte : g) spalte.fill(-1);
+        return g;
+    }
+};
+
+} // namespace tk

@@ -1,0 +1,145 @@
+#include "computer/computer_turn.h"
+
+#include "battlefield/grid.h"
+#include "combat/attack_check.h"
+#include "computer/computer_extras.h"
+#include "computer/movement.h"
+#include "computer/target.h"
+#include "computer/way_search.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "platform/platform.h"
+#include "presentation/battlefield_draw.h"
+#include "ui/game_menu.h"
+#include "ui/texts.h"
+
+#include <string>
+
+namespace tk {
+
+namespace {
+
+bool ist_roboter(int i) { return i >= 0 && i <= G.maxrobG && i < kRobotSlots; }
+
+void eingabe_lesen() {
+    platform::examine_keyboard();
+    platform::examine_mouse();
+    G.mausx = platform::mouse_x();
+    G.mausy = platform::mouse_y();
+    G.mausl = platform::mouse_button(1) ? 1 : 0;
+    G.mausr = platform::mouse_button(2) ? 1 : 0;
+}
+
+// A robot that can hijack approaches a shut-down enemy that is close by way.
+void entern_anfahrt(int n) {
+    if (cExtrasHijack(n, -1) != 1) return;
+    const int s = cNearestEnemy("Betriebsausfall", "");
+    if (s < 0) {
+        if (G.automodus[n] == "fullspeed_NA") automove_stoppen(n);
+        return;
+    }
+    if (!im_feld(G.wf[s], G.sf[s])) return;
+    such_weg(G.wf[n], G.sf[n], G.wf[s], G.sf[s], "NODRAW", n);
+    // Unreached (-1) and blocked (-2) fields pass as well.
+    if (G.weggitter[G.wf[s]][G.sf[s]] < 8) {
+        G.automodus[n] = "fullspeed_NA";
+        G.auto_wf[n] = G.wf[s];
+        G.auto_sf[n] = G.sf[s];
+        G.comp[n] = -101;
+    }
+}
+
+void knopfzeile_zeigen(int n) {
+    meldung("cls");
+    robmeldung("cls");
+    G.menuy = -1;
+    meldung("print", G.name[n] + " [" + std::to_string(G.temp[n]) + " C°]");
+    G.menux = 1;
+    std::string knoepfe;
+    if (G.automodus[n] == "fullspeed_NA") knoepfe = "$ButtonX060//automove/";
+    else if (G.automodus[n] == "fullspeed_+A") knoepfe = "$ButtonX080//automove+attack/";
+    else if (G.auto_rob[n] >= 0) knoepfe = "$ButtonX060//autoattack/";
+    else if (G.haltung[n] == 0) knoepfe = "$ButtonX060/attack/stand up/wait10/wait30/extras/status/";
+    else knoepfe = "$ButtonX060/attack/ move/wait10/wait30/extras/status/";
+    meldung("print", knoepfe);
+}
+
+} // namespace
+
+void automove_stoppen(int i) {
+    if (i < 0 || i >= kRobotSlots) return;
+    G.automodus[i].clear();
+    G.auto_wf[i] = -1;
+    G.auto_sf[i] = -1;
+    G.auto_rob[i] = -1;
+    G.comp[i] = G.comp[i] < -98 ? -100 : 0;
+}
+
+void automoves_alle_stoppen() {
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
+        if (G.comp[i] == -1) automove_stoppen(i);
+}
+
+void Cmenu() {
+    const int n = G.n;
+    if (!ist_roboter(n)) return;
+    log("Cmenustart");
+    meldung("cls");
+    robmeldung("cls");
+    meldung("print", G.name[n] + " ....");
+    malen_spielfeld();
+    eingabe_lesen();
+    if (platform::key_pushed(platform::Key::Escape)) spielmenu("Cmenu");
+
+    cmenu_extras();
+    G.n = n; // an extra may have made another robot act for a moment
+
+    if (G.stationaer[n] == 1 || (G.auto_rob[n] >= 0 && G.automodus[n].empty())) {
+        cmenu_nur_drehbar();
+        return;
+    }
+    if (G.comp[n] < -99 && G.automodus[n] != "escape_NA") {
+        entern_anfahrt(n);
+        if (G.mission == "DEFEND AREA") {
+            G.automodus[n] = "missionziel";
+            G.auto_wf[n] = G.mission_wf;
+            G.auto_sf[n] = G.mission_sf;
+            G.comp[n] = -101;
+        }
+    }
+    if (G.auto_wf[n] < 0) cmenu_normal_bewegbar();
+    else cmenu_move2feld();
+}
+
+void cmenu_rechtsklick() {
+    if (G.mausr == 0 || G.meG != "hauptMenu") return;
+    const int n = G.n;
+    if (!ist_roboter(n)) return;
+    hilf_xfeld_yfeld(G.mausx, G.mausy);
+    const int fx = G.xfeld_ergebnis, fy = G.yfeld_ergebnis;
+    if (!im_feld(fx, fy)) return;
+
+    const int b = feld_frei(-1, fx, fy);
+    if (b < 0) {
+        such_weg(G.wf[n], G.sf[n], fx, fy, "ONLYDRAW", n);
+        if (G.comp[n] >= -98) {
+            G.automodus[n] = "fullspeed_NA";
+            G.auto_wf[n] = fx;
+            G.auto_sf[n] = fy;
+            G.comp[n] = -1;
+            for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
+                G.sichtung[n][i] = attack_sichtbar(G.xpixel[n], G.ypixel[n], G.xpixel[i],
+                                                   G.ypixel[i], "nichtsmalen", 3, n, i);
+        }
+    } else if (b == n) {
+        automove_stoppen(n);
+    } else {
+        if (G.comp[n] >= -98) G.comp[n] = -1;
+        G.auto_rob[n] = b;
+    }
+    if (G.automodus[n] == "fullspeed_NA" && G.auto_rob[n] >= 0) G.automodus[n] = "fullspeed_+A";
+
+    if (G.meG == "hauptMenu") knopfzeile_zeigen(n);
+}
+
+} // namespace tk

@@ -1,0 +1,31 @@
+#pragma once
+// How a computer-steered robot (or a human robot on automove) moves and when it shoots.
+
+#include <string_view>
+
+namespace tk {
+
+// Stores the movement command for a move word ("left", "run", "right", "walk", "back",
+// "stand up", "jump up", "jumping short", "landing") in G.befehlmove[G.n] and prices it.
+void cMove(std::string_view wort);
+// Lets robot G.n pass k time units.
+void c_warten(int k);
+
+// One decision for a robot that can move.
+void cmenu_normal_bewegbar();
+// One decision for a robot that only turns (stationary, or with only an attack order).
+void cmenu_nur_drehbar();
+// One step of an automove to (G.auto_wf[G.n], G.auto_sf[G.n]).
+void cmenu_move2feld();
+
+// Jump decision of robot r toward field (ziel_wf, ziel_sf) d pixels away, f = the target's
+// facing. Returns 1 when it issued a jump, else 0.
+int cmenu_sprung(int r, int ziel_wf, int ziel_sf, int d, int f);
+// Searches a way for G.n and issues one turn, run or short jump along it.
+void cmenu_wegschritt(int ziel_wf, int ziel_sf, int d);
+// First enemy that robot r sees now but did not see when its automove began, or -1.
+int feind_neu_gesichtet(int r);
+// The distance robot r wants to keep from target t.
+int optimumrange_berechnen(int r, int t);
+
+} // namespace tk

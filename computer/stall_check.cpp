@@ -1,0 +1,82 @@
+#include "computer/stall_check.h"
+
+#include "battlefield/grid.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "ui/texts.h"
+
+#include <string>
+
+namespace tk {
+
+namespace {
+
+bool im_spiel(int i) { return G.zeit[i] < kOutOfGame; }
+
+// Everything a real action leaves behind, summed up: it changes whenever a weapon fires
+// (ammunition, readiness), damage lands (armour, internal damage, systems) or a robot leaves
+// the game.
+long long kampfspur() {
+    long long summe = 0;
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+        summe += im_spiel(i) ? 1 : 1000003;
+        summe += G.innenschaden[i] * 7LL;
+        for (int z = 0; z < kZones; ++z) summe += G.zone[i][z] * 13LL;
+        for (int s = 0; s < kSystems; ++s) summe += G.system[i][s] * 17LL;
+        for (int w = 0; w < kWeaponSlots; ++w)
+            summe += G.wafanzahl[i][w] * 19LL + G.wafbereit[i][w] * 23LL;
+    }
+    return summe;
+}
+
+// Smallest distance between two living robots of different sides; -1 when no pair exists.
+int naechste_feinde() {
+    int beste = -1;
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+        if (!im_spiel(i) || G.wf[i] < 0) continue;
+        for (int j = i + 1; j <= G.maxrobG && j < kRobotSlots; ++j) {
+            if (!im_spiel(j) || G.wf[j] < 0 || G.spieler[j] == G.spieler[i]) continue;
+            const int d = rob_entfernung(i, j);
+            if (beste < 0 || d < beste) beste = d;
+        }
+    }
+    return beste;
+}
+
+// Human players can always end a game themselves; only all-computer battles are watched.
+bool nur_computer() {
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
+        if (im_spiel(i) && G.comp[i] >= -98) return false;
+    return true;
+}
+
+} // namespace
+
+void tat_merken() { G.letzte_tat_uhr = G.zeitnowG; }
+
+bool patt_pruefen() {
+    const long long spur = kampfspur();
+    const int abstand = naechste_feinde();
+    if (spur != G.patt_spur) {
+        G.patt_spur = spur;
+        tat_merken();
+    }
+    // Coming closer is progress too, but only to a new closest approach: robots that step
+    // to and fro in front of an obstacle do not count.
+    if (abstand >= 0 && (G.patt_abstand < 0 || abstand < G.patt_abstand)) {
+        G.patt_abstand = abstand;
+        tat_merken();
+    }
+    if (G.zeitnowG < G.letzte_tat_uhr) tat_merken(); // a fresh battle or a loaded scenario
+    if (!nur_computer()) return false;
+    if (G.zeitnowG - G.letzte_tat_uhr < kPattSpanne) return false;
+
+    log("patt_pruefen: keine Aktion seit " + std::to_string(G.zeitnowG - G.letzte_tat_uhr) +
+        " Zeiteinheiten -> Unentschieden");
+    meldung("cls");
+    meldung("print", "(Patt! Keine Seite kann die andere erreichen - Unentschieden|Stalemate! "
+                     "No side can reach the other - draw)");
+    return true;
+}
+
+} // namespace tk

@@ -1,0 +1,20 @@
+#pragma once
+// The visible chance test shared by staggering, standing up, landing, heat and hijacking, and
+// the fall of a robot.
+
+#include <string_view>
+
+namespace tk {
+
+// Rolls whether the event of modus happens to robot n with p percent (p = -1: certainly).
+// Modes: "schwankt", "NOMESSAGEschwankt", "aufstehen", "explosiontest", "hitzetest",
+// "neustart", "Hijack". text is shown after the robot's name, already translated.
+// Returns -1 when the event happens, 0 when it does not.
+int test_fallen_usw(int n, std::string_view modus, std::string_view text, int p);
+
+// Lets robot G.n fall: it lies on its field (or a free neighbour when it was airborne) with a
+// random facing and may tumble down to lower fields. Sets G.sturzanzahl; the caller applies
+// the fall damage afterwards.
+void animation_fallen();
+
+} // namespace tk

@@ -1,0 +1,88 @@
+// Carrying out the pending command of the robot whose turn it is: turns and standing up here,
+// the commands that go to a field in move_field.cpp.
+#include "movement/move.h"
+
+#include "combat/damage.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "movement/falling.h"
+#include "movement/move_cost.h"
+#include "movement/move_internal.h"
+#include "platform/platform.h"
+#include "presentation/animations.h"
+#include "presentation/sound.h"
+#include "ui/texts.h"
+
+#include <algorithm>
+
+namespace tk {
+
+void sturz_mit_schaden(int r) {
+    if (r < 0 || r >= kRobotSlots) return;
+    const int alt = G.n;
+    G.n = r;
+    animation_fallen();
+    G.zielG = r;
+    if (G.zeit[r] < kOutOfGame) attack_schaden("fallen");
+    G.zielG = -1;
+    G.n = alt;
+}
+
+namespace {
+
+void drehen(int n, int richtung) {
+    const int alt = G.a[n];
+    int neu = alt + 60 * richtung;
+    if (neu >= 360) neu -= 360;
+    if (neu < 0) neu += 360;
+    G.a[n] = neu;
+    const int schritt = (G.stationaer[n] == 1 ? 60 : 45) * richtung;
+    // The animation gets the unwrapped end so that a turn across 0 degrees still shows.
+    animation_drehung(alt, alt + 60 * richtung, "AnimationTurn", schritt);
+}
+
+void aufstehen(int n) {
+    const int p = std::max(G.system[n][4] - 10, 30);
+    const int r = test_fallen_usw(n, "aufstehen",
+                                  translate("(versucht aufzustehen | is trying to stand up )!"), p);
+    G.haltung[n] = 2;
+    if (platform::random(1) == 0)
+        animation_drehung(G.a[n] - 15, G.a[n] + 15, "AnimationSchwankt", 5);
+    else
+        animation_drehung(G.a[n] + 15, G.a[n] - 15, "AnimationSchwankt", -5);
+    if (r == 0)
+        sturz_mit_schaden(n);
+    else
+        sound_spielen("movesound");
+}
+
+bool feldbefehl(const std::string& befehl) {
+    return befehl == kRunning || befehl == kWalking || befehl == kWalkingBackward ||
+           befehl == kLanding || befehl == kJumpUp || befehl == kJumpingShort;
+}
+
+} // namespace
+
+void bewegen() {
+    log("proc bewegen start");
+    const int n = G.n;
+    if (n < 0 || n >= kRobotSlots) {
+        log("proc bewegen ende");
+        return;
+    }
+    // Any executed command restarts entrenchment.
+    if (G.deckung[n] != -1) G.deckung[n] = G.zeitnowG;
+
+    const std::string befehl = G.befehlmove[n];
+    if (feldbefehl(befehl))
+        bewegen_feld(n, befehl);
+    else if (befehl == kTurnLeft)
+        drehen(n, 1);
+    else if (befehl == kTurnRight)
+        drehen(n, -1);
+    else if (befehl == kStandingUp)
+        aufstehen(n);
+    log("proc bewegen ende");
+}
+
+} // namespace tk

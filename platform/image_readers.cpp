@@ -1,0 +1,132 @@
+// Decoding BMP, PNG and JPEG pictures, chosen by their first bytes. Every reader must survive
+// any bytes: a broken file gives no picture, never a crash or an exit.
+#include "platform/internal.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+namespace tk::platform::detail {
+namespace {
+
+// Larger pictures are refused rather than allocated (a garbage header may claim anything).
+constexpr std::uint64_t kMaxPixels = 8192ull * 8192ull;
+
+bool starts_with(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> magic) {
+    if (bytes.size() < magic.size()) return false;
+    return std::equal(magic.begin(), magic.end(), bytes.begin());
+}
+
+SurfacePtr decode_bmp(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SurfacePtr s{SDL_LoadBMP_RW(rw, 1)};
+    return to_canvas_format(std::move(s));
+}
+
+SurfacePtr decode_png(std::span<const std::uint8_t> bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+    const bool has_alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_BGRA; // byte order B G R A is ARGB8888 on little-endian machines
+    if (static_cast<std::uint64_t>(image.width) * image.height > kMaxPixels) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    SurfacePtr s = make_surface(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!s) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    // For 8-bit formats the row stride counts bytes.
+    if (!png_image_finish_read(&image, nullptr, s->pixels, s->pitch, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    // A picture with see-through parts is blended when drawn.
+    if (has_alpha) SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
+    return s;
+}
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    bool damaged;
+};
+
+[[noreturn]] void jpeg_fail(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+// libjpeg only warns about damaged data (a truncated file is padded with grey); such a
+// picture is refused like any other broken file.
+void jpeg_message(j_common_ptr info, int level) {
+    if (level < 0) reinterpret_cast<JpegError*>(info->err)->damaged = true;
+}
+
+// Decodes into `out`, which the caller owns. Written without C++ objects that need
+// destructors, because a decoding error longjmps out of libjpeg back to here.
+bool decode_jpeg_into(std::span<const std::uint8_t> bytes, SDL_Surface** out) {
+    jpeg_decompress_struct info{};
+    JpegError error{};
+    info.err = jpeg_std_error(&error.mgr);
+    error.mgr.error_exit = jpeg_fail; // the default calls exit()
+    error.mgr.emit_message = jpeg_message;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+        static_cast<std::uint64_t>(info.image_width) * info.image_height > kMaxPixels) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    *out = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width),
+                                          static_cast<int>(info.output_height), 32, kPixelFormat);
+    if (!*out) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixel_row(*out, static_cast<int>(info.output_scanline)));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return !error.damaged;
+}
+
+SurfacePtr decode_jpeg(std::span<const std::uint8_t> bytes) {
+    SDL_Surface* raw = nullptr;
+    const bool ok = decode_jpeg_into(bytes, &raw);
+    SurfacePtr s{raw}; // owns the surface also when decoding failed half way
+    if (!ok) return nullptr;
+    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+    return s;
+}
+
+} // namespace
+
+SurfacePtr decode_image(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    if (starts_with(bytes, {'B', 'M'})) return decode_bmp(bytes);
+    if (starts_with(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return decode_png(bytes);
+    if (starts_with(bytes, {0xFF, 0xD8, 0xFF})) return decode_jpeg(bytes);
+    return nullptr;
+}
+
+SurfacePtr load_image_file(const std::string& path) {
+    auto bytes = read_file(path);
+    if (!bytes) return nullptr;
+    return decode_image(*bytes);
+}
+
+} // namespace tk::platform::detail

@@ -1,0 +1,123 @@
+#pragma once
+// Shared pieces of the platform's own files; nothing outside platform/ includes this.
+
+#include "platform/platform.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tk::platform::detail {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+
+// Every surface of the platform has this layout, so pixels are plain 0xAARRGGBB words.
+inline constexpr std::uint32_t kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SurfacePtr make_surface(int w, int h);   // opaque black; null on failure
+SurfacePtr to_canvas_format(SurfacePtr); // converts to kPixelFormat; null on failure
+
+inline std::uint32_t pack(Color c) {
+    return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
+           std::uint32_t{c.b};
+}
+inline Color unpack(std::uint32_t p) {
+    return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                 static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
+}
+inline std::uint32_t* pixel_row(SDL_Surface* s, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+
+// A picture or a sprite: its pixels, a renderer to draw primitives into it (made when first
+// needed) and, for sprites, the texture the screen's sprite pass uses.
+struct Image {
+    explicit Image(SurfacePtr s) : surface(std::move(s)) {}
+    SurfacePtr surface;
+    RendererPtr renderer;
+    TexturePtr texture;
+    Color transparent = rgb(0, 0, 0);
+    bool texture_dirty = true;
+};
+
+// ---- canvas and drawing targets (canvas.cpp)
+bool create_canvas();
+void destroy_canvas();
+SDL_Surface* canvas();
+SDL_Renderer* canvas_renderer();
+SDL_Surface* target_surface();   // null when the current target does not exist
+SDL_Renderer* target_renderer(); // null when the current target does not exist
+bool target_is_canvas();
+Mode current_mode();
+Color current_front();
+Color current_back();
+Font current_font();
+SDL_Renderer* renderer_for(Image& image);
+
+// ---- slots (sprites.cpp, pictures.cpp)
+Image* find_sprite(int slot);
+Image* find_picture(int slot);
+void free_all_sprites();
+void free_all_pictures();
+
+// ---- pictures from bytes (image_readers.cpp): BMP, PNG or JPEG by content; null if unreadable
+SurfacePtr decode_image(std::span<const std::uint8_t> bytes);
+SurfacePtr load_image_file(const std::string& path);
+
+// ---- text (fonts.cpp, text.cpp)
+void close_fonts();
+TTF_Font* font_handle(Font f);
+void clear_text_cache();
+
+// ---- screen (presenter.cpp)
+SDL_Window* window();
+
+// ---- input (input.cpp, script.cpp, gamepad.cpp)
+void reset_input();
+enum class ScriptChannel { Keyboard, Mouse };
+bool script_load(const std::string& path);
+void script_reset();
+// One step of the script for a poll of this channel; returns true when it changed the input.
+bool script_step(ScriptChannel channel);
+int script_next_answer(); // the next `button` answer (1-based) or 0
+void script_press_key(Key k, bool down);
+void script_mouse(int x, int y, int button, bool down, bool change_button);
+void gamepad_open_first();
+void gamepad_close();
+void gamepad_event(const SDL_Event& e);
+std::optional<Key> key_from_scancode(SDL_Scancode code);
+void push_window_event(WindowEvent e);
+
+// ---- sound (sound.cpp)
+void close_sound();
+
+// ---- files (files.cpp)
+std::string native_path(const std::string& path); // '\' becomes '/'
+
+// ---- clock and random numbers (clock.cpp, random.cpp)
+void reset_clock(bool virtual_clock);
+void seed_generators(std::uint32_t seed);
+
+} // namespace tk::platform::detail

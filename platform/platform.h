@@ -1,0 +1,238 @@
+#pragma once
+// The game's only door to the machine: display, drawing, sprites, pictures, input, sound,
+// message boxes, files, programs, clock and random numbers. Only platform/ includes SDL.
+//
+// Drawing works like a pen on a current target (the screen canvas, a sprite or a picture):
+// open a target with a DrawingScope, set colours, mode and font, then draw.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk::platform {
+
+// ---------------------------------------------------------------- start and end
+struct Config {
+    bool headless = false;   // dummy video and audio drivers, no window
+    bool fast = false;       // virtual clock: waits cost no wall time
+    bool window = false;     // a window instead of full screen
+    std::string script_file; // headless input script ("" = none)
+    std::uint32_t seed = 0;  // seeds both random number generators
+    bool seeded = false;     // false: seed from the wall clock
+};
+
+// Each returns false when the service cannot be started; the caller shows the message.
+bool init(const Config& config);  // video subsystem, event queue, timers, random generators
+bool init_sprites();              // keyboard, mouse and sprite system
+bool init_sound();                // false only if sound is demanded and broken; no device is fine
+bool init_sprite3d();
+bool init_fonts();                // font system and fontconfig; false when a font is missing
+void shutdown();                  // frees everything the platform still holds
+
+const Config& config();
+
+// ---------------------------------------------------------------- screen
+inline constexpr int kScreenWidth = 1024;
+inline constexpr int kScreenHeight = 768;
+
+bool open_screen(const std::string& title); // full screen (or --window) at logical 1024 x 768
+void close_screen();
+bool screen_open();
+bool is_screen_active();
+void flip(); // shows the canvas
+long available_screen_memory();
+void show_cursor(bool visible); // the system mouse pointer; hidden while the screen is open
+
+// Window events for screens that wait for input instead of polling it. A timer event comes
+// every timer_ms of platform clock while nothing else happens.
+enum class WindowEvent { Timer, LeftDown, LeftUp, RightDown, RightUp, Close, Other };
+WindowEvent wait_window_event(int timer_ms = 250);
+
+// ---------------------------------------------------------------- colours and drawing
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+constexpr Color rgb(int r, int g, int b) {
+    return Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                 static_cast<std::uint8_t>(b), 255};
+}
+
+enum class Font { Arial16, Arial10, Small30, Small12, Small9, Small8, Small7, Count };
+
+enum class Mode {
+    Default,     // filled boxes and circles, text on an opaque background
+    Transparent, // text without background
+    Outlined,    // boxes and circles as outlines
+    OutlinedTransparent,
+};
+
+// Opens a drawing target for the lifetime of the scope and restores the previous one.
+class DrawingScope {
+public:
+    static DrawingScope screen();
+    static DrawingScope sprite(int slot);
+    static DrawingScope picture(int slot);
+    DrawingScope(DrawingScope&& other) noexcept;
+    DrawingScope& operator=(DrawingScope&&) = delete;
+    DrawingScope(const DrawingScope&) = delete;
+    ~DrawingScope();
+    bool ok() const { return ok_; }
+
+private:
+    DrawingScope(int kind, int slot);
+    int previous_kind_ = 0, previous_slot_ = 0;
+    bool ok_ = false, active_ = false;
+};
+
+void drawing_mode(Mode mode);
+void front_color(Color c);
+void back_color(Color c);
+void drawing_font(Font f);
+int target_width();
+int target_height();
+
+// Line from (x, y) spanning w pixels across and h down; negative extents go left or up,
+// an extent of 1 or -1 is one pixel, nothing is drawn when w or h is 0.
+void line(int x, int y, int w, int h, Color c);
+void line_xy(int x1, int y1, int x2, int y2, Color c); // end points inclusive
+// Negative w or h extends left or up from (x, y) over the same pixels as line(): w = -3
+// covers x - 2 .. x.
+void box(int x, int y, int w, int h, Color c);
+void circle(int x, int y, int radius, Color c);
+void ellipse(int x, int y, int rx, int ry, Color c);
+void plot(int x, int y, Color c);
+Color point(int x, int y); // reads a pixel of the target; black outside
+void fill_area(int x, int y, Color border, Color fill); // flood fill up to the border colour
+void clear(Color c);
+// Draws text with the current font, colours and mode; returns the x after the text.
+int draw_text(int x, int y, std::string_view text);
+int draw_text(int x, int y, std::string_view text, Color front);
+int text_width(std::string_view text);
+int text_height();
+
+// ---------------------------------------------------------------- pictures (numbered slots)
+bool load_picture(int slot, const std::string& path); // BMP, PNG or JPEG, chosen by content
+bool create_picture(int slot, int w, int h);
+void free_picture(int slot);
+bool picture_exists(int slot);
+int picture_width(int slot);
+int picture_height(int slot);
+void draw_picture(int slot, int x, int y);
+void draw_picture_scaled(int slot, int x, int y, int w, int h);
+void draw_picture_transparent(int slot, int x, int y, Color transparent);
+void draw_picture_alpha(int slot, int x, int y, int alpha); // 0 invisible .. 255 opaque
+bool save_screenshot(const std::string& path); // the screen canvas as BMP
+
+// ---------------------------------------------------------------- sprites (numbered slots)
+enum class Blend { Normal, Shadow };
+bool load_sprite(int slot, const std::string& path, Color transparent = rgb(0, 0, 0));
+bool create_sprite(int slot, int w, int h);
+bool grab_sprite(int slot, int x, int y, int w, int h); // copies a region of the screen
+void transparent_sprite_color(int slot, Color c);
+void free_sprite(int slot);
+bool sprite_exists(int slot);
+int sprite_width(int slot);
+int sprite_height(int slot);
+void display_sprite(int slot, int x, int y, int alpha = 255);
+// Draws with its top left at (x, y), zoomed to w x h (0 = own size), rotated by angle degrees
+// (counter-clockwise on the screen) about its centre.
+void display_sprite_ex(int slot, int x, int y, int w, int h, int angle, int alpha = 255,
+                       Blend blend = Blend::Normal);
+int sprite_count();
+
+// ---------------------------------------------------------------- input
+enum class Key {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down,
+    LeftShift, RightShift, LeftControl, RightControl, Pad0, Pad1, Pad2, Pad3, Pad4, Pad5, Pad6,
+    Pad7, Pad8, Pad9, PadEnter, Plus, Minus, Delete, Insert, Home, End, PageUp, PageDown,
+    Count
+};
+std::string key_name(Key k);                 // lower-case name, e.g. "a", "space", "f1", "left"
+std::optional<Key> key_from_name(std::string_view name);
+
+void examine_keyboard();  // polls events; key state since the last poll
+bool key_pushed(Key k);   // held now
+bool key_released(Key k); // released since the last poll
+void examine_mouse();
+int mouse_x();            // logical coordinates
+int mouse_y();
+bool mouse_button(int button); // 1 left, 2 right, 3 middle
+bool quit_requested();    // window closed
+
+int gamepad_count();
+void examine_gamepad();
+int gamepad_axis_x(); // -1, 0, 1
+int gamepad_axis_y();
+bool gamepad_button(int button); // 1..
+
+// ---------------------------------------------------------------- sound (numbered slots)
+bool sound_available();
+bool load_sound(int slot, const std::string& path);
+void play_sound(int slot, bool loop = false);
+void sound_volume(int slot, int volume); // 0..100
+void sound_frequency(int slot, int hz);
+void stop_sound(int slot);
+void free_sound(int slot);
+bool sound_exists(int slot);
+bool sound_playing(int slot);
+
+// ---------------------------------------------------------------- message boxes
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+Answer message_box(const std::string& title, const std::string& text, Buttons buttons = Buttons::Ok);
+
+// ---------------------------------------------------------------- files and folders
+// Every path may use '/' or '\\' between folders.
+std::string working_directory();  // with a trailing '/'
+bool file_exists(const std::string& path);
+bool is_directory(const std::string& path);
+long long file_size(const std::string& path); // -1 when missing
+bool delete_file(const std::string& path);
+bool rename_file(const std::string& from, const std::string& to);
+bool make_directory(const std::string& path);
+// Names (not paths) of the entries in dir that match pattern ('*' and '?', letters in any
+// case), sorted.
+std::vector<std::string> list_directory(const std::string& dir, const std::string& pattern);
+std::optional<std::vector<std::uint8_t>> read_file(const std::string& path);
+// Text lines, split at CR LF (a lone LF is accepted too), without the line ends.
+std::optional<std::vector<std::string>> read_lines(const std::string& path);
+bool write_lines(const std::string& path, const std::vector<std::string>& lines); // CR LF
+std::int32_t read_int32_le(const std::uint8_t* p);
+
+// A text file kept open, every line (ended by CR LF) flushed at once.
+class LineWriter {
+public:
+    LineWriter(); // not open: ok() is false
+    explicit LineWriter(const std::string& path); // creates the file empty
+    LineWriter(LineWriter&&) noexcept;
+    LineWriter& operator=(LineWriter&&) noexcept;
+    ~LineWriter();
+    bool ok() const;
+    void write_line(std::string_view line);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// ---------------------------------------------------------------- programs
+// Starts a program in a folder and waits for its end; returns its exit code or -1.
+int run_program(const std::string& path, const std::vector<std::string>& args,
+                const std::string& folder);
+
+// ---------------------------------------------------------------- clock and random numbers
+long long elapsed_ms(); // the platform clock (virtual under --fast)
+void delay(int ms);     // waits through the platform clock
+int random(int max);       // rules: 0..max inclusive
+int random_looks(int max); // looks: 0..max inclusive, never touches the rules' generator
+void seed_random(std::uint32_t seed);
+
+} // namespace tk::platform

@@ -1,0 +1,158 @@
+// The input script of headless runs: one event per line.
+//   wait MS            the following events happen only after MS more ms of platform clock
+//   key NAME           pushed at the next keyboard poll, released at the one after
+//   click X Y [left|right|middle]   pressed at the next mouse poll, released at the one after
+//   move X Y           the mouse moves there at the next mouse poll
+//   button N           answers a message box with its N-th button (in the order of the lines)
+// Empty lines and lines starting with '#' are skipped.
+#include "platform/internal.h"
+
+#include <cstdio>
+#include <deque>
+#include <sstream>
+#include <vector>
+
+namespace tk::platform::detail {
+namespace {
+
+enum class Kind { Wait, Key, Click, Move };
+
+struct Event {
+    Kind kind;
+    int a = 0, b = 0, c = 0; // wait: a = ms; click/move: a, b = x, y, c = button; key: a = key
+};
+
+std::vector<Event> g_events;
+std::size_t g_next = 0;
+std::deque<int> g_answers;
+long long g_since = 0; // clock from which the next wait counts
+Key g_held_key = Key::None;
+int g_held_button = 0;
+
+bool parse_line(const std::string& line, std::vector<Event>& events, std::deque<int>& answers) {
+    std::istringstream in(line);
+    std::string word;
+    if (!(in >> word) || word[0] == '#') return true;
+    std::string rest;
+    if (word == "wait") {
+        int ms = -1;
+        if (!(in >> ms) || ms < 0) return false;
+        events.push_back({Kind::Wait, ms});
+    } else if (word == "key") {
+        std::string name;
+        if (!(in >> name)) return false;
+        auto k = key_from_name(name);
+        if (!k) return false;
+        events.push_back({Kind::Key, static_cast<int>(*k)});
+    } else if (word == "click" || word == "move") {
+        int x = 0, y = 0;
+        if (!(in >> x >> y)) return false;
+        int button = 1;
+        std::string which;
+        if (word == "click" && in >> which) {
+            if (which == "left") {
+                button = 1;
+            } else if (which == "right") {
+                button = 2;
+            } else if (which == "middle") {
+                button = 3;
+            } else {
+                return false;
+            }
+        }
+        events.push_back({word == "click" ? Kind::Click : Kind::Move, x, y, button});
+    } else if (word == "button") {
+        int n = 0;
+        if (!(in >> n) || n < 1) return false;
+        answers.push_back(n);
+    } else {
+        return false;
+    }
+    return !(in >> rest); // nothing may follow
+}
+
+} // namespace
+
+bool script_load(const std::string& path) {
+    script_reset();
+    auto lines = read_lines(path);
+    if (!lines) return false;
+    std::vector<Event> events;
+    std::deque<int> answers;
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        if (!parse_line((*lines)[i], events, answers)) {
+            std::fprintf(stderr, "%s:%zu: cannot read script line \"%s\"\n", path.c_str(), i + 1,
+                         (*lines)[i].c_str());
+            return false;
+        }
+    }
+    g_events = std::move(events);
+    g_answers = std::move(answers);
+    g_since = elapsed_ms();
+    return true;
+}
+
+void script_reset() {
+    g_events.clear();
+    g_answers.clear();
+    g_next = 0;
+    g_since = 0;
+    g_held_key = Key::None;
+    g_held_button = 0;
+}
+
+int script_next_answer() {
+    if (g_answers.empty()) return 0;
+    const int n = g_answers.front();
+    g_answers.pop_front();
+    return n;
+}
+
+bool script_step(ScriptChannel channel) {
+    // A press from the previous poll of this channel is released first, and that is the step.
+    if (channel == ScriptChannel::Keyboard && g_held_key != Key::None) {
+        script_press_key(g_held_key, false);
+        g_held_key = Key::None;
+        return true;
+    }
+    if (channel == ScriptChannel::Mouse && g_held_button != 0) {
+        script_mouse(mouse_x(), mouse_y(), g_held_button, false, true);
+        g_held_button = 0;
+        return true;
+    }
+    bool changed = false;
+    while (g_next < g_events.size()) {
+        const Event& e = g_events[g_next];
+        switch (e.kind) {
+        case Kind::Wait:
+            if (elapsed_ms() < g_since + e.a) return changed;
+            g_since += e.a; // waits add up exactly, however late the poll came
+            ++g_next;
+            continue;
+        case Kind::Move:
+            if (channel != ScriptChannel::Mouse) return changed;
+            script_mouse(e.a, e.b, 0, false, false);
+            changed = true;
+            ++g_next;
+            g_since = elapsed_ms();
+            continue;
+        case Kind::Click:
+            if (channel != ScriptChannel::Mouse) return changed;
+            script_mouse(e.a, e.b, e.c, true, true);
+            g_held_button = e.c;
+            ++g_next;
+            g_since = elapsed_ms();
+            return true;
+        case Kind::Key:
+            if (channel != ScriptChannel::Keyboard) return changed;
+            script_press_key(static_cast<Key>(e.a), true);
+            g_held_key = static_cast<Key>(e.a);
+            ++g_next;
+            g_since = elapsed_ms();
+            return true;
+        }
+    }
+    return changed;
+}
+
+} // namespace tk::platform::detail

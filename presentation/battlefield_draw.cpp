@@ -1,0 +1,96 @@
+// One frame of the battle screen: three passes over a cleared screen, then the frame pacing,
+// the status and text lines, the screenshot and the flip.
+#include "presentation/battlefield_draw.h"
+
+#include "battlefield/grid.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "presentation/draw_util.h"
+#include "presentation/frame_parts.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tk {
+
+using namespace zeichnen;
+namespace pf = platform;
+
+void malen_spielfeld(const std::string& modus) {
+    if (modus == "init") {
+        hexfeld_maske_erstellen();
+        return;
+    }
+    ++G.frame_zaehler;
+    G.frame_start = pf::elapsed_ms();
+    G.frame_ende = G.frame_start + 25;
+    if (G.frame_start - G.fps_zeit >= 1000) {
+        G.fps_text = std::to_string(G.frame_zaehler);
+        G.frame_zaehler = 0;
+        G.fps_zeit = G.frame_start;
+    }
+    // In the background nothing is drawn and nothing waits.
+    if (!pf::is_screen_active()) return;
+
+    {
+        auto schirm = pf::DrawingScope::screen();
+        rahmen::karte_malen();
+        if (G.sprites_geladen) rahmen::sprites_malen();
+        rahmen::beschriftung_malen();
+    }
+
+    G.delay_zaehler = 0;
+    if (!G.frame_takt_aus) {
+        while (pf::elapsed_ms() < G.frame_ende) {
+            pf::delay(5);
+            ++G.delay_zaehler;
+        }
+    }
+    if (!pf::is_screen_active()) return;
+    {
+        auto schirm = pf::DrawingScope::screen();
+        rahmen::statuszeile_malen();
+        malen_textzeilen(10, 10);
+    }
+    if (G.bildschirmfoto == 1) {
+        G.bildschirmfoto = 0;
+        if (!pf::save_screenshot(G.mainpfadG + "tktessarokscreenshot.bmp"))
+            log("malen_spielfeld: screenshot nicht gespeichert");
+    }
+    pf::flip();
+}
+
+void hexfeld_maske_erstellen() {
+    if (!pf::is_screen_active()) return;
+    auto schirm = pf::DrawingScope::screen();
+    const int cx = feld_xstart + 5 * feld_xabstand;
+    const int cy = feld_ystart + 6 * feld_yabstand;
+    pf::drawing_mode(pf::Mode::Default);
+    pf::box(cx - feld_maskengroesse, cy - feld_maskengroesse, 2 * feld_maskengroesse,
+            2 * feld_maskengroesse, kSchwarz);
+    int ex[6], ey[6];
+    for (int k = 0; k < 6; ++k) {
+        const double w = (30 + 60 * k) * std::numbers::pi / 180.0;
+        ex[k] = cx + static_cast<int>(std::lround(feld_radius * std::cos(w)));
+        ey[k] = cy + static_cast<int>(std::lround(feld_radius * std::sin(w)));
+    }
+    for (int k = 0; k < 6; ++k) pf::line_xy(ex[k], ey[k], ex[(k + 1) % 6], ey[(k + 1) % 6], kWeiss);
+    pf::fill_area(cx, cy, kWeiss, kWeiss);
+
+    // The hit test keeps the exact polygon mask; the drawn one is only compared with it, as
+    // line rasterising may differ by a pixel on the slanted edges.
+    int abweichungen = 0;
+    const int halb = feld_maskengroesse / 2;
+    for (int lx = 0; lx < kMaskenSeite; ++lx) {
+        for (int ly = 0; ly < kMaskenSeite; ++ly) {
+            const pf::Color c = pf::point(cx - halb + lx, cy - halb + ly);
+            const int gezeichnet = (c.r | c.g | c.b) != 0 ? -1 : 0;
+            if (gezeichnet != G.feld_maske[lx][ly]) ++abweichungen;
+            pf::plot(50 + lx, 100 + ly, G.feld_maske[lx][ly] != 0 ? kWeiss : kSchwarz);
+        }
+    }
+    if (abweichungen > 0)
+        log("hexfeld maske: " + std::to_string(abweichungen) + " Punkte weichen ab");
+}
+
+} // namespace tk

@@ -1,0 +1,244 @@
+// First 2D pass of a battlefield frame: the landscape and everything drawn onto the map.
+#include "battlefield/grid.h"
+#include "battlefield/terrain.h"
+#include "combat/attack_check.h"
+#include "computer/computer_turn.h"
+#include "presentation/animations.h"
+#include "presentation/draw_util.h"
+#include "presentation/field_info.h"
+#include "presentation/frame_parts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace tk::rahmen {
+
+using namespace zeichnen;
+namespace pf = platform;
+
+namespace {
+
+constexpr double kGrad = std::numbers::pi / 180.0;
+
+int rund(double v) { return static_cast<int>(std::lround(v)); }
+
+bool im_schirm(int x, int y) {
+    return x >= 0 && y >= 0 && x < pf::kScreenWidth && y < pf::kScreenHeight;
+}
+
+// The field procedures and line-of-sight walks leave shared results that the rules read right
+// after their own calls; a frame drawn in between must not change them.
+struct GeteilteErgebnisse {
+    int xfeld = G.xfeld_ergebnis, yfeld = G.yfeld_ergebnis;
+    int wald = G.sicht_wald, rauch = G.sicht_rauch;
+    int wafnr = G.wafnr;
+    std::string meldung = G.attackmeldung;
+    int zx = G.ziel_xpixel, zy = G.ziel_ypixel;
+    int px = G.zielpunkt_x, py = G.zielpunkt_y;
+    int sx = G.startpunkt_x, sy = G.startpunkt_y;
+    int winkel = G.schusswinkel_abs, auto_winkel = G.autotarget_winkel;
+    ~GeteilteErgebnisse() {
+        G.xfeld_ergebnis = xfeld;
+        G.yfeld_ergebnis = yfeld;
+        G.sicht_wald = wald;
+        G.sicht_rauch = rauch;
+        G.wafnr = wafnr;
+        G.attackmeldung = meldung;
+        G.ziel_xpixel = zx;
+        G.ziel_ypixel = zy;
+        G.zielpunkt_x = px;
+        G.zielpunkt_y = py;
+        G.startpunkt_x = sx;
+        G.startpunkt_y = sy;
+        G.schusswinkel_abs = winkel;
+        G.autotarget_winkel = auto_winkel;
+    }
+};
+
+void automove_linien() {
+    for (int i = 0; i <= letzter_robot(); ++i) {
+        const int x = G.xpixel[i], y = G.ypixel[i];
+        const std::string& modus = G.automodus[i];
+        if (G.auto_wf[i] >= 0 && G.auto_sf[i] >= 0 &&
+            (modus == "fullspeed_NA" || modus == "fullspeed_+A")) {
+            pf::line_xy(x, y, feld_xpixel(G.auto_wf[i], G.auto_sf[i]), feld_ypixel(G.auto_sf[i]),
+                        pf::rgb(0, 255, 255));
+        }
+        const int ziel = G.auto_rob[i];
+        if (!sichtbar(i) || ziel < 0 || ziel > letzter_robot()) continue;
+        attack_schusswinkel("autotarget", i, ziel);
+        const double t = G.autotarget_winkel * kGrad;
+        const int laenge = rob_entfernung(i, ziel) - 15;
+        const int sx = x + rund(laenge * std::cos(t));
+        const int sy = y - rund(laenge * std::sin(t));
+        pf::line_xy(x, y, sx, sy, kSchwarz);
+        for (int seite : {-30, 30}) {
+            const double k = t + seite * kGrad;
+            pf::line_xy(sx, sy, sx - rund(10 * std::cos(k)), sy + rund(10 * std::sin(k)),
+                        kSchwarz);
+        }
+    }
+}
+
+void wegpunkte() {
+    pf::drawing_mode(pf::Mode::Default);
+    for (int i = 0; i <= letzter_robot(); ++i) {
+        if (G.weg_wf[i][0] < 0) continue;
+        const pf::Color c = seitenfarbe(i);
+        const int versatz = 2 * G.spieler[i];
+        for (int k = 0; k < kWaySteps; ++k) {
+            const int wf = G.weg_wf[i][k], sf = G.weg_sf[i][k];
+            if (wf < 0 || sf < 0) continue;
+            pf::circle(feld_xpixel(wf, sf) + versatz, feld_ypixel(sf) + versatz, 2, c);
+        }
+    }
+}
+
+void feldinfo() {
+    if (G.mausl == 0 || G.meG != "hauptMenu") return;
+    GeteilteErgebnisse gemerkt;
+    hilf_xfeld_yfeld(G.mausx, G.mausy);
+    const int xf = G.xfeld_ergebnis, yf = G.yfeld_ergebnis;
+    if (xf < 0 || yf < 0 || G.mauszeiger == "leftalt") return;
+    const int cx = feld_xpixel(xf, yf), cy = feld_ypixel(yf);
+
+    int g = -1;
+    for (int i = 0; i <= letzter_robot(); ++i)
+        if (G.wf[i] == xf && G.sf[i] == yf) g = i;
+    const bool n_da = robot_index(G.n);
+    if (n_da) attack_sichtbar(G.xpixel[G.n], G.ypixel[G.n], cx, cy, "", 3, G.n, g);
+
+    const Feldinfo f = feld_boden(xf, yf);
+    std::string unten;
+    if (g >= 0 && n_da) unten = "mit " + std::to_string(attack_angreifbar(G.n, g)) + " angreifbar";
+    const int tx = cx > pf::kScreenWidth / 2 ? cx - 50 : cx;
+    const std::string zeilen[] = {f.name, "h=" + std::to_string(f.hoehe / 10),
+                                  "vmax=" + std::to_string(f.vmax) + "%",
+                                  "AT/VT/EG=" + std::to_string(f.at) + "/" +
+                                      std::to_string(f.vt) + "/" + std::to_string(f.eg),
+                                  unten};
+    const bool winter = G.landart == 2;
+    pf::drawing_mode(pf::Mode::Transparent);
+    pf::drawing_font(pf::Font::Small9);
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        const pf::Color c = (durchgang == 0) != winter ? kSchwarz : kWeiss;
+        const int d = durchgang == 0 ? 0 : -1;
+        for (int k = 0; k < 5; ++k) pf::draw_text(tx + d, cy + 20 + 16 * k + d, zeilen[k], c);
+        if (f.wald > 0) pf::draw_text(tx + d, cy + 84 + d, "bewaldung", c);
+    }
+    pf::draw_text(tx, cy + 100, G.mauszeiger, winter ? kSchwarz : kWeiss);
+}
+
+// Airborne robots drift a little from frame to frame and show their jets.
+void flugwackeln() {
+    const auto wuerfel = [] { return zufall(2) - 1; };
+    for (int i = 0; i <= letzter_robot(); ++i) {
+        if (G.haltung[i] <= 2) continue;
+        if (zufall(30) == 1) G.flug_vx[i] = wuerfel();
+        if (zufall(30) == 1) G.flug_vy[i] = wuerfel();
+        if (zufall(30) == 1) G.flug_vh[i] = wuerfel();
+        if (zufall(50) == 1) G.flug_vw[i] = wuerfel();
+        if (++G.flug_takt[i] > 5) {
+            G.flug_takt[i] = 0;
+            G.flug_dh[i] = std::clamp(G.flug_dh[i] + G.flug_vh[i], 0, 5);
+            for (auto [d, v] : {std::pair{&G.flug_dx[i], &G.flug_vx[i]},
+                                std::pair{&G.flug_dy[i], &G.flug_vy[i]}}) {
+                *d += *v;
+                if (*d < -3) {
+                    *d = -3;
+                    *v = zufall(1);
+                } else if (*d > 3) {
+                    *d = 3;
+                    *v = -zufall(1);
+                }
+            }
+        }
+        G.flug_dw[i] += G.flug_vw[i];
+        if (G.flug_dw[i] < -10) {
+            G.flug_dw[i] = -10;
+            G.flug_vw[i] = zufall(1);
+        } else if (G.flug_dw[i] > 10) {
+            G.flug_dw[i] = 10;
+            G.flug_vw[i] = -zufall(1);
+        }
+        const pf::Color duese = G.haltung[i] < 5 ? pf::rgb(29, 255, 255) : pf::rgb(34, 34, 34);
+        for (int k = 0; k <= 10; ++k) {
+            const int px = G.xpixel[i] + zufall(30) - 15;
+            const int py = G.ypixel[i] + zufall(30) - 15;
+            if (im_schirm(px, py)) pf::plot(px, py, duese);
+        }
+    }
+}
+
+void feindgebiet() {
+    if (G.area_x1 < 0 || G.area_y1 < 0 || G.area_x2 < 0 || G.area_y2 < 0 || G.area_modus <= 0)
+        return;
+    const pf::Color orange = pf::rgb(253, 125, 2);
+    const int x1 = feld_xpixel(G.area_x1, G.area_y1), y1 = feld_ypixel(G.area_y1);
+    const int x2 = feld_xpixel(G.area_x2, G.area_y2), y2 = feld_ypixel(G.area_y2);
+    pf::drawing_mode(pf::Mode::Outlined);
+    pf::box(x1, y1, x2 - x1 + (x2 >= x1 ? 1 : -1), y2 - y1 + (y2 >= y1 ? 1 : -1), orange);
+    pf::drawing_mode(pf::Mode::Transparent);
+    pf::drawing_font(pf::Font::Small9);
+    pf::draw_text(x1 + 6, y1 + 6, "E.E.A expected enemy area", kSchwarz);
+    pf::draw_text(x1 + 5, y1 + 5, "E.E.A expected enemy area", orange);
+}
+
+void zielkreuz() {
+    if (G.zielfeld_wf < 0 || G.zielfeld_sf < 0) return;
+    const pf::Color c = pf::rgb(240, 126, 15);
+    const int cx = feld_xpixel(G.zielfeld_wf, G.zielfeld_sf), cy = feld_ypixel(G.zielfeld_sf);
+    pf::line_xy(0, cy, pf::kScreenWidth - 1, cy, c);
+    pf::line_xy(cx, 0, cx, spielfeld_unten, c);
+}
+
+void missionsmarke() {
+    pf::drawing_mode(pf::Mode::Transparent);
+    pf::drawing_font(pf::Font::Small7);
+    if (G.mission == "DEFEND AREA" && G.mission_wf >= 0 && G.mission_sf >= 0) {
+        pf::draw_text(feld_xpixel(G.mission_wf, G.mission_sf) - 15, feld_ypixel(G.mission_sf) - 5,
+                      "DEFEND", kSchwarz);
+    } else if (G.mission == "PROTECT ROBOT" && robot_index(G.missionrob)) {
+        pf::draw_text(G.xpixel[G.missionrob] - 15, G.ypixel[G.missionrob] + 20, "PROTECT",
+                      kSchwarz);
+    }
+}
+
+// Ripples left by robots in water, until each one's end time.
+void ripples_malen() {
+    // The ripple list comes with the landscape damage; until then there is nothing to draw.
+}
+
+} // namespace
+
+int waffenradius_von_n() {
+    // The setting is on at 0 and the weapon menu raises it to 1 while it is open.
+    if (G.waffenradius < 0 || !robot_index(G.n) || !sichtbar(G.n)) return 0;
+    const int w = G.menux * 5 + G.menuy;
+    if (w < 0 || w >= kWeaponSlots) return 0;
+    return G.wafweite[G.n][w] > 0 ? G.wafweite[G.n][w] : 0;
+}
+
+void karte_malen() {
+    pf::clear(farbe(G.hintergrundfarbe));
+    pf::draw_picture(kLandschaftBild, 1, 0);
+
+    if (const int r = waffenradius_von_n(); r > 0) {
+        pf::drawing_mode(pf::Mode::Outlined);
+        pf::circle(G.xpixel[G.n], G.ypixel[G.n], r, kSchwarz);
+    }
+    automove_linien();
+    if (G.wegpunkte == 1) wegpunkte();
+    feldinfo();
+    cmenu_rechtsklick();
+    malen_explosion();
+    flugwackeln();
+    feindgebiet();
+    zielkreuz();
+    ripples_malen();
+    missionsmarke();
+}
+
+} // namespace tk::rahmen

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its data, and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSAROK_BENCH=OFF
+cmake --build build --target tessarok tessarok_data
+exec ./build/tessarok --data build/data "$@"

@@ -1,0 +1,95 @@
+#include "setup/deployment.h"
+
+#include "battlefield/grid.h"
+#include "core/game_state.h"
+#include "core/log.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+constexpr int kZufallsVersuche = 2000;
+
+// All-random placement of one robot: random facing and random fields until one is free.
+// When chance finds none, the nearest free field; with none at all the robot stays off the grid.
+void zufaellig_platzieren(int j) {
+    G.a[j] = platform::random(5) * 60;
+    for (int t = 0; t < kZufallsVersuche; ++t) {
+        G.wf[j] = platform::random(xfeldmax);
+        G.sf[j] = platform::random(yfeldmax);
+        if (feld_frei(j, G.wf[j], G.sf[j]) == kFeldFrei) {
+            rob_pixel_setzen(j);
+            return;
+        }
+    }
+    feld_frei_suchen(j, G.wf[j], G.sf[j]);
+    G.wf[j] = G.xfeld_ergebnis;
+    G.sf[j] = G.yfeld_ergebnis;
+    if (G.wf[j] >= 0) {
+        rob_pixel_setzen(j);
+    } else {
+        log("aufstellung: kein freies Feld fuer Roboter " + std::to_string(j));
+        G.xpixel[j] = -20;
+        G.ypixel[j] = -50;
+    }
+}
+
+// A robot stored as removed by its own explosion is out of the game again.
+void als_explodiert(int j) {
+    G.wf[j] = G.sf[j] = -2;
+    G.xpixel[j] = -20;
+    G.ypixel[j] = -50;
+    G.haltung[j] = 0;
+    G.zeit[j] = kOutOfGame;
+    G.innenschaden[j] = 1000;
+}
+
+void aus_scenario(int letzter) {
+    for (int j = 0; j <= letzter; ++j) {
+        G.haltung[j] = 2;
+        if (G.wf[j] == -2 && G.sf[j] == -2) {
+            als_explodiert(j);
+        } else if (im_feld(G.wf[j], G.sf[j])) {
+            rob_pixel_setzen(j);
+        } else {
+            // A robot that was never placed gets a random field like a new game.
+            zufaellig_platzieren(j);
+        }
+    }
+}
+
+} // namespace
+
+void aufstellung() {
+    log("aufstellung");
+    const int letzter = std::min(G.maxrobG, kRobotSlots - 1);
+    if (G.scenarionr >= 0) {
+        aus_scenario(letzter);
+    } else {
+        // Placeholder until the deployment menu exists: every robot of a new game is placed
+        // at random, as in the "all random" choice.
+        for (int j = 0; j <= letzter; ++j)
+            zufaellig_platzieren(j);
+    }
+    if (G.fow_aus != -1)
+        for (int j = 0; j <= letzter; ++j)
+            G.sichtbar[j] = -99;
+}
+
+// Placeholder until interactive placing exists: the robot stands on a random free field.
+void robot_positionieren() {
+    if (G.n >= 0 && G.n < kRobotSlots) zufaellig_platzieren(G.n);
+}
+
+// Placeholder until clicking a field exists: no field.
+void feld_anklicken(const std::string& /*modus*/) {
+    G.xfeld_ergebnis = -1;
+    G.yfeld_ergebnis = -1;
+}
+
+// Placeholder until drawing an area exists: the area stays as it is.
+void area_zeichnen() {}
+
+} // namespace tk

@@ -1,0 +1,382 @@
+// Attack checks, line of sight and hit chance.
+#include "battlefield/grid.h"
+#include "battlefield/terrain.h"
+#include "combat/attack_check.h"
+#include "combat/hit_chance.h"
+#include "core/game_state.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tk {
+namespace {
+
+constexpr int kZeile = 10; // an even row: field centres lie 28 pixels apart
+
+class Angriff : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::neue_partie();
+        G.englisch = -1;
+        G.meldungspause = 0;
+        G.landart = 0;
+        G.zeitnowG = 100;
+        test::roboter(0, "Hawk", 0, -100, 5, kZeile);
+        test::roboter(1, "Hawk", 1, -100, 15, kZeile);
+    }
+
+    // Weapon slot 0 of robot 0 becomes a weapon of the given kind and range window.
+    static void waffe(int art, int min, int max) {
+        G.wafanimation[0][0] = art;
+        G.wafminweite[0][0] = min;
+        G.wafweite[0][0] = max;
+        G.wafanzahl[0][0] = 10;
+        G.wafbereit[0][0] = 0;
+        G.wafnr = 0;
+    }
+
+    static void gelaende(int x, int y, int klasse) { G.feld_typ[x][y] = klasse; }
+
+    static int sicht(int von, int zu) {
+        return attack_sichtbar(G.xpixel[von], G.ypixel[von], G.xpixel[zu], G.ypixel[zu],
+                               "nichtsmalen", 3, von, zu);
+    }
+};
+
+TEST_F(Angriff, WeaponReadinessCountsAgainstTheRobotsOwnTime) {
+    struct Fall {
+        int anzahl, bereit, erwartet;
+    };
+    G.zeit[0] = 40;
+    G.zeitnowG = 500; // the clock does not matter
+    for (const Fall f : std::vector<Fall>{{1, 40, JA}, {0, 40, NEIN}, {1, 41, NEIN}, {99, 0, JA}}) {
+        G.wafanzahl[0][2] = f.anzahl;
+        G.wafbereit[0][2] = f.bereit;
+        EXPECT_EQ(attack_check_waffe(0, 2), f.erwartet) << f.anzahl << " rounds, ready at " << f.bereit;
+    }
+    EXPECT_EQ(attack_check_waffe(0, 6), NEIN);
+    EXPECT_EQ(attack_check_waffe(-1, 0), NEIN);
+}
+
+TEST_F(Angriff, RangeWindowIsInclusiveAndRefusalsNameTheDifference) {
+    const int d = rob_entfernung(0, 1);
+    ASSERT_EQ(d, 280);
+    struct Fall {
+        int min, max, erwartet;
+        std::string text;
+    };
+    const std::vector<Fall> faelle{
+        {0, d, JA, ""},
+        {d, 800, JA, ""},
+        {0, d - 1, NEIN, "(Ziel ist|Target is) 1 pix (ausser Reichweite|aut of range) !"},
+        {d + 1, 800, NEIN, "(Ziel ist|Target is) 1 pix (zu nah drann|to close by) !"},
+        {0, d - 80, NEIN, "(Ziel ist|Target is) 80 pix (ausser Reichweite|aut of range) !"},
+    };
+    for (const auto& f : faelle) {
+        waffe(2, f.min, f.max);
+        EXPECT_EQ(attack_checken(0, 1), f.erwartet) << f.min << ".." << f.max;
+        EXPECT_EQ(G.attackmeldung, f.text);
+    }
+}
+
+TEST_F(Angriff, FiringArcIsSixtyDegreesEachSideExceptForLegs) {
+    struct Fall {
+        int facing, art, erwartet;
+    };
+    // The target lies due east; turning the attacker moves it around the arc.
+    const std::vector<Fall> faelle{
+        {0, 2, JA},     {-60, 2, JA},  {60, 2, JA},  {-61, 2, NEIN}, {61, 2, NEIN},
+        {180, 2, NEIN}, {180, 7, JA},  {-61, 7, JA}, {120, 5, NEIN},
+    };
+    for (const auto& f : faelle) {
+        waffe(f.art, 0, 800);
+        G.a[0] = f.facing;
+        EXPECT_EQ(attack_checken(0, 1), f.erwartet) << "facing " << f.facing << " kind " << f.art;
+        if (f.erwartet == NEIN)
+            EXPECT_EQ(G.attackmeldung, "(Ziel ist ausserhalb des Schusswinkels|Target is out of angel) !");
+    }
+}
+
+TEST_F(Angriff, LyingRobotMayFireGunsButNotHandsOrLegs) {
+    G.haltung[0] = 0;
+    G.xpixel[1] = G.xpixel[0] + 28; // close enough for close combat
+    for (const int art : {5, 6, 7}) {
+        waffe(art, 0, 35);
+        EXPECT_EQ(attack_checken(0, 1), NEIN) << art;
+        EXPECT_EQ(G.attackmeldung,
+                  "(Da musst du wohl erst aufstehen|You have To stand up before attacking) !");
+    }
+    for (const int art : {1, 2, 3}) {
+        waffe(art, 0, 35);
+        EXPECT_EQ(attack_checken(0, 1), JA) << art;
+    }
+    G.haltung[0] = 2;
+    waffe(5, 0, 35);
+    EXPECT_EQ(attack_checken(0, 1), JA);
+}
+
+TEST_F(Angriff, HiddenTargetLeaksNothing) {
+    G.sichtbar[1] = -99;
+    waffe(2, 0, 100);
+    EXPECT_EQ(attack_checken(0, 1), NEIN);
+    EXPECT_EQ(G.attackmeldung, "(Ziel ???|Target ???)");
+    waffe(2, 300, 800);
+    EXPECT_EQ(attack_checken(0, 1), NEIN);
+    EXPECT_EQ(G.attackmeldung, "(Ziel ???|Target ???)");
+
+    // Covered: the refusal is the same as for a visible target, but the marker stays off.
+    gelaende(10, kZeile, kBergHoch);
+    waffe(2, 0, 800);
+    G.ziel_xpixel = 5;
+    EXPECT_EQ(attack_checken(0, 1), NEIN);
+    EXPECT_EQ(G.ziel_xpixel, -1);
+    EXPECT_EQ(G.ziel_ypixel, -1);
+    G.sichtbar[1] = -1;
+    EXPECT_EQ(attack_checken(0, 1), NEIN);
+    EXPECT_GT(G.ziel_xpixel, G.xpixel[0]);
+    EXPECT_LT(G.ziel_xpixel, G.xpixel[1]);
+}
+
+TEST_F(Angriff, HillsBlockUnlessTheEyeIsHighEnough) {
+    struct Fall {
+        const char* was;
+        int boden0, mitte, haltung0, erwartet;
+    };
+    const std::vector<Fall> faelle{
+        {"plain over plain", kEbene, kEbene, 2, JA},
+        {"low hill between robots on the plain", kEbene, kBergUnten, 2, -2},
+        {"high hill between robots on the plain", kEbene, kBergHoch, 2, -2},
+        {"attacker on a high hill over a low one", kBergHoch, kBergUnten, 2, JA},
+        {"attacker hovering over a low hill", kEbene, kBergUnten, 3, JA},
+        {"attacker hovering over a high hill", kEbene, kBergHoch, 3, -2},
+        {"attacker in a short jump over a middle hill", kEbene, kBergMitte, 4, JA},
+    };
+    for (const auto& f : faelle) {
+        gelaende(5, kZeile, f.boden0);
+        for (int x = 9; x <= 11; ++x) gelaende(x, kZeile, f.mitte);
+        G.haltung[0] = f.haltung0;
+        EXPECT_EQ(sicht(0, 1), f.erwartet) << f.was;
+    }
+}
+
+TEST_F(Angriff, ForestCountsOnlyAtEqualEyeHeightOnLevelGround) {
+    for (int x = 8; x <= 12; ++x) gelaende(x, kZeile, kWald);
+    EXPECT_EQ(sicht(0, 1), JA);
+    EXPECT_GT(G.sicht_wald, 0);
+    EXPECT_EQ(G.sicht_wald % 3, 0);
+
+    G.haltung[1] = 3; // target hovering
+    EXPECT_EQ(sicht(0, 1), JA);
+    EXPECT_EQ(G.sicht_wald, 0);
+
+    G.haltung[1] = 2;
+    gelaende(5, kZeile, kBergUnten); // attacker on a hill
+    EXPECT_EQ(sicht(0, 1), JA);
+    EXPECT_EQ(G.sicht_wald, 0);
+}
+
+TEST_F(Angriff, SmokeCountsOnlyBetweenTheRobots) {
+    G.rauch_bis[5][kZeile] = G.zeitnowG + 10;  // attacker's field
+    G.rauch_bis[15][kZeile] = G.zeitnowG + 10; // target's field
+    sicht(0, 1);
+    EXPECT_EQ(G.sicht_rauch, 0);
+    G.rauch_bis[10][kZeile] = G.zeitnowG; // gone at this very clock value
+    sicht(0, 1);
+    EXPECT_EQ(G.sicht_rauch, 0);
+    G.rauch_bis[10][kZeile] = G.zeitnowG + 1;
+    sicht(0, 1);
+    EXPECT_EQ(G.sicht_rauch, 70);
+}
+
+TEST_F(Angriff, HighTrajectoryFiresOverHillsWithoutForestButKeepsSmoke) {
+    gelaende(8, kZeile, kWald);
+    gelaende(10, kZeile, kBergHoch);
+    G.rauch_bis[7][kZeile] = G.zeitnowG + 5; // before the hill: the walk stops where it blocks
+    for (const int art : {4, 11, 12}) {
+        waffe(art, 0, 800);
+        EXPECT_EQ(attack_checken(0, 1), JA) << art;
+        EXPECT_EQ(G.sicht_wald, 0);
+        EXPECT_EQ(G.sicht_rauch, 70);
+    }
+    waffe(2, 0, 800);
+    EXPECT_EQ(attack_checken(0, 1), NEIN);
+    EXPECT_EQ(G.attackmeldung, "Target is covered !");
+}
+
+TEST_F(Angriff, TargetOffTheGridIsNotRefusedForCover) {
+    G.wf[1] = -2;
+    EXPECT_EQ(sicht(0, 1), -3);
+    waffe(2, 0, 800);
+    EXPECT_EQ(attack_checken(0, 1), JA);
+}
+
+TEST_F(Angriff, SchusswinkelDirections) {
+    G.xpixel[0] = 500;
+    G.ypixel[0] = 300;
+    struct Fall {
+        int dx, dy, facing, relativ, absolut;
+    };
+    const std::vector<Fall> faelle{
+        {100, 0, 0, 0, 0},      {0, -100, 0, 90, 90},      {-100, 0, 0, 180, 180},
+        {0, 100, 0, -90, 270},  {100, 0, 300, 60, 0},      {-100, 0, 60, 120, 180},
+        {100, -100, 0, 45, 45}, {-100, 100, 0, -135, 225},
+    };
+    for (const auto& f : faelle) {
+        G.xpixel[1] = 500 + f.dx;
+        G.ypixel[1] = 300 + f.dy;
+        G.a[0] = f.facing;
+        EXPECT_EQ(attack_schusswinkel("", 0, 1), f.relativ) << f.dx << "/" << f.dy;
+        EXPECT_EQ(G.schusswinkel_abs, f.absolut);
+    }
+    // Same pixel: 0, and the absolute direction stays.
+    G.xpixel[1] = 500;
+    G.ypixel[1] = 300;
+    EXPECT_EQ(attack_schusswinkel("", 0, 1), 0);
+    EXPECT_EQ(G.schusswinkel_abs, 225);
+    // Substitute points.
+    G.startpunkt_x = 10, G.startpunkt_y = 10, G.zielpunkt_x = 10, G.zielpunkt_y = 0;
+    EXPECT_EQ(attack_schusswinkel("autotarget", -1, -1), 90);
+    EXPECT_EQ(G.autotarget_winkel, 90);
+    attack_schusswinkel("quer", -1, -1);
+    EXPECT_EQ(G.fehlertext, "modus attack_schusswinkel unbekannt:quer");
+}
+
+TEST_F(Angriff, AngreifbarCountsWeaponsPassingBothChecks) {
+    // Hawk fires in order 0123; range 280 is within the missiles but beyond the MG.
+    const int anzahl = attack_angreifbar(0, 1);
+    int erwartet = 0;
+    for (int w = 0; w < 4; ++w)
+        if (G.wafminweite[0][w] <= 280 && G.wafweite[0][w] >= 280 && G.wafanzahl[0][w] > 0) ++erwartet;
+    EXPECT_EQ(anzahl, erwartet);
+    EXPECT_EQ(G.wafnr, G.waffenfolge[0].back() - '0');
+    G.wafanzahl[0].fill(0);
+    EXPECT_EQ(attack_angreifbar(0, 1), 0);
+}
+
+// ------------------------------------------------------------------ hit chance
+
+class Trefferchance : public Angriff {
+  protected:
+    void SetUp() override {
+        Angriff::SetUp();
+        G.sicht_wald = 0;
+        G.sicht_rauch = 0;
+    }
+    static void abstand(int d) { G.xpixel[1] = G.xpixel[0] + d; }
+    static bool enthaelt(int wert) {
+        for (const int b : G.trefferbonus)
+            if (b == wert) return true;
+        return false;
+    }
+};
+
+TEST_F(Trefferchance, WorkedExampleAt200Pixels) {
+    abstand(200);
+    EXPECT_EQ(attack_trefferchance(0, 1), 83);
+    EXPECT_EQ(G.trefferinfo, "[ges:83%] [(Entfernung|Distance) -8%]");
+}
+
+TEST_F(Trefferchance, ModifiersCompoundLargestFirst) {
+    abstand(20);
+    G.tarnschirm[1] = 500;
+    G.haltung[1] = 4;
+    EXPECT_EQ(attack_trefferchance(0, 1), 67);
+    EXPECT_EQ(G.trefferbonus[0], -50);
+    EXPECT_EQ(G.trefferbonus[1], 50);
+    EXPECT_EQ(G.trefferbonus[2], 0);
+    EXPECT_EQ(G.trefferinfo,
+              "[ges:67%] [(Ziel unsichtbar|no sight on Target) -50%] [(leichtes schwebendes "
+              "Ziel|easy hovering Target)  +50%] [(Entfernung|Distance) 0%]");
+}
+
+TEST_F(Trefferchance, SingleModifiers) {
+    struct Fall {
+        const char* was;
+        void (*setzen)();
+        int d, erwartet;
+    };
+    const std::vector<Fall> faelle{
+        {"lying target 59 px", [] { G.haltung[1] = 0; }, 59, 100},
+        {"lying target 301 px", [] { G.haltung[1] = 0; }, 301, -50},
+        {"flying target", [] { G.haltung[1] = 3; }, 0, -30},
+        {"heat 1020", [] { G.temp[0] = 1020; }, 0, -1},
+        {"heat 2100", [] { G.temp[0] = 2100; }, 0, -50},
+        {"sensors at 40", [] { G.system[0][1] = 40; }, 0, -50},
+        {"gyro at 70", [] { G.system[0][4] = 70; }, 0, -30},
+        {"target shut down", [] { G.ausfall[1] = JA; }, 0, 50},
+        {"attacker moving", [] { G.befehlmove[0] = "walking"; }, 0, -30},
+        {"forest 99", [] { G.sicht_wald = 99; }, 0, -99},
+        {"forest 102", [] { G.sicht_wald = 102; }, 0, -96},
+        {"forest 120", [] { G.sicht_wald = 120; }, 0, -96},
+        {"forest 123", [] { G.sicht_wald = 123; }, 0, -99},
+        {"smoke everywhere, capped",
+         [] {
+             G.sicht_rauch = 70;
+             G.rauch_bis[5][kZeile] = 1000;
+             G.rauch_bis[15][kZeile] = 1000;
+         },
+         0, -90},
+        {"smoke on the target's field", [] { G.rauch_bis[15][kZeile] = 1000; }, 0, -10},
+        {"attacker on a high hill", [] { G.feld_typ[5][kZeile] = kBergHoch; }, 0, 30},
+        {"target on a high hill", [] { G.feld_typ[15][kZeile] = kBergHoch; }, 0, -30},
+        {"target in forest", [] { G.feld_typ[15][kZeile] = kWald; }, 0, -30},
+        {"target entrenched for 10", [] { G.deckung[1] = 90; }, 0, -30},
+        {"target entrenched long ago", [] { G.deckung[1] = 0; }, 0, -80},
+    };
+    for (const auto& f : faelle) {
+        SetUp();
+        f.setzen();
+        abstand(f.d);
+        attack_trefferchance(0, 1);
+        EXPECT_TRUE(enthaelt(f.erwartet)) << f.was << ": " << G.trefferinfo;
+    }
+}
+
+TEST_F(Trefferchance, NoModifierWhereTheLimitIsNotPassed) {
+    abstand(60);
+    G.haltung[1] = 0;
+    G.temp[0] = 1000;
+    EXPECT_EQ(attack_trefferchance(0, 1), 89); // only the distance, -2
+    EXPECT_EQ(G.trefferinfo, "[ges:89%] [(Entfernung|Distance) -2%]");
+}
+
+TEST_F(Trefferchance, EntrenchingThisVeryMomentIsListedAsZero) {
+    G.deckung[1] = G.zeitnowG;
+    abstand(10);
+    EXPECT_EQ(attack_trefferchance(0, 1), 90);
+    EXPECT_NE(G.trefferinfo.find("[eingegraben 0%]"), std::string::npos);
+}
+
+TEST_F(Trefferchance, CloseLyingTargetIsNotCappedHere) {
+    abstand(20);
+    G.haltung[1] = 0;
+    EXPECT_EQ(attack_trefferchance(0, 1), 180);
+}
+
+TEST_F(Trefferchance, CoordinatePointCountsAsStandingAndNeverEntrenched) {
+    const int p = G.maxrobG + 1;
+    G.wf[p] = 15;
+    G.sf[p] = kZeile;
+    rob_pixel_setzen(p);
+    G.haltung[p] = 0;
+    G.deckung[p] = 0;
+    EXPECT_EQ(attack_trefferchance(0, p), 81); // distance 280: -11
+    EXPECT_EQ(G.haltung[p], 2);
+}
+
+TEST_F(Trefferchance, AimedShotChances) {
+    G.zonentreffer = {30, 0, 80, 80, 80, 0, 0};
+    EXPECT_EQ(attack_zielchancen(83), 83);
+    EXPECT_EQ(G.zonentreffer[0], 24);
+    EXPECT_EQ(G.zonentreffer[2], 66);
+    G.zonentreffer = {30, 0, 80, 80, 80, 0, 0};
+    EXPECT_EQ(attack_zielchancen(180), 95);
+    EXPECT_EQ(G.zonentreffer[0], 54);
+    EXPECT_EQ(G.zonentreffer[3], 91);
+}
+
+} // namespace
+} // namespace tk

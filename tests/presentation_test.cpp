@@ -1,0 +1,413 @@
+// Drawing checks on the headless canvas: what a player sees of robots, shadows, damage,
+// panels and frame timing.
+#include "battlefield/grid.h"
+#include "battlefield/terrain.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "presentation/battlefield_draw.h"
+#include "presentation/robot_images.h"
+#include "presentation/status.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tk {
+namespace {
+
+namespace pf = platform;
+
+constexpr pf::Color kHintergrund = pf::rgb(251, 254, 217);
+constexpr pf::Color kRobotFarbe = pf::rgb(200, 30, 30);
+
+pf::Color pixel(int x, int y) {
+    auto schirm = pf::DrawingScope::screen();
+    return pf::point(x, y);
+}
+
+pf::Color sprite_pixel(int slot, int x, int y) {
+    auto ziel = pf::DrawingScope::sprite(slot);
+    return pf::point(x, y);
+}
+
+void sprite_fuellen(int slot, pf::Color c) {
+    ASSERT_TRUE(pf::create_sprite(slot, 32, 32));
+    auto ziel = pf::DrawingScope::sprite(slot);
+    pf::clear(c);
+}
+
+// A 24-bit BMP whose pixels come from farbe(x, y).
+template <class F> void bmp_schreiben(const std::string& pfad, int w, int h, F farbe) {
+    const int zeile = (w * 3 + 3) / 4 * 4;
+    const std::uint32_t groesse = 54 + zeile * h;
+    std::vector<std::uint8_t> b(groesse, 0);
+    const auto u32 = [&](int at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    u32(2, groesse);
+    u32(10, 54);
+    u32(14, 40);
+    u32(18, static_cast<std::uint32_t>(w));
+    u32(22, static_cast<std::uint32_t>(h));
+    b[26] = 1;
+    b[28] = 24;
+    u32(34, static_cast<std::uint32_t>(zeile * h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const pf::Color c = farbe(x, y);
+            const int at = 54 + (h - 1 - y) * zeile + x * 3;
+            b[at] = c.b;
+            b[at + 1] = c.g;
+            b[at + 2] = c.r;
+        }
+    }
+    std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), groesse);
+}
+
+class Schirm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::neue_partie();
+        G.mainpfadG = test::temp_ordner();
+        std::filesystem::create_directories(G.mainpfadG + "bmp");
+        G.frame_takt_aus = true;
+        G.hgvolume = 0;
+        G.sprites_geladen = true;
+        for (int i = 0; i < kRobotSlots; ++i) G.sichtbar[i] = -99;
+        // Robot 0, a Hawk of side 0 on plain field (10, 10): centre (306, 260).
+        test::roboter(0, "Hawk", 0, 0, 10, 10);
+        sprite_fuellen(0, kRobotFarbe);
+        sprite_fuellen(kLiegendSprite, kRobotFarbe);
+    }
+    void TearDown() override { grafik_freigeben(); }
+    int x() const { return G.xpixel[0]; }
+    int y() const { return G.ypixel[0]; }
+};
+
+TEST_F(Schirm, RobotPictureFollowsVisibility) {
+    struct Fall {
+        int sichtbar;
+        bool wie_robot;      // the pixel shows the robot's own colour
+        bool wie_hintergrund; // the pixel shows the bare background
+    };
+    for (const Fall f : {Fall{-1, true, false}, Fall{-98, true, false}, Fall{-99, false, true},
+                         Fall{-101, false, false}}) {
+        G.sichtbar[0] = f.sichtbar;
+        malen_spielfeld();
+        const pf::Color c = pixel(x() + 4, y() + 4);
+        EXPECT_EQ(c == kRobotFarbe, f.wie_robot) << "sichtbar " << f.sichtbar;
+        EXPECT_EQ(c == kHintergrund, f.wie_hintergrund) << "sichtbar " << f.sichtbar;
+    }
+}
+
+TEST_F(Schirm, HiddenRobotShowsNoMarksAtAll) {
+    G.sichtbar[0] = -99;
+    G.innenschaden[0] = 50;
+    G.ausfall[0] = JA;
+    malen_spielfeld();
+    for (int dy = -14; dy <= 16; ++dy)
+        for (int dx = -16; dx <= 20; ++dx)
+            ASSERT_EQ(pixel(x() + dx, y() + dy), kHintergrund) << dx << "," << dy;
+}
+
+TEST_F(Schirm, RobotInForestCastsNoShadow) {
+    G.sichtbar[0] = -1;
+    // Right of the robot's picture only its shadow can fall.
+    const int sx = x() + 18, sy = y() + 10;
+    malen_spielfeld();
+    const pf::Color ebene = pixel(sx, sy);
+    EXPECT_LT(ebene.r, kHintergrund.r);
+
+    G.feld_typ[10][10] = kWald;
+    malen_spielfeld();
+    EXPECT_EQ(pixel(sx, sy), kHintergrund);
+}
+
+TEST_F(Schirm, DamageBarFollowsInternalDamage) {
+    G.sichtbar[0] = -1;
+    const pf::Color gruen = pf::rgb(0, 255, 0), rot = pf::rgb(218, 0, 0);
+    struct Fall {
+        int schaden;
+        int rot; // red pixels from the left; -1 = no bar
+    };
+    for (const Fall f : {Fall{0, 0}, Fall{9, 0}, Fall{55, 5}, Fall{100, 10}, Fall{109, 10},
+                         Fall{110, -1}}) {
+        G.innenschaden[0] = f.schaden;
+        malen_spielfeld();
+        for (int i = 0; i < 10; ++i) {
+            const pf::Color c = pixel(x() + i, y() - 12);
+            if (f.rot < 0) {
+                EXPECT_NE(c, rot) << f.schaden;
+                EXPECT_NE(c, gruen) << f.schaden;
+            } else {
+                EXPECT_EQ(c, i < f.rot ? rot : gruen) << "schaden " << f.schaden << " x " << i;
+            }
+        }
+    }
+}
+
+TEST_F(Schirm, DestroyedRobotHasNoDamageBar) {
+    G.sichtbar[0] = -1;
+    G.zeit[0] = kOutOfGame;
+    G.haltung[0] = 0;
+    malen_spielfeld();
+    EXPECT_NE(pixel(x(), y() - 12), pf::rgb(0, 255, 0));
+}
+
+TEST(Frametakt, FramesNeverComeFasterThan25Ms) {
+    test::neue_partie();
+    G.hgvolume = 0;
+    long long vorher = pf::elapsed_ms();
+    for (int i = 0; i < 12; ++i) {
+        malen_spielfeld();
+        const long long jetzt = pf::elapsed_ms();
+        EXPECT_GE(jetzt - vorher, 25) << "frame " << i;
+        vorher = jetzt;
+    }
+}
+
+TEST(Frametakt, DrawingLeavesTheRulesDiceAlone) {
+    test::neue_partie();
+    G.hgvolume = 0;
+    G.frame_takt_aus = true;
+    test::roboter(0, "Hawk", 0, 0, 5, 5);
+    G.haltung[0] = 3; // airborne robots wobble from frame to frame
+    G.rauch_bis[6][6] = 1000;
+    const auto wuerfe = [] {
+        std::vector<int> w;
+        for (int i = 0; i < 20; ++i) w.push_back(pf::random(1000));
+        return w;
+    };
+    pf::seed_random(7);
+    const auto ohne = wuerfe();
+    pf::seed_random(7);
+    for (int i = 0; i < 30; ++i) malen_spielfeld();
+    EXPECT_EQ(wuerfe(), ohne);
+}
+
+TEST(Textzeilen, HintEndsWithTheRunningTenSecondCycle) {
+    test::neue_partie();
+    auto schirm = pf::DrawingScope::screen();
+    malen_textzeilen(10, 10); // starts a cycle
+    pf::delay(6000);
+    G.hinweistext = "Hinweis";
+    malen_textzeilen(10, 10);
+    EXPECT_EQ(G.hinweistext, "Hinweis");
+    pf::delay(4100); // past the end of the cycle, only 4.1 s after the hint was set
+    malen_textzeilen(10, 10);
+    EXPECT_EQ(G.hinweistext, "");
+}
+
+// ---------------------------------------------------------------- status panel
+
+bool region_hat(int x0, int y0, int w, int h, pf::Color c) {
+    auto schirm = pf::DrawingScope::screen();
+    for (int x = x0; x < x0 + w; ++x)
+        for (int y = y0; y < y0 + h; ++y)
+            if (pf::point(x, y) == c) return true;
+    return false;
+}
+
+class Status : public ::testing::Test {
+protected:
+    static constexpr int kX = 1, kY = spielfeld_unten;
+    void SetUp() override {
+        test::neue_partie();
+        test::roboter(0, "Hawk", 0, 0, 10, 10);
+        test::roboter(1, "Hawk", 1, 0, 12, 10);
+        G.n = 0;
+        auto schirm = pf::DrawingScope::screen();
+        pf::clear(kHintergrund);
+    }
+    void status(const std::string& modus, int r, int r2 = -1) {
+        auto schirm = pf::DrawingScope::screen();
+        pf::clear(kHintergrund);
+        malen_status(kX, kY, r, modus, r2);
+    }
+};
+
+TEST_F(Status, ValueColoursFollowTheThresholds) {
+    const pf::Color gut = pf::rgb(0, 166, 0), mittel = pf::rgb(54, 166, 241),
+                    warn = pf::rgb(253, 255, 2), schlecht = pf::rgb(220, 4, 0);
+    struct Fall {
+        int temp, schaden;
+        pf::Color temp_farbe, schaden_farbe;
+    };
+    for (const Fall f : {Fall{750, 0, gut, gut}, Fall{751, 1, mittel, mittel},
+                         Fall{1199, 70, mittel, mittel}, Fall{1200, 71, mittel, warn},
+                         Fall{1000, 99, mittel, warn}, Fall{1100, 100, mittel, schlecht}}) {
+        G.temp[0] = f.temp;
+        G.innenschaden[0] = f.schaden;
+        status("status", 0);
+        const int vx = kX + 180;
+        EXPECT_TRUE(region_hat(vx, kY + 9, 60, 11, f.temp_farbe)) << "temp " << f.temp;
+        EXPECT_TRUE(region_hat(vx, kY + 20, 60, 11, f.schaden_farbe)) << "schaden " << f.schaden;
+    }
+}
+
+TEST_F(Status, ZoneBarsShowArmourLeftAgainstItsStart) {
+    G.zonemax[0][2] = 20;
+    G.zone[0][2] = 10;
+    G.zonemax[0][3] = 20;
+    G.zone[0][3] = 0;
+    status("status", 0);
+    const int zx = kX + 254;
+    const pf::Color gut = pf::rgb(0, 166, 0);
+    // Zone 2: filled for the 10 points left, empty inside the outline for the lost ones.
+    const int y2 = kY - 2 + 22 + 5;
+    EXPECT_EQ(pixel(zx - 5, y2), gut);
+    EXPECT_EQ(pixel(zx - 15, y2), pf::rgb(0, 0, 0));
+    EXPECT_EQ(pixel(zx - 19, y2), pf::rgb(220, 4, 0)); // the outline's left edge
+    // Zone 3 has nothing left: only the outline.
+    EXPECT_EQ(pixel(zx - 5, kY - 2 + 33 + 5), pf::rgb(0, 0, 0));
+}
+
+TEST_F(Status, AimingShowsOnlyZonesAndChancesAtTheRight) {
+    G.zonentreffer.fill(0);
+    G.zonentreffer[2] = 40;
+    status("zielen", 1, 0);
+    // No general box, no systems box, no name.
+    EXPECT_FALSE(region_hat(kX + 100, kY - 6, 110, 105, pf::rgb(0, 0, 0)));
+    EXPECT_FALSE(region_hat(kX + 398, kY - 6, 100, 105, pf::rgb(0, 0, 0)));
+    const int zx = kX + 760;
+    const pf::Color orange = pf::rgb(255, 126, 0);
+    EXPECT_TRUE(region_hat(zx + 15, kY - 2 + 22, 40, 11, orange));
+    EXPECT_FALSE(region_hat(zx + 15, kY - 2 + 11, 40, 11, orange)); // chance 0: no figure
+    // The key label of zone 2 is "3." on the attacker's side colour.
+    EXPECT_TRUE(region_hat(zx + 3, kY - 2 + 22, 12, 11, pf::rgb(204, 0, 0)));
+}
+
+// ---------------------------------------------------------------- damage marks
+
+TEST_F(Schirm, DamageMarksFallOnlyOnTheBody) {
+    // Left half transparent, right half body.
+    for (int slot : {0, kLiegendSprite}) {
+        auto ziel = pf::DrawingScope::sprite(slot);
+        pf::clear(pf::rgb(0, 0, 0));
+        pf::drawing_mode(pf::Mode::Default);
+        pf::box(16, 0, 16, 32, kRobotFarbe);
+    }
+    G.zielG = 0;
+    G.explosionschaden[0] = 20;
+    malen_schaden("explosiondirekt");
+    for (int slot : {0, kLiegendSprite}) {
+        int geaendert = 0;
+        for (int px = 0; px < 32; ++px) {
+            for (int py = 0; py < 32; ++py) {
+                const pf::Color c = sprite_pixel(slot, px, py);
+                if (px < 16) {
+                    ASSERT_EQ(c, pf::rgb(0, 0, 0)) << slot << ":" << px << "," << py;
+                }
+                if (px >= 16 && c != kRobotFarbe) ++geaendert;
+            }
+        }
+        EXPECT_GT(geaendert, 10) << slot;
+        EXPECT_LE(geaendert, 141) << slot;
+    }
+}
+
+TEST_F(Schirm, HijackRepaintsTheSideMarkForTheNewOwner) {
+    test::roboter(1, "Hawk", 2, 0, 12, 10);
+    G.n = 1; // the hijacker, side 2
+    G.zielG = 0;
+    malen_schaden("Hijack");
+    for (int slot : {0, kLiegendSprite}) {
+        EXPECT_EQ(sprite_pixel(slot, 16, 16), pf::rgb(0, 119, 0)) << slot;
+        int geaendert = 0;
+        for (int px = 0; px < 32; ++px)
+            for (int py = 0; py < 32; ++py)
+                if ((px - 16) * (px - 16) + (py - 16) * (py - 16) > 16 &&
+                    sprite_pixel(slot, px, py) != kRobotFarbe)
+                    ++geaendert;
+        EXPECT_LE(geaendert, 6) << slot;
+    }
+}
+
+// ---------------------------------------------------------------- pictures
+
+TEST(Weichzeichnen, CornerAtTheOriginAveragesItsTwoNeighbours) {
+    test::plattform_headless();
+    ASSERT_TRUE(pf::create_picture(900, 4, 4));
+    auto ziel = pf::DrawingScope::picture(900);
+    pf::clear(pf::rgb(0, 0, 0));
+    pf::plot(1, 0, pf::rgb(100, 40, 0));
+    pf::plot(0, 1, pf::rgb(50, 0, 20));
+    TK_weichzeichnen(0, 0, 2, 2, 0);
+    EXPECT_EQ(pf::point(0, 0), pf::rgb(75, 20, 10));
+    pf::free_picture(900);
+}
+
+class Robotbilder : public Schirm {
+protected:
+    void SetUp() override {
+        Schirm::SetUp();
+        // Type 1 (Hawk): a grey body from row 4 down, black (transparent) around it.
+        const auto koerper = [](int x, int y) {
+            return (x >= 6 && x < 26 && y >= 4 && y < 28) ? pf::rgb(100, 100, 100)
+                                                          : pf::rgb(0, 0, 0);
+        };
+        bmp_schreiben(G.mainpfadG + "bmp/rob1.bmp", 32, 32, koerper);
+        bmp_schreiben(G.mainpfadG + "bmp/rob1L.bmp", 32, 32, koerper);
+    }
+};
+
+TEST_F(Robotbilder, SpritesAreTintedInTheSideColourWithTheSideMark) {
+    robbild_vorbereiten(0);
+    ASSERT_TRUE(pf::sprite_exists(0));
+    ASSERT_TRUE(pf::sprite_exists(kLiegendSprite));
+    // round((0.3 * 204 + 100) / 1.3) = 124, round(100 / 1.3) = 77
+    EXPECT_EQ(sprite_pixel(0, 8, 8), pf::rgb(124, 77, 77));
+    EXPECT_EQ(sprite_pixel(0, 2, 2), pf::rgb(0, 0, 0));
+    EXPECT_EQ(sprite_pixel(0, 16, 16), pf::rgb(204, 0, 0)); // side mark
+    EXPECT_EQ(G.bild_oben[0], 12);                           // first body row 4
+}
+
+TEST_F(Robotbilder, RetroSpritesArePlainSilhouettes) {
+    G.retromodus = JA;
+    robbild_vorbereiten(0);
+    for (int slot : {0, kLiegendSprite}) {
+        EXPECT_EQ(sprite_pixel(slot, 8, 8), pf::rgb(204, 0, 0));
+        EXPECT_EQ(sprite_pixel(slot, 16, 16), pf::rgb(204, 0, 0)); // no centre mark
+        EXPECT_EQ(sprite_pixel(slot, 2, 2), pf::rgb(0, 0, 0));
+    }
+}
+
+TEST_F(Robotbilder, MissingPicturesMakeEmptySpritesWithoutCrashing) {
+    G.robart[0] = 4; // no files for type 4
+    robbild_vorbereiten(0);
+    EXPECT_FALSE(pf::sprite_exists(0));
+    EXPECT_FALSE(pf::sprite_exists(kLiegendSprite));
+    G.sichtbar[0] = -1;
+    malen_spielfeld();
+}
+
+TEST_F(Robotbilder, LargeDrawingIsLoadedOnceAndMissingOnesDrawNothing) {
+    const std::string datei = G.mainpfadG + "bmp/rob1_3D.bmp";
+    bmp_schreiben(datei, 40, 20, [](int, int) { return pf::rgb(10, 200, 10); });
+    auto schirm = pf::DrawingScope::screen();
+    pf::clear(kHintergrund);
+    malen_robzeichnung(0, 100, 100, 40, Rgb{0, 0, 255});
+    EXPECT_EQ(pf::point(120, 120), pf::rgb(10, 200, 10));
+    EXPECT_EQ(pf::point(98, 98), pf::rgb(0, 0, 255)); // the frame
+    EXPECT_EQ(pf::point(100 + 80 + 1, 140 + 1), pf::rgb(0, 0, 255));
+
+    std::filesystem::remove(datei); // cached: the second call does not read the file again
+    pf::clear(kHintergrund);
+    malen_robzeichnung(0, -1, 100, -1, Rgb{0, 0, 255});
+    EXPECT_EQ(pf::point(1024 - 40 - 10 + 5, 105), pf::rgb(10, 200, 10));
+
+    G.robart[0] = 2; // no picture for this type: nothing at all, not even the frame
+    pf::clear(kHintergrund);
+    malen_robzeichnung(0, 100, 100, 40, Rgb{0, 0, 255});
+    EXPECT_FALSE(region_hat(90, 90, 120, 70, pf::rgb(0, 0, 255)));
+}
+
+} // namespace
+} // namespace tk

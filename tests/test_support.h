@@ -1,0 +1,18 @@
+#pragma once
+// Fixtures shared by the test programs: a headless platform, a fresh game, robots on fields.
+
+#include <string>
+
+namespace tk::test {
+
+// Starts the headless platform once per test program (virtual clock, seed 1).
+void plattform_headless();
+// A fresh game state with the catalogue read, on the headless platform.
+void neue_partie();
+// Robot n of type typname for side spieler (comp 0 = human, -100 = computer), filled from its
+// type, standing on field (wf, sf) facing east with its time account at 0. Raises maxrobG.
+void roboter(int n, const std::string& typname, int spieler, int comp, int wf, int sf);
+// A new empty folder below the system's temporary folder; ends with '/'.
+std::string temp_ordner();
+
+} // namespace tk::test

@@ -1,0 +1,568 @@
+// The command menu, the key reader, the game menu, settings, cheats and the pauses.
+
+#include "core/game_state.h"
+#include "core/turn.h"
+#include "platform/platform.h"
+#include "tests/test_support.h"
+#include "ui/command_menu.h"
+#include "ui/game_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The headless platform's input script; tests load their own scripts between cases.
+namespace tk::platform::detail {
+bool script_load(const std::string& path);
+}
+
+namespace tk {
+namespace {
+
+// Feeds the headless platform with script lines ("key d", "click X Y", ...).
+void skript(const std::vector<std::string>& zeilen) {
+    const std::string pfad = test::temp_ordner() + "eingabe.txt";
+    {
+        std::ofstream aus(pfad);
+        for (const auto& z : zeilen)
+            aus << z << "\r\n";
+    }
+    ASSERT_TRUE(platform::detail::script_load(pfad));
+}
+
+// Centre of button k of the message box.
+std::string box_klick(int k) {
+    return "click 500 " + std::to_string(148 + 36 * k + 17);
+}
+
+class Menue : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::neue_partie();
+        skript({});
+        test::roboter(0, "Hawk", 0, 0, 5, 5);
+        test::roboter(1, "Hawk", 1, 0, 10, 5);
+        G.zielmenugitter_startG[0][0] = 0;
+        G.zielmenugitter_startG[1][0] = 1;
+        G.zeitnowG = 0;
+        G.n = 0;
+    }
+
+    // One menu pass with the entry under the cursor chosen as given.
+    std::string waehle(const std::string& menu, int x, int y = 0,
+                       const std::string& taste = "space") {
+        G.meG = menu;
+        const bool sofort = xmenu_aufbau();
+        if (!sofort) {
+            G.menux = x;
+            G.menuy = y;
+            G.taste = taste;
+        }
+        const std::string naechstes = xmenu_ausfuehren();
+        if (!naechstes.empty()) G.meG = naechstes;
+        return naechstes;
+    }
+};
+
+TEST_F(Menue, HauptUndMoveMenue) {
+    struct Fall {
+        std::string menu;
+        int haltung;
+        int spalte;
+        std::string naechstes;
+        int zeit;
+        std::string befehl;
+    };
+    const std::vector<Fall> faelle = {
+        {"hauptMenu", 2, 0, "waffenwahlMenu", 0, ""},
+        {"hauptMenu", 2, 1, "moveMenu", 0, ""},
+        {"hauptMenu", 0, 1, "waitmoveMenu", 0, "standing up"},
+        {"hauptMenu", 2, 2, "ENDE", 10, ""},
+        {"hauptMenu", 2, 3, "ENDE", 30, ""},
+        {"hauptMenu", 2, 4, "extrasMenu", 0, ""},
+        {"hauptMenu", 2, 5, "statusMenu", 0, ""},
+        {"moveMenu", 2, 0, "waitmoveMenu", 0, "turning left"},
+        {"moveMenu", 2, 1, "waitmoveMenu", 0, "running"},
+        {"moveMenu", 2, 2, "waitmoveMenu", 0, "turning right"},
+        {"moveMenu", 2, 3, "waitmoveMenu", 0, "walking"},
+        {"moveMenu", 2, 4, "waitmoveMenu", 0, "walking backward"},
+        {"moveMenu", 3, 5, "waitmoveMenu", 0, "landing"},
+        {"statusMenu", 2, 0, "ENDE", 0, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.menu + " " + std::to_string(f.spalte));
+        G.haltung[0] = f.haltung;
+        G.zeit[0] = 0;
+        G.befehlmove[0].clear();
+        G.zeitmove[0] = 0;
+        EXPECT_EQ(waehle(f.menu, f.spalte), f.naechstes);
+        EXPECT_EQ(G.zeit[0], f.zeit);
+        EXPECT_EQ(G.befehlmove[0], f.befehl);
+        if (!f.befehl.empty()) EXPECT_GT(G.zeitmove[0], G.zeit[0]);
+    }
+}
+
+TEST_F(Menue, LiegenderRoboterZeigtAufstehen) {
+    G.haltung[0] = 0;
+    G.meG = "hauptMenu";
+    xmenu_aufbau();
+    EXPECT_NE(G.meldung[2].find("stand up"), std::string::npos);
+    EXPECT_EQ(G.menux, 1);
+    EXPECT_EQ(G.menuxmax, 5);
+}
+
+TEST_F(Menue, StationaererRoboterDrehtNur) {
+    test::roboter(0, "M.R.M.Launcher", 0, 0, 5, 5);
+    G.meG = "moveMenu";
+    xmenu_aufbau();
+    EXPECT_NE(G.meldung[2].find("left/---/right/"), std::string::npos);
+    EXPECT_EQ(G.menuxmax, 2);
+    EXPECT_EQ(waehle("moveMenu", 1), ""); // "---" does nothing
+    EXPECT_TRUE(G.befehlmove[0].empty());
+    EXPECT_EQ(waehle("moveMenu", 2), "waitmoveMenu");
+    EXPECT_EQ(G.befehlmove[0], "turning right");
+}
+
+TEST_F(Menue, WartenAufDenZug) {
+    G.befehlmove[0] = "walking";
+    G.zeitmove[0] = 25;
+    G.zeit[0] = 5;
+    EXPECT_EQ(waehle("waitmoveMenu", 1), "ENDE");
+    EXPECT_EQ(G.zeit[0], 25); // waits until the move is due
+
+    G.zeit[0] = 40; // the move is overdue: no time goes back
+    EXPECT_EQ(waehle("waitmoveMenu", 1), "ENDE");
+    EXPECT_EQ(G.zeit[0], 40);
+    EXPECT_EQ(G.hinweistext, "TK_Xmenu WAITMOVE FEHLER zeit>zeitmove");
+
+    EXPECT_EQ(waehle("waitmoveMenu", 4), "ENDE"); // stop
+    EXPECT_EQ(G.zeit[0], 43);
+    EXPECT_TRUE(G.befehlmove[0].empty());
+    EXPECT_EQ(waehle("waitmoveMenu", 0), "waffenwahlMenu");
+}
+
+TEST_F(Menue, WaffenwahlMitZiffernUndCancel) {
+    EXPECT_EQ(waehle("waffenwahlMenu", 0, 0, "zahl1-7"), ""); // no digit: menu stays
+    G.zahltaste = 0;
+
+    // Digit 2 twice selects and unselects slot 1.
+    G.meG = "waffenwahlMenu";
+    xmenu_aufbau();
+    EXPECT_EQ(G.zahltaste, 105);
+    EXPECT_EQ(G.menuymax, 4); // the "cancel" slot
+    G.taste = "zahl1-7";
+    G.zahltaste = 2;
+    EXPECT_EQ(xmenu_ausfuehren(), "");
+    EXPECT_EQ(G.wafwahl[1], 1);
+    xmenu_aufbau();
+    G.zahltaste = 2;
+    xmenu_ausfuehren();
+    EXPECT_EQ(G.wafwahl[1], 0);
+
+    // A weapon still recycling cannot be selected, neither by digit nor by cursor.
+    G.wafbereit[0][2] = 50;
+    xmenu_aufbau();
+    G.zahltaste = 3;
+    xmenu_ausfuehren();
+    EXPECT_EQ(G.wafwahl[2], 0);
+    EXPECT_EQ(waehle("waffenwahlMenu", 0, 2), "");
+
+    // Cancel with marks clears them and ends the turn without time.
+    G.wafwahl[0] = 1;
+    EXPECT_EQ(waehle("waffenwahlMenu", 0, 4), "ENDE");
+    EXPECT_EQ(G.wafwahl[0], 0);
+    EXPECT_EQ(G.zeit[0], 0);
+    EXPECT_EQ(G.zahltaste, 9999);
+}
+
+TEST_F(Menue, EinzelschussTrifftMitMogelwort) {
+    ASSERT_EQ(waehle("waffenwahlMenu", 0, 0), "zielwahlMenu");
+    EXPECT_EQ(G.gruppenfeuer, 0);
+    // The enemy column comes first; the own robots are listed last.
+    G.meG = "zielwahlMenu";
+    xmenu_aufbau();
+    EXPECT_EQ(G.zielmenugitter[0][0], 1);
+    EXPECT_EQ(G.zielmenugitter[1][0], 0);
+    G.menux = 0;
+    G.menuy = 0;
+    ASSERT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
+    G.meG = "NextWaffeMenu";
+    EXPECT_EQ(G.n2, 1);
+    EXPECT_EQ(G.zielrob[0], 1);
+    ASSERT_EQ(waehle("NextWaffeMenu", 0), "attackvorgabeMenu") << G.attackmeldung;
+    EXPECT_EQ(G.wafnr, 0);
+
+    G.a[0] = 0;
+    G.mogelwort = "armvoU20";
+    G.meG = "attackvorgabeMenu";
+    EXPECT_FALSE(xmenu_aufbau()); // a single shot waits for a key
+    EXPECT_EQ(G.zahltaste, 107);  // a visible robot can be aimed at
+    EXPECT_NE(G.meldung[0].find("aims with L.R.Laser"), std::string::npos) << G.meldung[0];
+    G.taste = "space";
+    EXPECT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
+    EXPECT_EQ(G.schaden_tab[0][0], 1); // the hit is recorded for the damage after the action
+    EXPECT_EQ(G.zielzone, -1);
+    EXPECT_EQ(G.a[0], 0);
+    EXPECT_TRUE(G.mogelwort.empty());
+    EXPECT_EQ(waehle("NextWaffeMenu", 0), "ENDE");
+    EXPECT_EQ(G.zeit[0], 10); // 6 for the target, 4 for the weapon
+}
+
+TEST_F(Menue, GruppenfeuerWartetNurBeimErstenSchuss) {
+    G.wafwahl[0] = G.wafwahl[1] = 1;
+    ASSERT_EQ(waehle("waffenwahlMenu", 0, 2), "zielwahlMenu"); // the third joins by the cursor
+    G.wafwahl[2] = 1;
+    EXPECT_EQ(G.gruppenfeuer, 2);
+    ASSERT_EQ(waehle("zielwahlMenu", 0, 0), "NextWaffeMenu");
+    std::vector<bool> wartet;
+    for (int schritt = 0; schritt < 20 && G.meG != "ENDE"; ++schritt) {
+        G.meG = G.meG; // the menu named by the previous choice
+        const std::string menu = G.meG;
+        const bool sofort = xmenu_aufbau();
+        if (menu == "attackvorgabeMenu") wartet.push_back(!sofort);
+        G.taste = "space";
+        const std::string naechstes = xmenu_ausfuehren();
+        if (!naechstes.empty()) G.meG = naechstes;
+    }
+    EXPECT_EQ(G.meG, "ENDE");
+    EXPECT_EQ(wartet, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(G.zeit[0], 6 + 3 * 4);
+    EXPECT_NE(G.meldung[0].find("group fire"), std::string::npos);
+}
+
+TEST_F(Menue, GezielterSchuss) {
+    G.wafwahl[0] = 1;
+    G.n2 = 1;
+    G.meG = "attackvorgabeMenu";
+    ASSERT_FALSE(xmenu_aufbau());
+    for (int z = 0; z < 7; ++z)
+        EXPECT_LE(G.zonentreffer[z], 91);
+    EXPECT_LE(G.schuss_chance, 95);
+    G.taste = "zahl1-7";
+    G.zahltaste = 3;
+    G.mogelwort = "armvoU20";
+    const long long start = platform::elapsed_ms();
+    EXPECT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
+    EXPECT_GE(platform::elapsed_ms() - start, 3000); // the count-down of three seconds
+    EXPECT_EQ(G.zielzone, 2);
+    EXPECT_EQ(G.schaden_tab[0][2], 2);
+    EXPECT_NE(G.meldung[0].find("aimed shot at"), std::string::npos) << G.meldung[0];
+
+    // A robot hidden by the fog cannot be aimed at.
+    G.sichtbar[1] = -99;
+    G.zahltaste = 9999;
+    xmenu_aufbau();
+    EXPECT_EQ(G.zahltaste, 9999);
+    EXPECT_NE(G.meldung[0].find("Koordinaten"), std::string::npos);
+}
+
+TEST_F(Menue, ZielmenueBleibtOffenOhneGueltigesZiel) {
+    test::roboter(2, "Hawk", 1, 0, 12, 5);
+    test::roboter(3, "Rabbit", 1, 0, 14, 5);
+    G.zielmenugitter_startG[1][1] = 2;
+    G.zielmenugitter_startG[1][2] = 3;
+    G.zeit[2] = kOutOfGame;
+    G.tarnschirm[3] = -1;
+    G.wafwahl[0] = 1;
+    struct Fall {
+        int x, y;
+        std::string naechstes;
+    };
+    for (const Fall& f :
+         {Fall{0, 3, ""}, Fall{0, 1, ""}, Fall{0, 2, ""}, Fall{0, 0, "NextWaffeMenu"}}) {
+        SCOPED_TRACE(std::to_string(f.x) + "/" + std::to_string(f.y));
+        EXPECT_EQ(waehle("zielwahlMenu", f.x, f.y), f.naechstes);
+    }
+    EXPECT_EQ(G.zeit[0], 6);
+}
+
+TEST_F(Menue, FeldAlsZiel) {
+    G.wafwahl[0] = 1;
+    G.meG = "zielwahlMenu";
+    xmenu_aufbau();
+    G.zielfeld_wf = 8;
+    G.zielfeld_sf = 6;
+    EXPECT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
+    EXPECT_EQ(G.n2, 2); // the coordinate point after the last robot
+    EXPECT_EQ(G.wf[2], 8);
+    EXPECT_EQ(G.sf[2], 6);
+    EXPECT_EQ(G.xpixel[2], 26 + 8 * 28);
+    EXPECT_EQ(G.ypixel[2], 20 + 6 * 24);
+
+    G.zielfeld_wf = 10; // a robot stands there
+    G.zielfeld_sf = 5;
+    xmenu_ausfuehren();
+    EXPECT_EQ(G.n2, 1);
+}
+
+TEST_F(Menue, DerevuzuWirdGebucht) {
+    test::roboter(0, "Elefant", 0, 0, 5, 5);
+    G.wafwahl[0] = 1;
+    EXPECT_EQ(waehle("zielwahlMenu", 0, 0), "ENDE");
+    EXPECT_EQ(G.zeit[0], 20);
+    EXPECT_EQ(G.ev_name[0], "E_Angriff");
+    EXPECT_EQ(G.ev_zeit[0], 20);
+    EXPECT_EQ(G.wafwahl[0], 0);
+}
+
+TEST_F(Menue, AbgelehnterSchuss) {
+    G.a[0] = 180; // the target lies behind
+    G.wafwahl[0] = 1;
+    G.n2 = 1;
+    ASSERT_EQ(waehle("NextWaffeMenu", 0), "attackmessageMenu");
+    G.meG = "attackmessageMenu";
+    xmenu_aufbau();
+    bool gefunden = false;
+    for (const auto& z : G.meldung)
+        gefunden |= z.find("L.R.Laser: ") != std::string::npos;
+    EXPECT_TRUE(gefunden);
+    G.ziel_xpixel = 7;
+    EXPECT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
+    EXPECT_EQ(G.ziel_xpixel, -1);
+    EXPECT_EQ(G.zeit[0], 4); // the weapon's 4 units stay charged
+}
+
+TEST_F(Menue, ExtrasMenue) {
+    G.extras[0] = {"SpeedJump90 (0)", "StatusSpy", "Hijack", "TarnSchirm", "cancel"};
+    G.tarnbereit[0] = 12;
+    G.meG = "extrasMenu";
+    xmenu_aufbau();
+    EXPECT_EQ(G.menuxmax, 4);
+    EXPECT_NE(G.meldung[2].find("/n.a. (12 s)/cancel/"), std::string::npos) << G.meldung[2];
+
+    EXPECT_EQ(waehle("extrasMenu", 0), "ENDE");
+    EXPECT_TRUE(G.extra.empty()); // no jumps left
+    EXPECT_EQ(waehle("extrasMenu", 3), "ENDE");
+    EXPECT_EQ(G.extra, "TarnSchirm");
+    G.extra.clear();
+    EXPECT_EQ(waehle("extrasMenu", 4), "ENDE");
+    EXPECT_TRUE(G.extra.empty());
+
+    // StatusSpy: an empty cell keeps the target menu, a robot shows its status for 3 units.
+    EXPECT_EQ(waehle("extrasMenu", 1), "zielwahlMenu2");
+    EXPECT_EQ(waehle("zielwahlMenu2", 3, 3), "");
+    EXPECT_EQ(waehle("zielwahlMenu2", 0, 0), "extras_StatusSpyMenu");
+    EXPECT_EQ(G.n2, 1);
+    EXPECT_EQ(waehle("extras_StatusSpyMenu", 0), "ENDE");
+    EXPECT_EQ(G.zeit[0], 3);
+
+    EXPECT_EQ(waehle("extrasMenu", 2), "zielwahlMenu3");
+    EXPECT_EQ(waehle("zielwahlMenu3", 0, 0), "ENDE");
+    EXPECT_EQ(G.extra, "Hijack");
+}
+
+// Whole passes of xmenu driven by scripted keys and clicks.
+TEST_F(Menue, TastaturUndMaus) {
+    struct Fall {
+        std::string name;
+        int steuerart;
+        std::vector<std::string> eingabe;
+        std::string naechstes;
+        int zeit;
+    };
+    const std::vector<Fall> faelle = {
+        {"asdw rechts", 0, {"key d", "key d", "key space"}, "ENDE", 30},
+        {"asdw links umlaufend", 0, {"key a", "key a", "key space"}, "statusMenu", 0},
+        {"asdw rechts umlaufend", 0, {"key a", "key a", "key d", "key space"}, "waffenwahlMenu", 0},
+        {"cursor", 1, {"key a", "key space", "key right", "key return"}, "ENDE", 10},
+        {"cursor keypad enter", 1, {"key left", "key padenter"}, "waffenwahlMenu", 0},
+        {"maus", 2, {"move 165 680", "click 165 680"}, "ENDE", 10},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        G.steuerart[0] = f.steuerart;
+        G.zeit[0] = 0;
+        G.meG = "hauptMenu";
+        skript(f.eingabe);
+        xmenu();
+        EXPECT_EQ(G.meG, f.naechstes);
+        EXPECT_EQ(G.zeit[0], f.zeit);
+    }
+}
+
+TEST_F(Menue, ZiffernWaehlenWaffenImMenue) {
+    G.meG = "waffenwahlMenu";
+    skript({"key 2", "key 3", "key s", "key space"});
+    xmenu(); // digit 2: slot 1 marked, the menu stays
+    EXPECT_EQ(G.meG, "waffenwahlMenu");
+    EXPECT_EQ(G.wafwahl[1], 1);
+    xmenu();
+    EXPECT_EQ(G.wafwahl[2], 1);
+    xmenu(); // the cursor on slot 1 leads on to the target with both marked
+    EXPECT_EQ(G.meG, "zielwahlMenu");
+    EXPECT_EQ(G.gruppenfeuer, 2);
+}
+
+TEST_F(Menue, TasteWartenStelltMenueWiederHer) {
+    G.meG = "moveMenu";
+    G.n = 1;
+    skript({"key x", "key space"});
+    taste_warten(0);
+    EXPECT_EQ(G.meG, "moveMenu");
+    EXPECT_EQ(G.n, 1);
+    EXPECT_EQ(G.meldung[0], "$Taste  (drücke Taste|press Key) ");
+}
+
+TEST_F(Menue, TastenLeser) {
+    struct Fall {
+        int steuerart;
+        std::string taste;
+        std::string wort;
+    };
+    const std::vector<Fall> faelle = {
+        {0, "a", "a"},          {0, "space", "space"}, {0, "left", ""},  {1, "a", ""},
+        {1, "space", ""},       {1, "left", "a"},      {1, "down", "s"}, {1, "return", "space"},
+        {2, "a", ""},           {0, "escape", "esc"},  {0, "f2", "f2"},  {0, "f12", "jkjgwj73"},
+        {0, "f11", "armvou20"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.steuerart) + " " + f.taste);
+        G.steuerart[0] = f.steuerart;
+        skript({"key " + f.taste});
+        tasten_lesen(0);
+        EXPECT_EQ(G.rueckmeldung, f.wort);
+        tasten_lesen(0); // release
+    }
+    EXPECT_EQ(G.mogelwort, "armvoU20");
+    EXPECT_EQ(G.hinweistext, "MOGELN -1%");
+}
+
+TEST_F(Menue, ZiffernNurImZiffernmodus) {
+    struct Fall {
+        int modus;
+        std::string taste;
+        std::string wort;
+        int zahltaste;
+    };
+    const std::vector<Fall> faelle = {
+        {9999, "3", "", 9999},    {105, "3", "zahl1-7", 3},    {105, "6", "", 105},
+        {107, "6", "zahl1-7", 6}, {107, "pad7", "zahl1-7", 7}, {105, "pad2", "zahl1-7", 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.taste + " in " + std::to_string(f.modus));
+        G.zahltaste = f.modus;
+        skript({"key " + f.taste});
+        tasten_lesen(0); // pressed
+        tasten_lesen(0); // released: digits count when let go
+        EXPECT_EQ(G.rueckmeldung, f.wort);
+        EXPECT_EQ(G.zahltaste, f.zahltaste);
+    }
+}
+
+TEST_F(Menue, SpielmenueScreenshotUndBeenden) {
+    skript({box_klick(3)});
+    spielmenu("xmenu");
+    EXPECT_EQ(G.bildschirmfoto, 1);
+
+    skript({box_klick(2), box_klick(1)}); // exit? no
+    spielmenu("xmenu");
+    EXPECT_NE(G.rueckmeldung, "beenden");
+
+    skript({box_klick(2), box_klick(0)});
+    EXPECT_THROW(spielmenu("h_Delay"), ProgrammEnde);
+    EXPECT_EQ(G.rueckmeldung, "beenden");
+}
+
+TEST_F(Menue, SpielmenueSpeichertScenario) {
+    G.mainpfadG = test::temp_ordner();
+    ASSERT_TRUE(platform::make_directory(G.mainpfadG + "scenarios"));
+    skript({box_klick(0), box_klick(0)}); // save, then confirm the notice
+    spielmenu("xmenu");
+    const auto zeilen = platform::read_lines(G.mainpfadG + "scenarios/scenario0.txt");
+    ASSERT_TRUE(zeilen.has_value());
+    EXPECT_EQ((*zeilen)[5], "1"); // maxrobG
+}
+
+TEST_F(Menue, EscInDerPauseStopptAutomoves) {
+    G.comp[1] = -1;
+    G.auto_wf[1] = 3;
+    skript({"key escape", box_klick(1)});
+    h_Delay(100); // a short pause never opens the menu
+    EXPECT_EQ(G.comp[1], -1);
+    h_Delay(200);
+    EXPECT_EQ(G.comp[1], 0);
+    EXPECT_EQ(G.auto_wf[1], -1);
+}
+
+TEST_F(Menue, PauseZeichntBisZumEnde) {
+    const long long start = platform::elapsed_ms();
+    h_Delay(300);
+    EXPECT_GE(platform::elapsed_ms() - start, 300);
+    EXPECT_GE(G.frame_start, start + 300 - 35); // still drawing at the end of the pause
+    const long long kurz = platform::elapsed_ms();
+    h_Delay(0);
+    EXPECT_GE(G.frame_start, kurz); // at least one frame
+}
+
+// Option list rows lie at y 112 + 36 i; the list is 400 pixels wide and centred.
+std::string listen_klick(int zeile, int spalte = -1) {
+    const int x = spalte < 0 ? 512 : 312 + 5 + 130 * spalte + 60;
+    return "click " + std::to_string(x) + " " + std::to_string(112 + 36 * zeile + 17);
+}
+
+TEST_F(Menue, Einstellungen) {
+    struct Fall {
+        int zeile;
+        int* wert;
+        int vorher, nachher;
+    };
+    const std::vector<Fall> faelle = {
+        {1, &G.moveinfotexte, 0, 1}, {1, &G.moveinfotexte, 1, 0}, {2, &G.wegpunkte, 0, 1},
+        {3, &G.fow_aus, 0, -1},      {3, &G.fow_aus, -1, 0},      {4, &G.steuerart[1], 1, 2},
+        {4, &G.steuerart[1], 2, 1},  {4, &G.steuerart[1], 0, 2},  {5, &G.waffenradius, -1, 0},
+        {5, &G.waffenradius, 0, -1}, {6, &G.eventanzeige, 0, -2}, {6, &G.eventanzeige, -2, 0},
+        {8, &G.robinfotexte, 0, 1},  {9, &G.robinfotexte, 1, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        *f.wert = f.vorher;
+        skript({listen_klick(f.zeile)});
+        einstellungen_menu();
+        EXPECT_EQ(*f.wert, f.nachher);
+    }
+}
+
+TEST_F(Menue, EinstellungenLautstaerke) {
+    G.hgsoundnrG = 0; // a background sound plays
+    G.hgvolume = 25;
+    skript({listen_klick(7, 0)});
+    einstellungen_menu(); // "leiser" at 25 stops it
+    EXPECT_EQ(G.hgvolume, 0);
+    EXPECT_EQ(G.hgsoundnrG, -1);
+    skript({listen_klick(7, 2)});
+    einstellungen_menu(); // "nächster Sound" is still offered and restarts at 75
+    EXPECT_EQ(G.hgvolume, 75);
+}
+
+TEST_F(Menue, Mogelmenue) {
+    test::roboter(2, "Hawk", 1, 0, 12, 5);
+    G.maxrobG = 2;
+    struct Fall {
+        int knopf;
+        std::string hinweis;
+    };
+    skript({box_klick(2)});
+    EXPECT_EQ(mogel_menu(0), "");
+    EXPECT_EQ(G.temp[0], 4000);
+    EXPECT_EQ(G.hinweistext, "MOGELN temp von Hawk 4000");
+
+    skript({box_klick(0)});
+    EXPECT_EQ(mogel_menu(0), "jkjgwJ73");
+    EXPECT_EQ(G.mogelwort, "jkjgwJ73");
+
+    skript({box_klick(8)});
+    mogel_menu(0);
+    EXPECT_EQ(G.ausfall[0], -1);
+    EXPECT_EQ(G.zeit[0], 100);
+
+    skript({box_klick(6)});
+    G.n = 2;
+    mogel_menu(2); // robot 2 is scrap; sides 0 and 1 are both still there
+    EXPECT_EQ(G.zeit[2], kOutOfGame);
+    EXPECT_EQ(G.hinweistext, "MOGELN kaputt");
+}
+
+} // namespace
+} // namespace tk

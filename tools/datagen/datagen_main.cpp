@@ -1,0 +1,25 @@
+// tk_datagen: writes every picture, sound and scenario of the game's data folder.
+#include "tools/datagen/data_files.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <thread>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Generates the pictures, sounds and default scenario of TK Tessarok."};
+    std::string out = "data";
+    int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
+    app.add_option("--out", out, "data folder to fill (default: data)");
+    app.add_option("--jobs", jobs, "threads to use")->check(CLI::Range(1, 64));
+    CLI11_PARSE(app, argc, argv);
+    try {
+        const auto files = tk::data_files();
+        tk::write_data_files(out, files, jobs);
+        std::cout << files.size() << " files written to " << out << '\n';
+    } catch (const std::exception& e) {
+        std::cerr << "tk_datagen: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

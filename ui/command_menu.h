@@ -1,0 +1,24 @@
+#pragma once
+// The command menu of a human-steered robot: a chain of small button menus in the message
+// window, named by the menu word G.meG ("ENDE" = the turn is over).
+
+#include <string>
+
+namespace tk {
+
+// One pass of the command menu for robot G.n: set up the menu named by G.meG, wait for a
+// choice by keyboard, mouse or gamepad, carry it out and leave the next menu in G.meG.
+void xmenu();
+
+// The three steps of one pass, for callers that drive the menu themselves.
+// Prints the menu and sets the cursor limits; returns true when the menu acts at once.
+bool xmenu_aufbau();
+// Polls keyboard, mouse and gamepad until an entry is chosen (G.menux, G.menuy, G.taste).
+void xmenu_eingabe();
+// Carries out the entry under the cursor; returns the next menu, or "" when the menu stays.
+std::string xmenu_ausfuehren();
+
+// Turns robot r toward its target ziel for the shot display; the caller restores G.a[r].
+void zielausrichtung(int r, int ziel);
+
+} // namespace tk

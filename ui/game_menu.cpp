@@ -1,0 +1,93 @@
+// The Esc game menu, the message pause and the key wait.
+
+#include "ui/game_menu.h"
+
+#include "computer/computer_turn.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/turn.h"
+#include "platform/platform.h"
+#include "presentation/battlefield_draw.h"
+#include "setup/scenario_file.h"
+#include "ui/command_menu.h"
+#include "ui/texts.h"
+
+#include <string>
+
+namespace tk {
+
+namespace {
+
+void beenden_fragen(std::string_view ort) {
+    const std::string frage = ort == "xmenu" ? "(TK_Tessarok wirklich beenden?|exit TK_Tessarok?)"
+                                             : "TK_Tessarok wirklich beenden ?";
+    const std::string knoepfe =
+        G.englisch == 0 ? "/Ja/Nein/" : "/yes/no no never ever ever give up/";
+    if (box_fragen(translate(frage), knoepfe) == 0) {
+        G.rueckmeldung = "beenden";
+        log("Spiel beendet im Spielmenue " + std::string(ort));
+        programm_beenden(0, "Spiel beenden");
+    }
+}
+
+} // namespace
+
+void spielmenu(std::string_view ort) {
+    const bool aus_xmenu = ort == "xmenu";
+    std::string knoepfe;
+    if (aus_xmenu) {
+        knoepfe = G.englisch == 0
+                      ? "/Scenario Speichern/Stop Automoves/Spiel beenden/Screenshot/- cancel -/"
+                      : "/save scenario/STOP automoves/EXIT GAME/screenshot/- cancel -/";
+    } else {
+        knoepfe = G.englisch == 0 ? "/Scenario Speichern/STOP Automoves/Spiel beenden/- cancel -/"
+                                  : "/save scenario/STOP automoves/EXIT GAME/- cancel -/";
+    }
+    const std::string text = "TK_Tessarok " + std::string(ort) + "()";
+    switch (box_fragen(text, knoepfe)) {
+    case 0:
+        scenario_speichern();
+        break;
+    case 1:
+        automoves_alle_stoppen();
+        break;
+    case 2:
+        beenden_fragen(ort);
+        break;
+    case 3:
+        if (aus_xmenu) G.bildschirmfoto = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void h_Delay(int ms) {
+    const long long start = platform::elapsed_ms();
+    if (ms > 100) {
+        platform::examine_keyboard();
+        if (platform::key_pushed(platform::Key::Escape)) spielmenu("h_Delay");
+    }
+    for (;;) {
+        malen_spielfeld();
+        if (platform::elapsed_ms() - start >= ms) break;
+        platform::delay(10);
+    }
+}
+
+void taste_warten(int r) {
+    log("proc taste_warten");
+    const std::string alt_menu = G.meG;
+    const int alt_n = G.n;
+    G.meG = "warteTasteMenu";
+    G.n = r;
+    xmenu();
+    G.n = alt_n;
+    G.meG = alt_menu;
+}
+
+void taste_warten() {
+    taste_warten(G.n);
+}
+
+} // namespace tk

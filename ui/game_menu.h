@@ -1,0 +1,33 @@
+#pragma once
+// The key reader, pauses that keep the battlefield drawn, settings, cheats and the Esc menu.
+
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+// Polls the keyboard once for the player of robot r: handles F1, F9, F11 and F12 itself and
+// leaves the key word in G.rueckmeldung ("a", "d", "w", "s", "space", "esc", "f2",
+// "zahl1-7", "leftalt", the cheat words, or "").
+void tasten_lesen(int r);
+void tasten_lesen(); // for robot G.n
+
+// Waits ms milliseconds through the platform clock while redrawing the battlefield; opens the
+// game menu when Esc is held at the start of a pause longer than 100 ms.
+void h_Delay(int ms);
+
+// Waits for a key of the player of robot r (or a click, or the gamepad button).
+void taste_warten(int r);
+void taste_warten(); // for robot G.n
+
+// F1: the settings list.
+void einstellungen_menu();
+// F9: the cheat box for robot r.
+// Returns the key word a chosen dice cheat leaves ("jkjgwJ73", "armvoU20"), else "".
+std::string mogel_menu(int r);
+
+// The Esc game menu. ort names where it was opened: "xmenu" (the command menu, with the
+// screenshot button), "h_Delay" or "Cmenu".
+void spielmenu(std::string_view ort);
+
+} // namespace tk
