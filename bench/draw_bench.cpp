@@ -69,7 +69,8 @@ void schlacht_aufbauen() {
     }
     G.sprites_geladen = true;
     G.zeitnowG = 10;
-    for (int f = 0; f < 20; ++f) G.rauch_bis[3 + f][5 + (f % 10)] = 1000;
+    for (int f = 0; f < 20; ++f)
+        G.rauch_bis[3 + f][5 + (f % 10)] = 1000;
     const long long jetzt = pf::elapsed_ms();
     for (int i = 0; i < 100; ++i) {
         G.partikel_ende[i] = jetzt + 1000000;
@@ -89,7 +90,8 @@ void schlacht_aufbauen() {
     }
     G.n = 5;
     G.meG = "hauptMenu";
-    for (int i = 0; i < 6; ++i) G.meldung[i] = "Meldungszeile " + std::to_string(i) + " mit Text";
+    for (int i = 0; i < 6; ++i)
+        G.meldung[i] = "Meldungszeile " + std::to_string(i) + " mit Text";
 }
 
 void BM_malen_spielfeld(benchmark::State& state) {
@@ -99,11 +101,16 @@ void BM_malen_spielfeld(benchmark::State& state) {
         tk::malen_spielfeld();
         // Keep the load steady: floating texts and particles would expire or drift away.
         state.PauseTiming();
-        for (int i = 0; i < 100; ++i) G.partikel_alpha[i] = 200;
-        for (int i = 0; i < 21; ++i) G.flugtexte[i].y = 200;
+        for (int i = 0; i < 100; ++i)
+            G.partikel_alpha[i] = 200;
+        for (int i = 0; i < 21; ++i)
+            G.flugtexte[i].y = 200;
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_malen_spielfeld)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_malen_spielfeld)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -165,7 +165,7 @@ void bewegen_feld(int n, const std::string& befehl) {
         return;
     }
 
-    bool kollision = false;
+    bool kollision = false, rempeln = false;
     if (g >= 0 && g < kRobotSlots) {
         const bool gleiche_ebene = in_der_luft(n) == in_der_luft(g);
         // A ground robot walks under a flying one (and a flyer over a ground robot) freely;
@@ -173,11 +173,13 @@ void bewegen_feld(int n, const std::string& befehl) {
         if (gleiche_ebene || befehl == kLanding || befehl == kJumpUp) {
             kollision = true;
             sound_spielen("treffersound");
-            if (!schieben(n, g, d)) G.befehlmove[n] = kBump;
+            if (!schieben(n, g, d)) {
+                G.befehlmove[n] = kBump;
+                rempeln = true;
+            }
         }
     }
 
-    const bool rempeln = G.befehlmove[n] == kBump;
     int ex = 0, ey = 0;
     if (!rempeln) {
         roboter_setzen(n, tx, ty);

@@ -62,8 +62,12 @@ void destroy_canvas() {
     g_pen = Pen{};
 }
 
-SDL_Surface* canvas() { return g_canvas.get(); }
-SDL_Renderer* canvas_renderer() { return g_canvas_renderer.get(); }
+SDL_Surface* canvas() {
+    return g_canvas.get();
+}
+SDL_Renderer* canvas_renderer() {
+    return g_canvas_renderer.get();
+}
 
 SDL_Renderer* renderer_for(Image& image) {
     if (!image.renderer && image.surface) {
@@ -84,19 +88,35 @@ SDL_Renderer* target_renderer() {
     return image ? renderer_for(*image) : nullptr;
 }
 
-bool target_is_canvas() { return g_pen.kind == kScreen; }
-Mode current_mode() { return g_pen.mode; }
-Color current_front() { return g_pen.front; }
-Color current_back() { return g_pen.back; }
-Font current_font() { return g_pen.font; }
+bool target_is_canvas() {
+    return g_pen.kind == kScreen;
+}
+Mode current_mode() {
+    return g_pen.mode;
+}
+Color current_front() {
+    return g_pen.front;
+}
+Color current_back() {
+    return g_pen.back;
+}
+Font current_font() {
+    return g_pen.font;
+}
 
 } // namespace detail
 
 using namespace detail;
 
-DrawingScope DrawingScope::screen() { return DrawingScope(kScreen, 0); }
-DrawingScope DrawingScope::sprite(int slot) { return DrawingScope(kSprite, slot); }
-DrawingScope DrawingScope::picture(int slot) { return DrawingScope(kPicture, slot); }
+DrawingScope DrawingScope::screen() {
+    return DrawingScope(kScreen, 0);
+}
+DrawingScope DrawingScope::sprite(int slot) {
+    return DrawingScope(kSprite, slot);
+}
+DrawingScope DrawingScope::picture(int slot) {
+    return DrawingScope(kPicture, slot);
+}
 
 DrawingScope::DrawingScope(int kind, int slot)
     : previous_kind_(g_pen.kind), previous_slot_(g_pen.slot), active_(true) {
@@ -123,9 +143,15 @@ DrawingScope::~DrawingScope() {
     g_pen.slot = previous_slot_;
 }
 
-void drawing_mode(Mode mode) { g_pen.mode = mode; }
-void front_color(Color c) { g_pen.front = c; }
-void back_color(Color c) { g_pen.back = c; }
+void drawing_mode(Mode mode) {
+    g_pen.mode = mode;
+}
+void front_color(Color c) {
+    g_pen.front = c;
+}
+void back_color(Color c) {
+    g_pen.back = c;
+}
 void drawing_font(Font f) {
     if (f != Font::Count) g_pen.font = f;
 }

@@ -46,7 +46,8 @@ bool matches(std::string_view name, std::string_view pattern) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
     return p == pattern.size();
 }
 
@@ -134,7 +135,8 @@ std::optional<std::vector<std::string>> read_lines(const std::string& path) {
 bool write_lines(const std::string& path, const std::vector<std::string>& lines) {
     std::ofstream out(native_path(path), std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    for (const std::string& line : lines) out << line << "\r\n";
+    for (const std::string& line : lines)
+        out << line << "\r\n";
     out.flush();
     return static_cast<bool>(out);
 }

@@ -27,8 +27,10 @@ void fill_area(int x, int y, Color border, Color fill) {
         todo.pop_back();
         if (visited(px, py) || blocked(px, py)) continue;
         int left = px, right = px;
-        while (left > 0 && !visited(left - 1, py) && !blocked(left - 1, py)) --left;
-        while (right < w - 1 && !visited(right + 1, py) && !blocked(right + 1, py)) ++right;
+        while (left > 0 && !visited(left - 1, py) && !blocked(left - 1, py))
+            --left;
+        while (right < w - 1 && !visited(right + 1, py) && !blocked(right + 1, py))
+            ++right;
         std::uint32_t* row = pixel_row(s, py);
         for (int i = left; i <= right; ++i) {
             row[i] = paint;

@@ -61,7 +61,8 @@ TTF_Font* font_handle(Font f) {
 }
 
 void close_fonts() {
-    for (auto& f : g_fonts) f.reset();
+    for (auto& f : g_fonts)
+        f.reset();
     if (g_ttf_started) TTF_Quit();
     g_ttf_started = false;
 }
@@ -79,7 +80,8 @@ bool init_fonts() {
     for (std::size_t i = 0; i < kFonts.size(); ++i) {
         if (g_fonts[i]) continue;
         const std::string file = font_file(kFonts[i].family);
-        if (!file.empty()) g_fonts[i].reset(TTF_OpenFontDPI(file.c_str(), kFonts[i].points, 96, 96));
+        if (!file.empty())
+            g_fonts[i].reset(TTF_OpenFontDPI(file.c_str(), kFonts[i].points, 96, 96));
         if (!g_fonts[i]) {
             std::fprintf(stderr, "font %s %d not found\n", kFonts[i].family, kFonts[i].points);
             all = false;

@@ -20,7 +20,9 @@ struct PadState {
 };
 PadState g_state;
 
-bool controllers_on() { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }
+bool controllers_on() {
+    return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
+}
 
 int direction(Sint16 axis, bool minus, bool plus) {
     if (minus || axis < -kDeadZone) return -1;
@@ -61,7 +63,8 @@ using namespace detail;
 int gamepad_count() {
     if (!controllers_on()) return 0;
     int count = 0;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) count += SDL_IsGameController(i) ? 1 : 0;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        count += SDL_IsGameController(i) ? 1 : 0;
     return count;
 }
 
@@ -72,21 +75,27 @@ void examine_gamepad() {
     }
     SDL_GameControllerUpdate();
     SDL_GameController* c = g_pad.get();
-    auto pressed = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
+    auto pressed = [c](SDL_GameControllerButton b) {
+        return SDL_GameControllerGetButton(c, b) != 0;
+    };
     g_state.x = direction(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX),
                           pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
                           pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
-    g_state.y = direction(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY),
-                          pressed(SDL_CONTROLLER_BUTTON_DPAD_UP),
-                          pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    g_state.y =
+        direction(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY),
+                  pressed(SDL_CONTROLLER_BUTTON_DPAD_UP), pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
         g_state.buttons[static_cast<std::size_t>(b)] =
             pressed(static_cast<SDL_GameControllerButton>(b));
     }
 }
 
-int gamepad_axis_x() { return g_state.x; }
-int gamepad_axis_y() { return g_state.y; }
+int gamepad_axis_x() {
+    return g_state.x;
+}
+int gamepad_axis_y() {
+    return g_state.y;
+}
 
 // Button 1 is the pad's A (south), 2 B, 3 X, 4 Y, then back, guide, start, ...
 bool gamepad_button(int button) {

@@ -28,7 +28,15 @@ SurfacePtr decode_bmp(std::span<const std::uint8_t> bytes) {
     return to_canvas_format(std::move(s));
 }
 
+// libpng's simplified reader stops after the pixels, so a file cut off in its last chunk
+// would pass; the end chunk (IEND and its CRC) must be there.
+bool png_has_end(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kEnd[] = {'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    return std::search(bytes.begin(), bytes.end(), std::begin(kEnd), std::end(kEnd)) != bytes.end();
+}
+
 SurfacePtr decode_png(std::span<const std::uint8_t> bytes) {
+    if (!png_has_end(bytes)) return nullptr;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
@@ -96,7 +104,8 @@ bool decode_jpeg_into(std::span<const std::uint8_t> bytes, SDL_Surface** out) {
         return false;
     }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixel_row(*out, static_cast<int>(info.output_scanline)));
+        JSAMPROW row =
+            reinterpret_cast<JSAMPROW>(pixel_row(*out, static_cast<int>(info.output_scanline)));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);

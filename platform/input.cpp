@@ -39,10 +39,14 @@ void key_change(Key k, bool down) {
 // SDL counts 1 left, 2 middle, 3 right; the game 1 left, 2 right, 3 middle.
 int game_button(Uint8 sdl_button) {
     switch (sdl_button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+        return 1;
+    case SDL_BUTTON_RIGHT:
+        return 2;
+    case SDL_BUTTON_MIDDLE:
+        return 3;
+    default:
+        return 0;
     }
 }
 
@@ -69,7 +73,8 @@ void handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (e.key.repeat) break;
-        if (auto k = key_from_scancode(e.key.keysym.scancode)) key_change(*k, e.type == SDL_KEYDOWN);
+        if (auto k = key_from_scancode(e.key.keysym.scancode))
+            key_change(*k, e.type == SDL_KEYDOWN);
         break;
     case SDL_MOUSEMOTION:
         // With a logical size set, SDL already hands over canvas coordinates.
@@ -90,7 +95,8 @@ void handle(const SDL_Event& e) {
 
 void pump() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e))
+        handle(e);
 }
 
 } // namespace
@@ -108,7 +114,9 @@ void reset_input() {
     g_next_tick = -1;
 }
 
-void script_press_key(Key k, bool down) { key_change(k, down); }
+void script_press_key(Key k, bool down) {
+    key_change(k, down);
+}
 
 void script_mouse(int x, int y, int button, bool down, bool change_button) {
     g_mouse.x = x;
@@ -152,9 +160,15 @@ void examine_mouse() {
     g_window_events.clear();
 }
 
-int mouse_x() { return g_mouse.x; }
-int mouse_y() { return g_mouse.y; }
-bool mouse_button(int button) { return button >= 1 && button <= 3 && g_mouse.held[button]; }
+int mouse_x() {
+    return g_mouse.x;
+}
+int mouse_y() {
+    return g_mouse.y;
+}
+bool mouse_button(int button) {
+    return button >= 1 && button <= 3 && g_mouse.held[button];
+}
 
 bool quit_requested() {
     pump();

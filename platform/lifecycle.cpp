@@ -15,7 +15,9 @@ bool g_sdl_started = false;
 
 } // namespace
 
-const Config& config() { return g_config; }
+const Config& config() {
+    return g_config;
+}
 
 bool init(const Config& cfg) {
     if (g_sdl_started) shutdown();
@@ -33,8 +35,8 @@ bool init(const Config& cfg) {
     detail::reset_clock(cfg.fast);
     std::uint32_t seed = cfg.seed;
     if (!cfg.seeded) {
-        seed = static_cast<std::uint32_t>(
-            std::chrono::system_clock::now().time_since_epoch().count());
+        seed =
+            static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     detail::seed_generators(seed);
     detail::reset_input();
@@ -53,7 +55,9 @@ bool init_sprites() {
     return true;
 }
 
-bool init_sprite3d() { return g_sdl_started && detail::canvas_renderer() != nullptr; }
+bool init_sprite3d() {
+    return g_sdl_started && detail::canvas_renderer() != nullptr;
+}
 
 void shutdown() {
     if (!g_sdl_started) return;

@@ -22,7 +22,9 @@ LineWriter::LineWriter(LineWriter&&) noexcept = default;
 LineWriter& LineWriter::operator=(LineWriter&&) noexcept = default;
 LineWriter::~LineWriter() = default;
 
-bool LineWriter::ok() const { return impl_ && impl_->file; }
+bool LineWriter::ok() const {
+    return impl_ && impl_->file;
+}
 
 void LineWriter::write_line(std::string_view line) {
     if (!ok()) return;

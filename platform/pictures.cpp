@@ -38,7 +38,9 @@ Image* find_picture(int slot) {
     return it == g_pictures.end() ? nullptr : &it->second;
 }
 
-void free_all_pictures() { g_pictures.clear(); }
+void free_all_pictures() {
+    g_pictures.clear();
+}
 
 } // namespace detail
 
@@ -58,8 +60,12 @@ bool create_picture(int slot, int w, int h) {
     return true;
 }
 
-void free_picture(int slot) { g_pictures.erase(slot); }
-bool picture_exists(int slot) { return find_picture(slot) != nullptr; }
+void free_picture(int slot) {
+    g_pictures.erase(slot);
+}
+bool picture_exists(int slot) {
+    return find_picture(slot) != nullptr;
+}
 
 int picture_width(int slot) {
     SDL_Surface* s = picture_surface(slot);
@@ -89,7 +95,8 @@ void draw_picture_scaled(int slot, int x, int y, int w, int h) {
 void draw_picture_transparent(int slot, int x, int y, Color transparent) {
     SDL_Surface* s = picture_surface(slot);
     if (!s) return;
-    SDL_SetColorKey(s, SDL_TRUE, SDL_MapRGB(s->format, transparent.r, transparent.g, transparent.b));
+    SDL_SetColorKey(s, SDL_TRUE,
+                    SDL_MapRGB(s->format, transparent.r, transparent.g, transparent.b));
     blit(s, SDL_Rect{x, y, s->w, s->h}, false);
     SDL_SetColorKey(s, SDL_FALSE, 0);
 }

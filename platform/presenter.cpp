@@ -46,7 +46,9 @@ bool open_window(const std::string& title) {
 
 } // namespace
 
-SDL_Window* window() { return g_window.get(); }
+SDL_Window* window() {
+    return g_window.get();
+}
 
 } // namespace detail
 
@@ -71,7 +73,9 @@ void close_screen() {
     g_open = false;
 }
 
-bool screen_open() { return g_open; }
+bool screen_open() {
+    return g_open;
+}
 
 bool is_screen_active() {
     if (!g_open) return false;
@@ -103,6 +107,8 @@ long available_screen_memory() {
     return static_cast<long>(SDL_GetSystemRAM()) * 1024L * 1024L;
 }
 
-void show_cursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void show_cursor(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
 
 } // namespace tk::platform

@@ -24,7 +24,8 @@ void fill_rect(int x, int y, int w, int h, Color c) {
         }
         return;
     }
-    if (SDL_Renderer* r = target_renderer()) boxRGBA(r, x, y, x + w - 1, y + h - 1, c.r, c.g, c.b, c.a);
+    if (SDL_Renderer* r = target_renderer())
+        boxRGBA(r, x, y, x + w - 1, y + h - 1, c.r, c.g, c.b, c.a);
 }
 
 // The first and last pixel covered by an extent starting at p; an extent of 1 or -1 is p alone.
@@ -71,7 +72,9 @@ void box(int x, int y, int w, int h, Color c) {
     fill_rect(x2, y1, 1, y2 - y1 + 1, c);
 }
 
-void circle(int x, int y, int radius, Color c) { ellipse(x, y, radius, radius, c); }
+void circle(int x, int y, int radius, Color c) {
+    ellipse(x, y, radius, radius, c);
+}
 
 void ellipse(int x, int y, int rx, int ry, Color c) {
     if (rx < 0 || ry < 0) return;
@@ -101,7 +104,8 @@ Color point(int x, int y) {
 }
 
 void clear(Color c) {
-    if (SDL_Surface* s = target_surface()) SDL_FillRect(s, nullptr, pack(Color{c.r, c.g, c.b, 255}));
+    if (SDL_Surface* s = target_surface())
+        SDL_FillRect(s, nullptr, pack(Color{c.r, c.g, c.b, 255}));
 }
 
 } // namespace tk::platform

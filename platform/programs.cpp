@@ -23,7 +23,8 @@ int run_program(const std::string& path, const std::vector<std::string>& args,
     std::vector<std::string> words{program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
+    for (std::string& w : words)
+        argv.push_back(w.data());
     argv.push_back(nullptr);
 
     // The child writes errno into this pipe when it cannot start the program; a successful

@@ -29,8 +29,14 @@ void seed_generators(std::uint32_t seed) {
 
 } // namespace detail
 
-int random(int max) { return draw(g_rules, max); }
-int random_looks(int max) { return draw(g_looks, max); }
-void seed_random(std::uint32_t seed) { detail::seed_generators(seed); }
+int random(int max) {
+    return draw(g_rules, max);
+}
+int random_looks(int max) {
+    return draw(g_looks, max);
+}
+void seed_random(std::uint32_t seed) {
+    detail::seed_generators(seed);
+}
 
 } // namespace tk::platform

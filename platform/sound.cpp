@@ -79,8 +79,8 @@ Mix_Chunk* chunk_at(Sound& s, int hz) {
             cvt.buf = v->samples.data();
             if (SDL_ConvertAudio(&cvt) == 0) {
                 v->samples.resize(static_cast<std::size_t>(cvt.len_cvt));
-                v->chunk.reset(Mix_QuickLoad_RAW(v->samples.data(),
-                                                 static_cast<Uint32>(v->samples.size())));
+                v->chunk.reset(
+                    Mix_QuickLoad_RAW(v->samples.data(), static_cast<Uint32>(v->samples.size())));
             }
         }
         it = s.variants.emplace(hz, std::move(v)).first;
@@ -125,7 +125,9 @@ bool init_sound() {
     return true;
 }
 
-bool sound_available() { return g_open; }
+bool sound_available() {
+    return g_open;
+}
 
 bool load_sound(int slot, const std::string& path) {
     if (!g_open) return false;
@@ -182,8 +184,12 @@ void free_sound(int slot) {
     g_sounds.erase(slot);
 }
 
-bool sound_exists(int slot) { return find(slot) != nullptr; }
+bool sound_exists(int slot) {
+    return find(slot) != nullptr;
+}
 
-bool sound_playing(int slot) { return find(slot) && Mix_Playing(channel_of(slot)) != 0; }
+bool sound_playing(int slot) {
+    return find(slot) && Mix_Playing(channel_of(slot)) != 0;
+}
 
 } // namespace tk::platform

@@ -77,7 +77,9 @@ Image* find_sprite(int slot) {
     return it == g_sprites.end() ? nullptr : &it->second;
 }
 
-void free_all_sprites() { g_sprites.clear(); }
+void free_all_sprites() {
+    g_sprites.clear();
+}
 
 } // namespace detail
 
@@ -116,8 +118,12 @@ void transparent_sprite_color(int slot, Color c) {
     }
 }
 
-void free_sprite(int slot) { g_sprites.erase(slot); }
-bool sprite_exists(int slot) { return find_sprite(slot) != nullptr; }
+void free_sprite(int slot) {
+    g_sprites.erase(slot);
+}
+bool sprite_exists(int slot) {
+    return find_sprite(slot) != nullptr;
+}
 
 int sprite_width(int slot) {
     Image* image = find_sprite(slot);
@@ -129,7 +135,9 @@ int sprite_height(int slot) {
     return image ? image->surface->h : 0;
 }
 
-int sprite_count() { return static_cast<int>(g_sprites.size()); }
+int sprite_count() {
+    return static_cast<int>(g_sprites.size());
+}
 
 void display_sprite(int slot, int x, int y, int alpha) {
     display_sprite_ex(slot, x, y, 0, 0, 0, alpha, Blend::Normal);
@@ -146,7 +154,8 @@ void display_sprite_ex(int slot, int x, int y, int w, int h, int angle, int alph
     }
     if (target_surface() == image->surface.get()) return; // a sprite onto itself
     // Into a picture or another sprite: a texture of that target's renderer, used once.
-    if (TexturePtr t = make_texture(renderer, *image)) copy(renderer, t.get(), dst, angle, alpha, blend);
+    if (TexturePtr t = make_texture(renderer, *image))
+        copy(renderer, t.get(), dst, angle, alpha, blend);
 }
 
 } // namespace tk::platform

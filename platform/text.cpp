@@ -77,7 +77,9 @@ int text_height() {
     return font ? TTF_FontHeight(font) : 0;
 }
 
-int draw_text(int x, int y, std::string_view text) { return draw_text(x, y, text, current_front()); }
+int draw_text(int x, int y, std::string_view text) {
+    return draw_text(x, y, text, current_front());
+}
 
 int draw_text(int x, int y, std::string_view text, Color front) {
     SDL_Surface* target = target_surface();

@@ -74,7 +74,8 @@ void hexfeld_maske_erstellen() {
         ex[k] = cx + static_cast<int>(std::lround(feld_radius * std::cos(w)));
         ey[k] = cy + static_cast<int>(std::lround(feld_radius * std::sin(w)));
     }
-    for (int k = 0; k < 6; ++k) pf::line_xy(ex[k], ey[k], ex[(k + 1) % 6], ey[(k + 1) % 6], kWeiss);
+    for (int k = 0; k < 6; ++k)
+        pf::line_xy(ex[k], ey[k], ex[(k + 1) % 6], ey[(k + 1) % 6], kWeiss);
     pf::fill_area(cx, cy, kWeiss, kWeiss);
 
     // The hit test keeps the exact polygon mask; the drawn one is only compared with it, as

@@ -5,7 +5,8 @@
 
 namespace tk {
 
-// Draws one frame of the battlefield and paces frames to at least 25 ms of platform clock.
+// Draws one frame of the battlefield, paces frames to at least 25 ms of platform clock (unless
+// G.frame_takt_aus) and shows the frame.
 // modus "init" instead prepares the hexagon mask G.feld_maske once before the battle.
 void malen_spielfeld(const std::string& modus = "");
 

@@ -8,9 +8,13 @@
 
 namespace tk::zeichnen {
 
-inline platform::Color farbe(Rgb c) { return platform::rgb(c.r, c.g, c.b); }
+inline platform::Color farbe(Rgb c) {
+    return platform::rgb(c.r, c.g, c.b);
+}
 
-inline bool robot_index(int r) { return r >= 0 && r < kRobotSlots; }
+inline bool robot_index(int r) {
+    return r >= 0 && r < kRobotSlots;
+}
 
 // Side colour of robot r; black for an index or side out of range.
 inline platform::Color seitenfarbe(int r) {
@@ -20,12 +24,18 @@ inline platform::Color seitenfarbe(int r) {
     return farbe(G.spielerfarbe[p]);
 }
 
-inline bool retro() { return G.retromodus == JA; }
+inline bool retro() {
+    return G.retromodus == JA;
+}
 
-inline std::string bildpfad(const std::string& datei) { return G.mainpfadG + "bmp/" + datei; }
+inline std::string bildpfad(const std::string& datei) {
+    return G.mainpfadG + "bmp/" + datei;
+}
 
 // Every visual chance uses the looks generator, so drawing never changes a battle.
-inline int zufall(int max) { return max <= 0 ? 0 : platform::random_looks(max); }
+inline int zufall(int max) {
+    return max <= 0 ? 0 : platform::random_looks(max);
+}
 
 inline constexpr platform::Color kSchwarz = platform::rgb(0, 0, 0);
 inline constexpr platform::Color kWeiss = platform::rgb(255, 255, 255);

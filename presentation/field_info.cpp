@@ -11,8 +11,7 @@ Feldinfo feld_boden(int xfeld, int yfeld) {
 Deckungswert deckung_anzeige(int r) {
     Deckungswert d;
     if (r < 0 || r >= kRobotSlots) return d;
-    const int grenze =
-        feldinfo_von(feld_klasse(G.wf[r], G.sf[r]), G.landart, G.haltung[r] > 2).eg;
+    const int grenze = feldinfo_von(feld_klasse(G.wf[r], G.sf[r]), G.landart, G.haltung[r] > 2).eg;
     d.wert = (G.zeitnowG - G.deckung[r]) * 3;
     if (d.wert > grenze) {
         d.wert = grenze;

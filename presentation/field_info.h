@@ -7,8 +7,8 @@
 namespace tk {
 
 struct Deckungswert {
-    int wert = 0;           // cover shown for an entrenched robot
-    bool begrenzt = false;  // true when the field's limit applied
+    int wert = 0;          // cover shown for an entrenched robot
+    bool begrenzt = false; // true when the field's limit applied
 };
 
 // (zeitnowG - deckung) * 3, limited to the entrenchment limit of the robot's field.

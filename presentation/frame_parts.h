@@ -6,13 +6,21 @@
 namespace tk::rahmen {
 
 // A robot counts as visible from -98 up.
-inline bool sichtbar(int r) { return G.sichtbar[r] >= -98; }
+inline bool sichtbar(int r) {
+    return G.sichtbar[r] >= -98;
+}
 // Placed on a field of the grid (robots blown off the grid have negative fields).
-inline bool platziert(int r) { return G.wf[r] >= 0 && G.sf[r] >= 0; }
+inline bool platziert(int r) {
+    return G.wf[r] >= 0 && G.sf[r] >= 0;
+}
 // Highest robot slot in use, kept inside the tables.
-inline int letzter_robot() { return G.maxrobG < kRobotSlots ? G.maxrobG : kRobotSlots - 1; }
+inline int letzter_robot() {
+    return G.maxrobG < kRobotSlots ? G.maxrobG : kRobotSlots - 1;
+}
 // The robot being placed during deployment is left out of the sprite pass.
-inline bool wird_aufgestellt(int r) { return G.meG == "Aufstellung" && r == G.n; }
+inline bool wird_aufgestellt(int r) {
+    return G.meG == "Aufstellung" && r == G.n;
+}
 // Radius of the weapon range circle and disc around robot n, 0 = none.
 int waffenradius_von_n();
 

@@ -95,8 +95,8 @@ void spuren_und_deckung() {
 
 void strahl() {
     if (G.strahl_farbe == -1) return;
-    const pf::Color c = pf::rgb((G.strahl_farbe >> 16) & 0xff, (G.strahl_farbe >> 8) & 0xff,
-                                G.strahl_farbe & 0xff);
+    const pf::Color c =
+        pf::rgb((G.strahl_farbe >> 16) & 0xff, (G.strahl_farbe >> 8) & 0xff, G.strahl_farbe & 0xff);
     pf::line_xy(G.strahl_x1, G.strahl_y1, G.strahl_x2, G.strahl_y2, c);
     const int b = G.strahl_breite;
     for (int k = 0; k <= 10; ++k) {

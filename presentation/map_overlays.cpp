@@ -22,7 +22,9 @@ namespace {
 
 constexpr double kGrad = std::numbers::pi / 180.0;
 
-int rund(double v) { return static_cast<int>(std::lround(v)); }
+int rund(double v) {
+    return static_cast<int>(std::lround(v));
+}
 
 bool im_schirm(int x, int y) {
     return x >= 0 && y >= 0 && x < pf::kScreenWidth && y < pf::kScreenHeight;
@@ -76,8 +78,7 @@ void automove_linien() {
         pf::line_xy(x, y, sx, sy, kSchwarz);
         for (int seite : {-30, 30}) {
             const double k = t + seite * kGrad;
-            pf::line_xy(sx, sy, sx - rund(10 * std::cos(k)), sy + rund(10 * std::sin(k)),
-                        kSchwarz);
+            pf::line_xy(sx, sy, sx - rund(10 * std::cos(k)), sy + rund(10 * std::sin(k)), kSchwarz);
         }
     }
 }
@@ -116,8 +117,8 @@ void feldinfo() {
     const int tx = cx > pf::kScreenWidth / 2 ? cx - 50 : cx;
     const std::string zeilen[] = {f.name, "h=" + std::to_string(f.hoehe / 10),
                                   "vmax=" + std::to_string(f.vmax) + "%",
-                                  "AT/VT/EG=" + std::to_string(f.at) + "/" +
-                                      std::to_string(f.vt) + "/" + std::to_string(f.eg),
+                                  "AT/VT/EG=" + std::to_string(f.at) + "/" + std::to_string(f.vt) +
+                                      "/" + std::to_string(f.eg),
                                   unten};
     const bool winter = G.landart == 2;
     pf::drawing_mode(pf::Mode::Transparent);
@@ -125,7 +126,8 @@ void feldinfo() {
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
         const pf::Color c = (durchgang == 0) != winter ? kSchwarz : kWeiss;
         const int d = durchgang == 0 ? 0 : -1;
-        for (int k = 0; k < 5; ++k) pf::draw_text(tx + d, cy + 20 + 16 * k + d, zeilen[k], c);
+        for (int k = 0; k < 5; ++k)
+            pf::draw_text(tx + d, cy + 20 + 16 * k + d, zeilen[k], c);
         if (f.wald > 0) pf::draw_text(tx + d, cy + 84 + d, "bewaldung", c);
     }
     pf::draw_text(tx, cy + 100, G.mauszeiger, winter ? kSchwarz : kWeiss);
@@ -208,7 +210,11 @@ void missionsmarke() {
 
 // Ripples left by robots in water, until each one's end time.
 void ripples_malen() {
-    // The ripple list comes with the landscape damage; until then there is nothing to draw.
+    const long long jetzt = pf::elapsed_ms();
+    for (int i = 0; i < kWellen; ++i) {
+        if (G.wellen_bis[i] > jetzt && im_schirm(G.wellen_x[i], G.wellen_y[i]))
+            pf::plot(G.wellen_x[i], G.wellen_y[i], pf::rgb(64, 84, 248));
+    }
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // Blinking markers: the current robot's firing arc and the target marker.
+#include "presentation/markers.h"
 #include "battlefield/grid.h"
 #include "presentation/battlefield_draw.h"
 #include "presentation/draw_util.h"
 #include "presentation/frame_parts.h"
-#include "presentation/markers.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,7 +15,9 @@ namespace pf = platform;
 
 namespace {
 
-int rund(double v) { return static_cast<int>(std::lround(v)); }
+int rund(double v) {
+    return static_cast<int>(std::lround(v));
+}
 
 // Frames 0..erst-1 in the first colour, then up to bis-1 in the second, then one frame in the
 // colour last set.

@@ -20,29 +20,30 @@ struct RauchTeil {
 
 inline constexpr int kPartikel = 111; // 0..99 smoke, 100 flash, 110 EMP spark
 inline constexpr int kHgSounds = 101;
+inline constexpr int kWellen = 11;
 
 struct PresentationState {
     // Frame state of the battlefield drawing.
     long long frame_start = 0;
     long long frame_ende = 0;
-    long long fps_zeit = 0;   // clock of the last fps update
-    int frame_zaehler = 0;    // frames in the current second
+    long long fps_zeit = 0; // clock of the last fps update
+    int frame_zaehler = 0;  // frames in the current second
     std::string fps_text = "0";
     int ticker_x = 1;
-    int blink_rob = 0;        // current robot marker, cycle of 11 frames
-    int blink_ziel = 0;       // target marker, cycle of 9 frames
+    int blink_rob = 0;  // current robot marker, cycle of 11 frames
+    int blink_ziel = 0; // target marker, cycle of 9 frames
     Rgb blink_rob_farbe{0, 0, 0};
     Rgb blink_ziel_farbe{255, 131, 0};
-    int rauch_takt = 0;       // field smoke changes every third frame
-    int partikel_takt = 0;    // particles 0..99 move every third frame
-    int delay_zaehler = 0;    // 5 ms waits of the last frame
-    bool frame_takt_aus = false; // skips the 25 ms pacing (benchmarks only)
+    int rauch_takt = 0;              // field smoke changes every third frame
+    int partikel_takt = 0;           // particles 0..99 move every third frame
+    int delay_zaehler = 0;           // 5 ms waits of the last frame
+    bool frame_takt_aus = false;     // skips the 25 ms pacing (benchmarks only)
     long long textzeilen_start = -1; // start of the running 10 s cycle of the hint line
 
     // Screen colours and loaded resources.
     Rgb hintergrundfarbe{251, 254, 217};
     bool sprites_geladen = false;
-    int robimageG_typ = -1; // type of the cached large robot picture, -1 = none
+    int robimageG_typ = -1;     // type of the cached large robot picture, -1 = none
     int robimageG_fehltyp = -1; // type whose large picture is missing: not retried every frame
 
     // Field smoke puffs, six per field.
@@ -59,6 +60,12 @@ struct PresentationState {
     std::array<int, kPartikel> partikel_alpha{}, partikel_groesse{}, partikel_max{},
         partikel_winkel{}, partikel_x{}, partikel_y{}, partikel_dx{}, partikel_dy{};
     int partikel_nr = -1;
+
+    // Ripples left by robots in water: screen point and platform clock (ms) until which each
+    // is shown; wellen_nr is the entry written last, advancing cyclically.
+    std::array<int, kWellen> wellen_x{}, wellen_y{};
+    std::array<long long, kWellen> wellen_bis{};
+    int wellen_nr = 0;
 
     // Sound state.
     int letzter_sound = 0;

@@ -23,13 +23,13 @@ constexpr int kLadeBildLiegend = 313;
 
 // Logging off while a robot picture is drawn pixel by pixel; restored on every way out.
 class OhneProtokoll {
-public:
+  public:
     OhneProtokoll() : alt_(G.protokoll) { G.protokoll = NEIN; }
     ~OhneProtokoll() { G.protokoll = alt_; }
     OhneProtokoll(const OhneProtokoll&) = delete;
     OhneProtokoll& operator=(const OhneProtokoll&) = delete;
 
-private:
+  private:
     int alt_;
 };
 
@@ -55,7 +55,9 @@ std::string waffen_datei(int k) {
     return pf::file_exists(alt) ? alt : normal;
 }
 
-bool schwarz(pf::Color c) { return c.r == 0 && c.g == 0 && c.b == 0; }
+bool schwarz(pf::Color c) {
+    return c.r == 0 && c.g == 0 && c.b == 0;
+}
 
 int kanal(int seite, int punkt) {
     return static_cast<int>(std::lround((0.3 * seite + punkt) / 1.3));
@@ -77,8 +79,7 @@ void sprites_laden() {
         cursor_bild(kCursorBildV + p, 21, 12, farbe(G.spielerfarbe[p]), kSenkrecht, 4);
     }
     for (int k = 0; k < kWafSprites; ++k) {
-        const pf::Color transparent =
-            (k == 4 || k == 7) ? pf::rgb(255, 0, 255) : pf::rgb(0, 0, 0);
+        const pf::Color transparent = (k == 4 || k == 7) ? pf::rgb(255, 0, 255) : pf::rgb(0, 0, 0);
         if (!pf::load_sprite(kWafSprite + k, waffen_datei(k), transparent))
             log("sprites_laden: waf" + std::to_string(k) + " fehlt");
     }
@@ -117,9 +118,9 @@ void robbild_vorbereiten(int i) {
                 if (retro()) {
                     pf::plot(x, y, seite);
                 } else {
-                    pf::plot(x, y,
-                             pf::rgb(kanal(seite.r, p.r), kanal(seite.g, p.g),
-                                     kanal(seite.b, p.b)));
+                    pf::plot(
+                        x, y,
+                        pf::rgb(kanal(seite.r, p.r), kanal(seite.g, p.g), kanal(seite.b, p.b)));
                 }
             }
         }

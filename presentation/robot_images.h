@@ -11,9 +11,9 @@ namespace tk {
 inline constexpr int kWafSprite = 2000;
 inline constexpr int kWafSprites = 14;
 inline constexpr int kLiegendSprite = 1000;
-inline constexpr int kCursorBildH = 300; // + side slot 0..3, 60 x 15
-inline constexpr int kCursorBildV = 304; // + side slot 0..3, 21 x 12
-inline constexpr int kPanelBild = 310;   // background of the robot panel
+inline constexpr int kCursorBildH = 300;  // + side slot 0..3, 60 x 15
+inline constexpr int kCursorBildV = 304;  // + side slot 0..3, 21 x 12
+inline constexpr int kPanelBild = 310;    // background of the robot panel
 inline constexpr int kRobImageBild = 311; // the cached large robot picture (robimageG)
 
 // Weapon and effect sprites, cursor pictures and the panel background; sets the retro

@@ -2,10 +2,10 @@
 // winner box.
 #include "presentation/status.h"
 
+#include "battlefield/grid.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "presentation/draw_util.h"
-#include "battlefield/grid.h"
 #include "presentation/field_info.h"
 #include "presentation/robot_images.h"
 #include "ui/texts.h"
@@ -75,8 +75,7 @@ void allgemein(int x, int y, int r, const Zittern& z, const Farbsatz& f) {
     int ry = y + 42;
     if (G.deckung[r] != -1) {
         const Deckungswert d = deckung_anzeige(r);
-        zeile(z, vx, ry, "(Deckung|Entrench)", std::to_string(d.wert),
-              d.begrenzt ? f.gut : kWeiss);
+        zeile(z, vx, ry, "(Deckung|Entrench)", std::to_string(d.wert), d.begrenzt ? f.gut : kWeiss);
         ry += 11;
     }
     const int tarn = G.tarnschirm[r] - G.zeitnowG;
@@ -203,7 +202,8 @@ void malen_schaden(const std::string& modus) {
         if (!ziel.ok()) continue;
         if (schwarm) {
             // The swarm visibly thins out.
-            for (int i = 0; i <= 300; ++i) pf::plot(zufall(31), zufall(31), kSchwarz);
+            for (int i = 0; i <= 300; ++i)
+                pf::plot(zufall(31), zufall(31), kSchwarz);
         } else {
             for (int i = 0; i <= anzahl; ++i) {
                 const int px = zufall(31);
@@ -241,9 +241,8 @@ void malen_gewinner() {
     pf::drawing_font(pf::Font::Small9);
     pf::drawing_mode(pf::Mode::Default);
     pf::box(bx, 10, 300, hoehe, kSchwarz);
-    const pf::Color sieger = (G.gewinner >= 0 && G.gewinner < kPlayers)
-                                 ? farbe(G.spielerfarbe[G.gewinner])
-                                 : kSchwarz;
+    const pf::Color sieger =
+        (G.gewinner >= 0 && G.gewinner < kPlayers) ? farbe(G.spielerfarbe[G.gewinner]) : kSchwarz;
     text(bx + 5, 15,
          translate("  (Spieler|Player) ") + std::to_string(G.gewinner + 1) +
              translate(" (hat gewonnen|is the winner) !  "),

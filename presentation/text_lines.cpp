@@ -73,8 +73,8 @@ void malen_textzeilen(int x, int y) {
         pf::drawing_font(pf::Font::Small7);
         pf::drawing_mode(pf::Mode::Transparent);
         for (int i = 0; i < 7 && i < kEventSlots; ++i) {
-            const std::string zeile = std::to_string(G.ev_zeit[i]) + " " + G.ev_name[i] + " " +
-                                      G.ev_text[i];
+            const std::string zeile =
+                std::to_string(G.ev_zeit[i]) + " " + G.ev_name[i] + " " + G.ev_text[i];
             pf::draw_text(pf::kScreenWidth - 250, pf::kScreenHeight - 100 + 12 * i, zeile,
                           pf::rgb(255, 0, 0));
         }

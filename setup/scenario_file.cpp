@@ -77,9 +77,11 @@ void scenario_speichern() {
 
     if (!platform::write_lines(scenariodatei(G.scenarionr),
                                scenario_zeilen(aktueller_scenario()))) {
+        log("Fehler: Scenario NICHT speicherbar");
         box_fragen("Fehler: Scenario NICHT speicherbar", "/mist/");
         return;
     }
+    log("Info: Scenario gespeichert");
     box_fragen("Info: Scenario gespeichert", "/weiter/");
 }
 

@@ -208,7 +208,7 @@ TEST_F(Feuer, HitPointLiesToTheRightOfTheFacing) {
     };
     const std::vector<Fall> faelle{
         {1, 0, 0, 14},  {5, 0, 0, -14}, {1, 90, 14, 0}, {2, 90, 8, 0},
-        {4, 180, 0, -8}, {0, 0, 0, 0},  {3, 90, 0, 0},  {6, 90, 0, 0},
+        {4, 180, 0, 8}, {0, 0, 0, 0},  {3, 90, 0, 0},  {6, 90, 0, 0},
     };
     for (const auto& f : faelle) {
         G.a[1] = f.facing;

@@ -39,11 +39,12 @@ void write_bytes(const std::string& path, const std::string& bytes) {
 
 // A fresh headless platform with a virtual clock for every test, and a scratch folder.
 class Platform : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("tk_platform_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("tk_platform_test_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -274,7 +275,7 @@ TEST_F(Platform, DrawingScopesSwitchTheTargetAndRestoreIt) {
 // ---------------------------------------------------------------- sprites
 
 class Sprites : public Platform {
-protected:
+  protected:
     // Sprite 1: 21 x 21 black with a red bar from the centre to the right edge.
     void SetUp() override {
         Platform::SetUp();
@@ -377,7 +378,8 @@ TEST_F(Sprites, GrabbedFromTheScreenAndRedrawnAfterDrawingInto) {
 
 bool write_png(const std::string& path, int w, int h, p::Color c) {
     std::vector<png_byte> rgba;
-    for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {c.r, c.g, c.b, 255});
+    for (int i = 0; i < w * h; ++i)
+        rgba.insert(rgba.end(), {c.r, c.g, c.b, 255});
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(w);
@@ -402,7 +404,8 @@ std::string jpeg_bytes(int w, int h, p::Color c) {
     jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row;
-    for (int x = 0; x < w; ++x) row.insert(row.end(), {c.r, c.g, c.b});
+    for (int x = 0; x < w; ++x)
+        row.insert(row.end(), {c.r, c.g, c.b});
     while (info.next_scanline < info.image_height) {
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&info, &r, 1);
@@ -419,7 +422,7 @@ bool near(p::Color a, p::Color b) {
 }
 
 class Pictures : public Platform {
-protected:
+  protected:
     void SetUp() override {
         Platform::SetUp();
         ASSERT_TRUE(start());
@@ -468,17 +471,24 @@ TEST_F(Pictures, BrokenFilesAreRefused) {
     };
     for (const char* file : {"bmp.png", "png.jpg", "jpeg.bmp"}) {
         const std::string whole = bytes_of(path(file));
-        for (std::size_t cut : {std::size_t{10}, std::size_t{60}, whole.size() / 2, whole.size() - 3})
-            broken.emplace_back(std::string(file) + " cut at " + std::to_string(cut), whole.substr(0, cut));
+        for (std::size_t cut :
+             {std::size_t{10}, std::size_t{60}, whole.size() / 2, whole.size() - 3})
+            broken.emplace_back(std::string(file) + " cut at " + std::to_string(cut),
+                                whole.substr(0, cut));
         std::string flipped = whole;
-        for (std::size_t i = 20; i < flipped.size(); i += 7) flipped[i] = static_cast<char>(~flipped[i]);
+        for (std::size_t i = 20; i < flipped.size(); i += 7)
+            flipped[i] = static_cast<char>(~flipped[i]);
         broken.emplace_back(std::string(file) + " scrambled", flipped);
     }
     for (const auto& [name, bytes] : broken) {
         write_bytes(path("broken"), bytes);
         EXPECT_FALSE(p::load_picture(1, path("broken"))) << name;
-        EXPECT_FALSE(p::picture_exists(1)) << name;
+        EXPECT_FALSE(p::load_sprite(1, path("broken"))) << name;
     }
+    // A failed load leaves the slot as it was.
+    ASSERT_TRUE(p::load_picture(1, path("png.jpg")));
+    EXPECT_FALSE(p::load_picture(1, path("broken")));
+    EXPECT_EQ(p::picture_width(1), 40);
     EXPECT_FALSE(p::load_picture(1, path("missing")));
     EXPECT_FALSE(p::load_sprite(1, path("missing")));
 }
@@ -524,7 +534,11 @@ TEST_F(Platform, ReadLinesAcceptsCrLfAndLf) {
         {"no end at the last line", "a\r\nb", {"a", "b"}},
         {"empty lines kept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
         {"empty file", "", {}},
-        {"umlauts untouched", "Gr\xC3\xB6\xC3\x9F" "e\r\n", {"Gr\xC3\xB6\xC3\x9F" "e"}},
+        {"umlauts untouched",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e\r\n",
+         {"Gr\xC3\xB6\xC3\x9F"
+          "e"}},
     };
     for (const auto& c : cases) {
         write_bytes(path("t.txt"), c.bytes);
@@ -601,7 +615,8 @@ TEST_F(Platform, ListDirectoryMatchesThePattern) {
         {"*", {"Spannung", "a.WAV", "b.wav", "c.txt", "d.WAVE", "x1.txt", "x22.txt"}},
         {"*.bmp", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(p::list_directory(dir_.string(), c.pattern), c.names) << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(p::list_directory(dir_.string(), c.pattern), c.names) << c.pattern;
     EXPECT_TRUE(p::list_directory(path("missing"), "*").empty());
 }
 
@@ -620,7 +635,9 @@ TEST_F(Platform, RunProgramInAFolderWithoutAShell) {
     fs::create_directories(dir_ / "work");
     const std::string work = path("work");
     // The argument holds characters a shell would act on; it must arrive as it is.
-    const int code = p::run_program("/bin/sh", {"-c", "pwd > where.txt; printf %s \"$1\" > arg.txt; exit 3", "sh", "a b;$(x)"}, work);
+    const int code = p::run_program(
+        "/bin/sh", {"-c", "pwd > where.txt; printf %s \"$1\" > arg.txt; exit 3", "sh", "a b;$(x)"},
+        work);
     EXPECT_EQ(code, 3);
     EXPECT_EQ(bytes_of(path("work/where.txt")), fs::canonical(work).string() + "\n");
     EXPECT_EQ(bytes_of(path("work/arg.txt")), "a b;$(x)");
@@ -654,7 +671,8 @@ TEST_F(Platform, RandomCoversZeroToMaxInclusive) {
             ASSERT_GE(l, 0);
             ASSERT_LE(l, max);
         }
-        for (int v = 0; v <= max; ++v) EXPECT_GT(seen[static_cast<std::size_t>(v)], 0) << max << " " << v;
+        for (int v = 0; v <= max; ++v)
+            EXPECT_GT(seen[static_cast<std::size_t>(v)], 0) << max << " " << v;
     }
     EXPECT_EQ(p::random(0), 0);
     EXPECT_EQ(p::random(-3), 0);
@@ -677,12 +695,14 @@ TEST_F(Platform, RandomIsRepeatableAndLooksNeverDisturbTheRules) {
     EXPECT_EQ(rules(true), plain);
     p::seed_random(1235);
     std::vector<int> other;
-    for (int i = 0; i < 50; ++i) other.push_back(p::random(1000));
+    for (int i = 0; i < 50; ++i)
+        other.push_back(p::random(1000));
     EXPECT_NE(other, plain);
     // The looks' numbers are a stream of their own.
     p::seed_random(1234);
     std::vector<int> looks;
-    for (int i = 0; i < 50; ++i) looks.push_back(p::random_looks(1000));
+    for (int i = 0; i < 50; ++i)
+        looks.push_back(p::random_looks(1000));
     EXPECT_NE(looks, plain);
 }
 
@@ -766,8 +786,9 @@ TEST_F(Platform, WindowEventsFromTheScriptAndTheTimer) {
     EXPECT_EQ(p::wait_window_event(), p::WindowEvent::Timer);
     EXPECT_EQ(p::elapsed_ms() - before, 250);
     EXPECT_EQ(p::wait_window_event(), p::WindowEvent::Timer);
-    EXPECT_EQ(p::wait_window_event(), p::WindowEvent::Timer);
+    // The click is due at 600 and comes with the wake-up of the next timer tick.
     EXPECT_EQ(p::wait_window_event(), p::WindowEvent::RightDown);
+    EXPECT_EQ(p::elapsed_ms(), 750);
     EXPECT_EQ(p::wait_window_event(), p::WindowEvent::RightUp);
 }
 
@@ -802,13 +823,16 @@ std::string wav_bytes(int rate, int samples) {
         data.push_back(static_cast<char>((v >> 8) & 0xFF));
     }
     auto u32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-                           static_cast<char>(v >> 24)};
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
+                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
     };
-    auto u16 = [](std::uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
-    return "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) +
-           u16(1) + u32(static_cast<std::uint32_t>(rate)) + u32(static_cast<std::uint32_t>(rate * 2)) +
-           u16(2) + u16(16) + "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+    auto u16 = [](std::uint16_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8)};
+    };
+    return "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVEfmt " + u32(16) +
+           u16(1) + u16(1) + u32(static_cast<std::uint32_t>(rate)) +
+           u32(static_cast<std::uint32_t>(rate * 2)) + u16(2) + u16(16) + "data" +
+           u32(static_cast<std::uint32_t>(data.size())) + data;
 }
 
 TEST_F(Platform, SoundSlotsPlayStopAndFree) {

@@ -47,7 +47,8 @@ template <class F> void bmp_schreiben(const std::string& pfad, int w, int h, F f
     const std::uint32_t groesse = 54 + zeile * h;
     std::vector<std::uint8_t> b(groesse, 0);
     const auto u32 = [&](int at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
     };
     b[0] = 'B';
     b[1] = 'M';
@@ -72,7 +73,7 @@ template <class F> void bmp_schreiben(const std::string& pfad, int w, int h, F f
 }
 
 class Schirm : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::neue_partie();
         G.mainpfadG = test::temp_ordner();
@@ -80,7 +81,8 @@ protected:
         G.frame_takt_aus = true;
         G.hgvolume = 0;
         G.sprites_geladen = true;
-        for (int i = 0; i < kRobotSlots; ++i) G.sichtbar[i] = -99;
+        for (int i = 0; i < kRobotSlots; ++i)
+            G.sichtbar[i] = -99;
         // Robot 0, a Hawk of side 0 on plain field (10, 10): centre (306, 260).
         test::roboter(0, "Hawk", 0, 0, 10, 10);
         sprite_fuellen(0, kRobotFarbe);
@@ -94,7 +96,7 @@ protected:
 TEST_F(Schirm, RobotPictureFollowsVisibility) {
     struct Fall {
         int sichtbar;
-        bool wie_robot;      // the pixel shows the robot's own colour
+        bool wie_robot;       // the pixel shows the robot's own colour
         bool wie_hintergrund; // the pixel shows the bare background
     };
     for (const Fall f : {Fall{-1, true, false}, Fall{-98, true, false}, Fall{-99, false, true},
@@ -117,17 +119,40 @@ TEST_F(Schirm, HiddenRobotShowsNoMarksAtAll) {
             ASSERT_EQ(pixel(x() + dx, y() + dy), kHintergrund) << dx << "," << dy;
 }
 
-TEST_F(Schirm, RobotInForestCastsNoShadow) {
+TEST_F(Schirm, ShadowOnlyOnOpenGroundInNormalGraphics) {
     G.sichtbar[0] = -1;
-    // Right of the robot's picture only its shadow can fall.
-    const int sx = x() + 18, sy = y() + 10;
-    malen_spielfeld();
-    const pf::Color ebene = pixel(sx, sy);
-    EXPECT_LT(ebene.r, kHintergrund.r);
+    struct Fall {
+        int feld_typ;
+        int retro;
+        bool schatten;
+    };
+    for (const Fall f :
+         {Fall{kEbene, NEIN, true}, Fall{kWald, NEIN, false}, Fall{kEbene, JA, false}}) {
+        G.feld_typ[10][10] = f.feld_typ;
+        G.retromodus = f.retro;
+        malen_spielfeld();
+        // Right of the robot's picture only its shadow can fall.
+        const pf::Color c = pixel(x() + 18, y() + 10);
+        EXPECT_EQ(c != kHintergrund, f.schatten) << f.feld_typ << " retro " << f.retro;
+        if (f.schatten) {
+            EXPECT_LT(c.r, kHintergrund.r);
+        }
+    }
+}
 
-    G.feld_typ[10][10] = kWald;
-    malen_spielfeld();
-    EXPECT_EQ(pixel(sx, sy), kHintergrund);
+TEST_F(Schirm, AutomoveLineShowsForHiddenRobotsButTheArrowDoesNot) {
+    test::roboter(1, "Hawk", 1, 0, 10, 4); // straight above robot 0
+    G.automodus[0] = "fullspeed_+A";
+    G.auto_wf[0] = 20;
+    G.auto_sf[0] = 10; // to the right of robot 0
+    G.auto_rob[0] = 1;
+    const pf::Color cyan = pf::rgb(0, 255, 255);
+    for (int sicht : {-1, -99}) {
+        G.sichtbar[0] = sicht;
+        malen_spielfeld();
+        EXPECT_EQ(pixel(x() + 100, y()), cyan) << sicht;
+        EXPECT_EQ(pixel(x(), y() - 60) == pf::rgb(0, 0, 0), sicht == -1) << sicht;
+    }
 }
 
 TEST_F(Schirm, DamageBarFollowsInternalDamage) {
@@ -137,8 +162,8 @@ TEST_F(Schirm, DamageBarFollowsInternalDamage) {
         int schaden;
         int rot; // red pixels from the left; -1 = no bar
     };
-    for (const Fall f : {Fall{0, 0}, Fall{9, 0}, Fall{55, 5}, Fall{100, 10}, Fall{109, 10},
-                         Fall{110, -1}}) {
+    for (const Fall f :
+         {Fall{0, 0}, Fall{9, 0}, Fall{55, 5}, Fall{100, 10}, Fall{109, 10}, Fall{110, -1}}) {
         G.innenschaden[0] = f.schaden;
         malen_spielfeld();
         for (int i = 0; i < 10; ++i) {
@@ -182,13 +207,15 @@ TEST(Frametakt, DrawingLeavesTheRulesDiceAlone) {
     G.rauch_bis[6][6] = 1000;
     const auto wuerfe = [] {
         std::vector<int> w;
-        for (int i = 0; i < 20; ++i) w.push_back(pf::random(1000));
+        for (int i = 0; i < 20; ++i)
+            w.push_back(pf::random(1000));
         return w;
     };
     pf::seed_random(7);
     const auto ohne = wuerfe();
     pf::seed_random(7);
-    for (int i = 0; i < 30; ++i) malen_spielfeld();
+    for (int i = 0; i < 30; ++i)
+        malen_spielfeld();
     EXPECT_EQ(wuerfe(), ohne);
 }
 
@@ -216,7 +243,7 @@ bool region_hat(int x0, int y0, int w, int h, pf::Color c) {
 }
 
 class Status : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kX = 1, kY = spielfeld_unten;
     void SetUp() override {
         test::neue_partie();
@@ -345,7 +372,7 @@ TEST(Weichzeichnen, CornerAtTheOriginAveragesItsTwoNeighbours) {
 }
 
 class Robotbilder : public Schirm {
-protected:
+  protected:
     void SetUp() override {
         Schirm::SetUp();
         // Type 1 (Hawk): a grey body from row 4 down, black (transparent) around it.
@@ -366,7 +393,7 @@ TEST_F(Robotbilder, SpritesAreTintedInTheSideColourWithTheSideMark) {
     EXPECT_EQ(sprite_pixel(0, 8, 8), pf::rgb(124, 77, 77));
     EXPECT_EQ(sprite_pixel(0, 2, 2), pf::rgb(0, 0, 0));
     EXPECT_EQ(sprite_pixel(0, 16, 16), pf::rgb(204, 0, 0)); // side mark
-    EXPECT_EQ(G.bild_oben[0], 12);                           // first body row 4
+    EXPECT_EQ(G.bild_oben[0], 12);                          // first body row 4
 }
 
 TEST_F(Robotbilder, RetroSpritesArePlainSilhouettes) {

@@ -2,6 +2,7 @@
 
 #include "battlefield/grid.h"
 #include "core/game_state.h"
+#include "core/log.h"
 #include "core/turn.h"
 #include "platform/platform.h"
 #include "setup/deployment.h"
@@ -27,6 +28,13 @@ class ScenarioTest : public ::testing::Test {
         test::neue_partie();
         G.mainpfadG = test::temp_ordner();
         platform::make_directory(G.mainpfadG + "scenarios");
+        log_erstellen(G.mainpfadG + "log.txt");
+    }
+    void TearDown() override { log_schliessen(); }
+    bool im_log(const std::string& text) {
+        const auto z = platform::read_lines(
+            G.mainpfadG.substr(0, G.mainpfadG.find("gibt-es-nicht")) + "log.txt");
+        return z && std::find(z->begin(), z->end(), text) != z->end();
     }
     // A small battle: three robots, one of them blown up.
     void drei_roboter() {
@@ -53,7 +61,7 @@ TEST_F(ScenarioTest, SavedFileHasOneValuePerCrLfLine) {
     drei_roboter();
     scenario_speichern();
     EXPECT_EQ(G.scenarionr, 0);
-    EXPECT_EQ(G.boxtext, "Info: Scenario gespeichert");
+    EXPECT_TRUE(im_log("Info: Scenario gespeichert"));
 
     const auto bytes = platform::read_file(scenariodatei(0));
     ASSERT_TRUE(bytes);
@@ -76,9 +84,9 @@ TEST_F(ScenarioTest, SavedFileHasOneValuePerCrLfLine) {
                                            "0",
                                            "0"};
     EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + 13), kopf);
-    EXPECT_EQ(z[20], "AirViper");
-    EXPECT_EQ(z[22], "-2");
-    EXPECT_EQ(z[24], "-101");
+    EXPECT_EQ(z[21], "AirViper");
+    EXPECT_EQ(z[23], "-2");
+    EXPECT_EQ(z[25], "-101");
     EXPECT_EQ(z[27], "--- StartZielgitter ---");
     EXPECT_EQ(z[28], "0");
     EXPECT_EQ(z[34], "1");
@@ -101,7 +109,7 @@ TEST_F(ScenarioTest, SaveSkipsNumbersTakenByDatFilesAndReportsFailure) {
 
     G.mainpfadG += "gibt-es-nicht/";
     scenario_speichern();
-    EXPECT_EQ(G.boxtext, "Fehler: Scenario NICHT speicherbar");
+    EXPECT_TRUE(im_log("Fehler: Scenario NICHT speicherbar"));
 }
 
 TEST_F(ScenarioTest, RoundTrip) {

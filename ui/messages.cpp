@@ -1,6 +1,7 @@
 // The six-line message window below the battlefield and the robot panel beside a robot.
 #include "core/game_state.h"
 #include "core/number.h"
+#include "presentation/robot_images.h"
 #include "ui/texts.h"
 
 #include <algorithm>
@@ -61,13 +62,32 @@ Color zu_farbe(Rgb c) {
     return rgb(c.r, c.g, c.b);
 }
 
-// The panel background picture comes with the robot pictures; until it is loaded a dark
-// plate keeps the panel readable over the landscape.
+// The panel background picture; without it a dark plate keeps the panel readable.
 void panel_hintergrund_malen(int x, int y, int w, int h) {
+    if (platform::picture_exists(kPanelBild)) {
+        platform::draw_picture_alpha(kPanelBild, x, y, G.retromodus != 0 ? 255 : 210);
+        return;
+    }
     platform::drawing_mode(platform::Mode::Default);
     platform::box(x, y, w, h, rgb(20, 20, 20));
     platform::drawing_mode(platform::Mode::Transparent);
 }
+
+int cursor_seite() { return G.n >= 0 && G.n < kRobotSlots ? std::clamp(G.spieler[G.n], 0, 3) : 0; }
+
+Color hintergrund() { return zu_farbe(G.hintergrundfarbe); }
+
+} // namespace
+
+void cursor_waagrecht(int x, int y) {
+    platform::draw_picture_transparent(kCursorBildH + cursor_seite(), x, y, hintergrund());
+}
+
+void cursor_senkrecht(int x, int y) {
+    platform::draw_picture_transparent(kCursorBildV + cursor_seite(), x, y, hintergrund());
+}
+
+namespace {
 
 // Draws the "+12%" / "-5%" figures of a help line again in green or red.
 void prozente_faerben(int x, int y, const std::string& text) {
@@ -95,14 +115,14 @@ void zeile_malen(const std::string& z, int x0, int y, int index, Color seite, bo
             const std::string knopf = translate(z.substr(start, ende - start));
             const int laenge = static_cast<int>(knopf.size());
             platform::draw_text(x0 + d * j - 4 * laenge + 36, y, knopf, seite);
-            if (j == G.menux) platform::box(x0 + d * j, y + 14, 60, 2, seite);
+            if (j == G.menux) cursor_waagrecht(x0 + d * j, y + 14);
             ++j;
             start = ende + 1;
         }
     } else if (beginnt_mit(z, "$ButtonY")) {
         const int d = z.size() >= 11 ? std::clamp(zahl(z.substr(8, 3)), 0, 999) : 0;
         platform::draw_text(x0 + d, y, z.size() > 11 ? z.substr(11) : "", seite);
-        if (index == G.menuy) platform::box(x0 + d - 22, y + 2 + 4, 16, 4, seite);
+        if (index == G.menuy) cursor_senkrecht(x0 + d - 22, y + 2);
     } else if (beginnt_mit(z, "$Hilftext")) {
         const std::string t = z.substr(std::min<std::size_t>(10, z.size()));
         platform::draw_text(x0, y, t, im_fenster ? rgb(165, 165, 165) : rgb(181, 181, 181));
@@ -139,7 +159,7 @@ void fenster_malen() {
                 platform::draw_text(x0 + 150 * s + 23, y0 + 15 * r, t, c);
             }
         }
-        platform::box(x0 + 150 * G.menux, y0 + 15 * G.menuy + 2 + 4, 16, 4, rgb(255, 255, 255));
+        cursor_senkrecht(x0 + 150 * G.menux, y0 + 15 * G.menuy + 2);
         return;
     }
     const Color seite = zu_farbe(text_seitenfarbe(Rgb{240, 126, 15}));

@@ -39,6 +39,10 @@ void tk_OK_Info(std::string_view text);
 // Draws the weapon list of robot r at (x, y).
 void waffenliste(int x, int y, int r);
 
+// The cursor pictures of the side of robot G.n, marking the chosen button.
+void cursor_waagrecht(int x, int y);
+void cursor_senkrecht(int x, int y);
+
 // The side colour of the texts (farbrob, else zielG, else n), or the given fallback.
 Rgb text_seitenfarbe(Rgb fallback);
 

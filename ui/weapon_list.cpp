@@ -59,7 +59,7 @@ void waffenliste(int x, int y, int r) {
         platform::draw_text(x + 343, zy, std::to_string(G.wafhitze[r][w]), rgb(181, 181, 181));
         platform::draw_text(x + 373, zy, G.wafinfo[r][w], rgb(181, 181, 181));
     }
-    if (wahl) platform::box(x + 400 * G.menux, y + 15 * G.menuy + 2 + 4, 16, 4, rgb(255, 255, 255));
+    if (wahl) cursor_senkrecht(x + 400 * G.menux, y + 15 * G.menuy + 2);
 }
 
 } // namespace tk

@@ -10,7 +10,9 @@ struct Paint {
     Paint mixed(Paint o, double t) const;
 };
 
-constexpr Paint rgb255(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+constexpr Paint rgb255(int r, int g, int b) {
+    return {r / 255.0, g / 255.0, b / 255.0};
+}
 
 void set_paint(cairo_t* cr, Paint p, double alpha = 1.0);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double radius);

@@ -22,9 +22,9 @@ Pixmap robot_fallen_sprite(int type) {
     auto cr = make_context(surface.get());
     cairo_translate(cr.get(), 16, 16);
     cairo_rotate(cr.get(), -M_PI / 2);
-    const double s = 36.0 / kSideHeight;
+    const double s = 32.0 / kSideHeight;
     cairo_scale(cr.get(), s, s);
-    cairo_translate(cr.get(), -kSideWidth / 2.0, -kSideHeight / 2.0 - 20);
+    cairo_translate(cr.get(), -kSideWidth / 2.0, -kSideHeight / 2.0 - 10);
     draw_robot_side(cr.get(), type);
     cairo_identity_matrix(cr.get());
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_ATOP);

@@ -61,12 +61,14 @@ void panel_lines(cairo_t* cr, double x, double y, double w, double h, Paint p) {
     cairo_move_to(cr, x + 6, y + h * 0.6);
     cairo_line_to(cr, x + w - 6, y + h * 0.6);
     cairo_stroke(cr);
-    for (double rx : {x + 8, x + w - 8}) fill_ball(cr, rx, y + 8, 2, p.scaled(1.2), 0);
+    for (double rx : {x + 8, x + w - 8})
+        fill_ball(cr, rx, y + 8, 2, p.scaled(1.2), 0);
 }
 
 void missile_rack(cairo_t* cr, double x, double y, double w, double h, Paint p, int rows) {
     box(cr, x, y, w, h, p, 5);
-    for (int i = 0; i < rows; ++i) fill_ball(cr, x + w - 6, y + (i + 0.5) * h / rows, 5, kRed, 1.5);
+    for (int i = 0; i < rows; ++i)
+        fill_ball(cr, x + w - 6, y + (i + 0.5) * h / rows, 5, kRed, 1.5);
 }
 
 void antenna(cairo_t* cr, double x, double y, double len) {
@@ -127,7 +129,8 @@ void blackbird(cairo_t* cr) {
     cairo_close_path(cr);
     fill_metal(cr, graphite, 2.5);
     box(cr, 60, 24, 70, 40, kDark, 4);
-    for (int i = 0; i < 4; ++i) fill_ball(cr, 122, 30 + i * 9, 4, kRed, 1);
+    for (int i = 0; i < 4; ++i)
+        fill_ball(cr, 122, 30 + i * 9, 4, kRed, 1);
     box(cr, 138, 82, 26, 8, rgb255(255, 40, 40), 3);
     barrel(cr, 110, 118, 86, 7, rgb255(170, 176, 190));
     barrel(cr, 110, 134, 70, 7, rgb255(150, 156, 170));
@@ -210,7 +213,8 @@ void launcher(cairo_t* cr) {
 void tubs(cairo_t* cr) {
     const Paint yellow = rgb255(222, 186, 40);
     box(cr, 40, 196, 120, 36, kDark, 14);
-    for (double x = 56; x < 150; x += 26) fill_ball(cr, x, 214, 11, kSteel, 2);
+    for (double x = 56; x < 150; x += 26)
+        fill_ball(cr, x, 214, 11, kSteel, 2);
     box(cr, 50, 100, 96, 100, yellow, 16);
     set_paint(cr, rgb255(30, 30, 30), 0.9);
     for (double y = 120; y < 190; y += 24) {
@@ -227,8 +231,8 @@ void tubs(cairo_t* cr) {
 
 void swarm(cairo_t* cr) {
     const Paint orange = rgb255(230, 80, 36);
-    const double bugs[5][3] = {{50, 200, 1.0}, {130, 214, 0.8}, {100, 150, 0.9},
-                               {160, 110, 0.7}, {60, 90, 0.75}};
+    const double bugs[5][3] = {
+        {50, 200, 1.0}, {130, 214, 0.8}, {100, 150, 0.9}, {160, 110, 0.7}, {60, 90, 0.75}};
     for (const auto& b : bugs) {
         const double x = b[0], y = b[1], s = b[2];
         set_paint(cr, kDark);
@@ -252,7 +256,8 @@ void swarm(cairo_t* cr) {
 void gun016(cairo_t* cr) {
     const Paint olive = rgb255(86, 110, 54);
     box(cr, 14, 184, 172, 48, kDark, 22);
-    for (double x = 38; x < 170; x += 31) fill_ball(cr, x, 208, 14, kSteel, 2);
+    for (double x = 38; x < 170; x += 31)
+        fill_ball(cr, x, 208, 14, kSteel, 2);
     box(cr, 30, 138, 140, 50, olive, 8);
     panel_lines(cr, 30, 138, 140, 50, olive);
     box(cr, 60, 96, 80, 46, olive.scaled(1.1), 14);
@@ -340,8 +345,8 @@ void hammer(cairo_t* cr) {
 
 void draw_robot_side(cairo_t* cr, int type) {
     using Fn = void (*)(cairo_t*);
-    static constexpr Fn kDraw[] = {dozovir, hawk,  blackbird, rorodore, airviper,
-                                   launcher, tubs, swarm,     gun016,   rabbit,
+    static constexpr Fn kDraw[] = {dozovir,     hawk,    blackbird, rorodore, airviper,
+                                   launcher,    tubs,    swarm,     gun016,   rabbit,
                                    defence_bug, elefant, hammer};
     kDraw[type](cr);
 }

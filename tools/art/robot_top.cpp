@@ -26,7 +26,8 @@ void barrel(cairo_t* cr, double x, double y, double len, double thick, Paint p) 
 }
 
 void missile_heads(cairo_t* cr, double x, double y0, int count, double step) {
-    for (int i = 0; i < count; ++i) fill_ball(cr, x, y0 + i * step, 1.2, kRed, 0);
+    for (int i = 0; i < count; ++i)
+        fill_ball(cr, x, y0 + i * step, 1.2, kRed, 0);
 }
 
 void dozovir(cairo_t* cr) {
@@ -76,7 +77,8 @@ void blackbird(cairo_t* cr) {
     fill_metal(cr, graphite);
     box(cr, 8, 11, 8, 10, kDark, 1);
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) fill_ball(cr, 10 + i * 4, 13.5 + j * 5, 1.5, kRed, 0.5);
+        for (int j = 0; j < 2; ++j)
+            fill_ball(cr, 10 + i * 4, 13.5 + j * 5, 1.5, kRed, 0.5);
     box(cr, 20, 14, 4, 4, rgb255(230, 40, 40), 1);
 }
 
@@ -125,8 +127,10 @@ void launcher(cairo_t* cr) {
     for (int k = 0; k < 8; ++k) {
         const double a = M_PI / 8 + k * M_PI / 4;
         const double x = 15 + 13 * std::cos(a), y = 16 + 13 * std::sin(a);
-        if (k == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (k == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
     fill_metal(cr, kDark);
@@ -269,8 +273,8 @@ void hammer(cairo_t* cr) {
 
 void draw_robot_top(cairo_t* cr, int type) {
     using Fn = void (*)(cairo_t*);
-    static constexpr Fn kDraw[] = {dozovir, hawk,  blackbird, rorodore, airviper,
-                                   launcher, tubs, swarm,     gun016,   rabbit,
+    static constexpr Fn kDraw[] = {dozovir,     hawk,    blackbird, rorodore, airviper,
+                                   launcher,    tubs,    swarm,     gun016,   rabbit,
                                    defence_bug, elefant, hammer};
     kDraw[type](cr);
 }

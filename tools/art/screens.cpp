@@ -26,7 +26,8 @@ void vertical_gradient(cairo_t* cr, double y0, double y1, Paint top, Paint botto
 void mountains(cairo_t* cr, double w, double base, double height, std::uint64_t seed, Paint p) {
     const Noise2 n(seed);
     cairo_move_to(cr, 0, base);
-    for (double x = 0; x <= w; x += 4) cairo_line_to(cr, x, base - height * n.fbm(x / 120.0, 0.5, 4));
+    for (double x = 0; x <= w; x += 4)
+        cairo_line_to(cr, x, base - height * n.fbm(x / 120.0, 0.5, 4));
     cairo_line_to(cr, w, base + 400);
     cairo_line_to(cr, 0, base + 400);
     cairo_close_path(cr);
@@ -118,7 +119,8 @@ Pixmap title_picture() {
     Rng rng(77);
     for (int i = 0; i < 160; ++i) {
         set_paint(cr.get(), {1, 1, 1}, rng.range(0.2, 0.8));
-        cairo_arc(cr.get(), rng.range(0, 1024), rng.range(0, 300), rng.range(0.5, 1.3), 0, 2 * M_PI);
+        cairo_arc(cr.get(), rng.range(0, 1024), rng.range(0, 300), rng.range(0.5, 1.3), 0,
+                  2 * M_PI);
         cairo_fill(cr.get());
     }
     glow(cr.get(), 760, 470, 90, rgb255(255, 190, 80), rgb255(150, 70, 30));
@@ -145,8 +147,10 @@ Pixmap title_strip() {
     for (int k = 0; k < 6; ++k) {
         const double a = M_PI / 6 + k * M_PI / 3;
         const double x = 50 + 34 * std::cos(a), y = 50 + 34 * std::sin(a);
-        if (k == 0) cairo_move_to(cr.get(), x, y);
-        else cairo_line_to(cr.get(), x, y);
+        if (k == 0)
+            cairo_move_to(cr.get(), x, y);
+        else
+            cairo_line_to(cr.get(), x, y);
     }
     cairo_close_path(cr.get());
     fill_metal(cr.get(), rgb255(255, 170, 0), 3);
@@ -181,8 +185,8 @@ Pixmap setup_background() {
         cairo_restore(cr.get());
     }
     // Rusty plates behind the groups of controls.
-    const double plates[][4] = {{0, 86, 190, 500}, {190, 470, 380, 230}, {680, 440, 340, 180},
-                                {680, 50, 340, 270}};
+    const double plates[][4] = {
+        {0, 86, 190, 500}, {190, 470, 380, 230}, {680, 440, 340, 180}, {680, 50, 340, 270}};
     for (const auto& p : plates) {
         rounded_rect(cr.get(), p[0] + 4, p[1], p[2] - 8, p[3], 10);
         fill_metal(cr.get(), rgb255(70, 44, 26), 2);

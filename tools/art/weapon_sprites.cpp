@@ -77,7 +77,9 @@ void forest(cairo_t* cr, Rng& rng) {
     }
 }
 
-void particle(cairo_t* cr, Paint core, Paint rim) { glow(cr, 16, 16, 12, core, rim); }
+void particle(cairo_t* cr, Paint core, Paint rim) {
+    glow(cr, 16, 16, 12, core, rim);
+}
 
 void emp(cairo_t* cr) {
     glow(cr, 16, 16, 10, rgb255(120, 255, 255), rgb255(0, 80, 160));
@@ -94,21 +96,50 @@ void emp(cairo_t* cr) {
 
 void draw_detailed(cairo_t* cr, int k, Rng& rng) {
     switch (k) {
-    case 0: rocket(cr, 20, 5, kSteel, kRed); break;
-    case 1: beam(cr, 28, 2.5, rgb255(255, 80, 60), rgb255(200, 20, 20)); break;
-    case 2: shell(cr, 10, 4, rgb255(200, 170, 60)); break;
-    case 3: shell(cr, 6, 2.5, rgb255(230, 200, 90)); break;
-    case 4: smoke(cr, rng); break;
-    case 5: range_disc(cr); break;
-    case 6: forest(cr, rng); break;
-    case 7: particle(cr, rgb255(255, 170, 40), rgb255(200, 40, 0)); break;
-    case 8: rocket(cr, 14, 4, rgb255(70, 70, 80), rgb255(240, 200, 40)); break;
-    case 9: shell(cr, 8, 3, kSteel); break;
-    case 10: beam(cr, 22, 2, rgb255(90, 255, 120), rgb255(0, 150, 60)); break;
-    case 11: fill_ball(cr, 16, 16, 6, rgb255(120, 120, 60), 1); break;
-    case 12: rocket(cr, 26, 8, rgb255(110, 90, 140), rgb255(255, 120, 0)); break;
-    case 13: emp(cr); break;
-    default: break;
+    case 0:
+        rocket(cr, 20, 5, kSteel, kRed);
+        break;
+    case 1:
+        beam(cr, 28, 2.5, rgb255(255, 80, 60), rgb255(200, 20, 20));
+        break;
+    case 2:
+        shell(cr, 10, 4, rgb255(200, 170, 60));
+        break;
+    case 3:
+        shell(cr, 6, 2.5, rgb255(230, 200, 90));
+        break;
+    case 4:
+        smoke(cr, rng);
+        break;
+    case 5:
+        range_disc(cr);
+        break;
+    case 6:
+        forest(cr, rng);
+        break;
+    case 7:
+        particle(cr, rgb255(255, 170, 40), rgb255(200, 40, 0));
+        break;
+    case 8:
+        rocket(cr, 14, 4, rgb255(70, 70, 80), rgb255(240, 200, 40));
+        break;
+    case 9:
+        shell(cr, 8, 3, kSteel);
+        break;
+    case 10:
+        beam(cr, 22, 2, rgb255(90, 255, 120), rgb255(0, 150, 60));
+        break;
+    case 11:
+        fill_ball(cr, 16, 16, 6, rgb255(120, 120, 60), 1);
+        break;
+    case 12:
+        rocket(cr, 26, 8, rgb255(110, 90, 140), rgb255(255, 120, 0));
+        break;
+    case 13:
+        emp(cr);
+        break;
+    default:
+        break;
     }
 }
 
@@ -132,26 +163,42 @@ void draw_retro(cairo_t* cr, int k) {
         cairo_fill(cr);
         break;
     case 6:
-        for (int i = 0; i < 4; ++i) block(i % 2 ? 24 : 0, i / 2 ? 24 : 0, 8, 8, 0, 170, 0);
+        for (int i = 0; i < 4; ++i)
+            block(i % 2 ? 24 : 0, i / 2 ? 24 : 0, 8, 8, 0, 170, 0);
         break;
-    case 7: block(10, 10, 12, 12, 255, 255, 0); break;
-    case 10: block(4, 14, 24, 4, 0, 255, 0); break;
-    case 13: block(8, 8, 16, 16, 0, 255, 255); break;
-    case 1: block(2, 15, 28, 2, 255, 0, 0); break;
-    default: block(10, 14, 12, 4, 255, 255, 255); block(20, 14, 4, 4, 255, 80, 0); break;
+    case 7:
+        block(10, 10, 12, 12, 255, 255, 0);
+        break;
+    case 10:
+        block(4, 14, 24, 4, 0, 255, 0);
+        break;
+    case 13:
+        block(8, 8, 16, 16, 0, 255, 255);
+        break;
+    case 1:
+        block(2, 15, 28, 2, 255, 0, 0);
+        break;
+    default:
+        block(10, 14, 12, 4, 255, 255, 255);
+        block(20, 14, 4, 4, 255, 80, 0);
+        break;
     }
 }
 
 } // namespace
 
-Rgb weapon_sprite_key(int k) { return k == 4 || k == 7 ? kMagenta : Rgb{0, 0, 0}; }
+Rgb weapon_sprite_key(int k) {
+    return k == 4 || k == 7 ? kMagenta : Rgb{0, 0, 0};
+}
 
 Pixmap weapon_sprite(int k, bool retro) {
     auto surface = make_surface(32, 32);
     auto cr = make_context(surface.get());
     Rng rng(mix_seed(0x5eed, std::uint64_t(k)));
-    if (retro) draw_retro(cr.get(), k);
-    else draw_detailed(cr.get(), k, rng);
+    if (retro)
+        draw_retro(cr.get(), k);
+    else
+        draw_detailed(cr.get(), k, rng);
     return keyed_from_surface(surface.get(), weapon_sprite_key(k));
 }
 

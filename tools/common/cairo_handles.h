@@ -23,6 +23,8 @@ using PatternPtr = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
 inline SurfacePtr make_surface(int w, int h) {
     return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
 }
-inline ContextPtr make_context(cairo_surface_t* s) { return ContextPtr(cairo_create(s)); }
+inline ContextPtr make_context(cairo_surface_t* s) {
+    return ContextPtr(cairo_create(s));
+}
 
 } // namespace tk

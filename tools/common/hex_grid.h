@@ -13,8 +13,12 @@ inline constexpr int kYStep = 24;
 inline constexpr int kScreenW = 1024;
 inline constexpr int kScreenH = 768;
 
-constexpr int centre_x(int col, int row) { return kXStart + col * kXStep + (row % 2 ? 14 : 0); }
-constexpr int centre_y(int row) { return kYStart + row * kYStep; }
+constexpr int centre_x(int col, int row) {
+    return kXStart + col * kXStep + (row % 2 ? 14 : 0);
+}
+constexpr int centre_y(int row) {
+    return kYStart + row * kYStep;
+}
 constexpr bool inside(int col, int row) {
     return col >= 0 && row >= 0 && col < kCols && row < kRows;
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -62,7 +62,8 @@ Bytes encode_bmp(const Pixmap& pm) {
             b.push_back(p.g);
             b.push_back(p.r);
         }
-        for (std::uint32_t pad = pm.width * 3; pad < row; ++pad) b.push_back(0);
+        for (std::uint32_t pad = pm.width * 3; pad < row; ++pad)
+            b.push_back(0);
     }
     return b;
 }
@@ -189,7 +190,8 @@ Pixmap decode_jpeg(const Bytes& data) {
     jpeg_start_decompress(&c);
     pm = Pixmap(int(c.output_width), int(c.output_height));
     while (c.output_scanline < c.output_height) {
-        auto* row = reinterpret_cast<JSAMPLE*>(&pm.pixels[std::size_t(c.output_scanline) * pm.width]);
+        auto* row =
+            reinterpret_cast<JSAMPLE*>(&pm.pixels[std::size_t(c.output_scanline) * pm.width]);
         jpeg_read_scanlines(&c, &row, 1);
     }
     jpeg_finish_decompress(&c);

@@ -64,7 +64,8 @@ void write_data_files(const std::string& folder, const std::vector<DataFile>& fi
         }
     };
     std::vector<std::jthread> threads;
-    for (int j = 0; j < std::max(1, jobs); ++j) threads.emplace_back(worker);
+    for (int j = 0; j < std::max(1, jobs); ++j)
+        threads.emplace_back(worker);
     threads.clear(); // joins
     if (error) std::rethrow_exception(error);
 }

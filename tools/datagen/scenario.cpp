@@ -29,7 +29,8 @@ void settle(const Terrain& t, Placement& p, const std::vector<Placement>& taken)
         for (int r = 0; r < hex::kRows; ++r) {
             if (t.at(c, r) != kPlain) continue;
             bool used = false;
-            for (const Placement& q : taken) used = used || (q.col == c && q.row == r);
+            for (const Placement& q : taken)
+                used = used || (q.col == c && q.row == r);
             if (used) continue;
             const int dx = hex::centre_x(c, r) - hex::centre_x(p.col, p.row);
             const int dy = hex::centre_y(r) - hex::centre_y(p.row);
@@ -49,9 +50,9 @@ void settle(const Terrain& t, Placement& p, const std::vector<Placement>& taken)
 
 Bytes default_scenario(const Terrain& land0) {
     std::vector<Placement> robots{
-        {"Hawk", 0, 4, 11, 0, 0},           {"BlackBird", 0, 3, 14, 0, 0},
-        {"Hammer", 0, 5, 17, 0, 0},         {"DozoVir", 180, 30, 10, -100, 1},
-        {"GUN 016", 180, 29, 14, -100, 1},  {"M.R.M.Launcher", 180, 31, 17, -100, 1},
+        {"Hawk", 0, 4, 11, 0, 0},          {"BlackBird", 0, 3, 14, 0, 0},
+        {"Hammer", 0, 5, 17, 0, 0},        {"DozoVir", 180, 30, 10, -100, 1},
+        {"GUN 016", 180, 29, 14, -100, 1}, {"M.R.M.Launcher", 180, 31, 17, -100, 1},
     };
     std::vector<Placement> placed;
     for (Placement& p : robots) {
@@ -82,7 +83,8 @@ Bytes default_scenario(const Terrain& land0) {
             line(b, std::to_string(i));
             ++next;
         }
-        for (; next < 6; ++next) line(b, "-1");
+        for (; next < 6; ++next)
+            line(b, "-1");
     }
     return b;
 }

@@ -21,7 +21,11 @@ FieldNeighbourhood fields_near(float x, float y);
 // ground next to them instead of stretching the edge fields.
 inline constexpr float kMirrorBottom = 668.0f;
 inline constexpr float kMirrorRight = 1010.0f;
-inline float mirror_x(float x) { return x > kMirrorRight ? 2 * kMirrorRight - x : x; }
-inline float mirror_y(float y) { return y > kMirrorBottom ? 2 * kMirrorBottom - y : y; }
+inline float mirror_x(float x) {
+    return x > kMirrorRight ? 2 * kMirrorRight - x : x;
+}
+inline float mirror_y(float y) {
+    return y > kMirrorBottom ? 2 * kMirrorBottom - y : y;
+}
 
 } // namespace tk

@@ -9,7 +9,8 @@ namespace {
 
 void put32(Bytes& b, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
-    for (int s = 0; s < 32; s += 8) b.push_back(std::uint8_t(u >> s));
+    for (int s = 0; s < 32; s += 8)
+        b.push_back(std::uint8_t(u >> s));
 }
 
 void put_line(Bytes& b, const std::string& line) {
@@ -20,9 +21,12 @@ void put_line(Bytes& b, const std::string& line) {
 
 const char* kind_name(LandKind k) {
     switch (k) {
-    case LandKind::Desert: return "desert";
-    case LandKind::Winter: return "winter";
-    default: return "summer";
+    case LandKind::Desert:
+        return "desert";
+    case LandKind::Winter:
+        return "winter";
+    default:
+        return "summer";
     }
 }
 
@@ -31,7 +35,8 @@ const char* kind_name(LandKind k) {
 Bytes encode_land_dat(const Terrain& terrain, const LandOptions& options) {
     Bytes b;
     put32(b, static_cast<std::int32_t>(terrain.kind));
-    for (int code : terrain.code) put32(b, code);
+    for (int code : terrain.code)
+        put32(b, code);
     put_line(b, std::string("tk_landcreator seed ") + std::to_string(options.seed) + " " +
                     kind_name(options.kind));
     put_line(b, options.retro ? "RETRO ON" : "RETRO OFF");

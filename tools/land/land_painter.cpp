@@ -21,11 +21,15 @@ constexpr int H = hex::kScreenH;
 struct Col {
     float r = 0, g = 0, b = 0;
 };
-Col col(Rgb c) { return {float(c.r), float(c.g), float(c.b)}; }
+Col col(Rgb c) {
+    return {float(c.r), float(c.g), float(c.b)};
+}
 Col mix(Col a, Col b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-Col scale(Col a, float f) { return {a.r * f, a.g * f, a.b * f}; }
+Col scale(Col a, float f) {
+    return {a.r * f, a.g * f, a.b * f};
+}
 float smoothstep(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
@@ -40,12 +44,18 @@ float hash01(int x, int y, std::uint64_t seed) {
 
 float field_height(int code) {
     switch (code) {
-    case kHillLow: return 1.0f;
-    case kHillMid: return 2.0f;
-    case kHillHigh: return 3.0f;
-    case kCliffs: return 3.6f;
-    case kWater: return -0.3f;
-    default: return 0.0f;
+    case kHillLow:
+        return 1.0f;
+    case kHillMid:
+        return 2.0f;
+    case kHillHigh:
+        return 3.0f;
+    case kCliffs:
+        return 3.6f;
+    case kWater:
+        return -0.3f;
+    default:
+        return 0.0f;
     }
 }
 
@@ -53,7 +63,8 @@ float field_height(int code) {
 std::vector<float> distance_inside(const std::vector<bool>& mask) {
     constexpr float kBig = 1e6f;
     std::vector<float> d(mask.size());
-    for (std::size_t i = 0; i < mask.size(); ++i) d[i] = mask[i] ? kBig : 0.0f;
+    for (std::size_t i = 0; i < mask.size(); ++i)
+        d[i] = mask[i] ? kBig : 0.0f;
     auto at = [&](int x, int y) -> float& { return d[std::size_t(y) * W + x]; };
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {
@@ -75,7 +86,8 @@ std::vector<float> distance_inside(const std::vector<bool>& mask) {
             if (x > 0 && y < H - 1) v = std::min(v, at(x - 1, y + 1) + 4);
         }
     }
-    for (float& v : d) v /= 3.0f;
+    for (float& v : d)
+        v /= 3.0f;
     return d;
 }
 
@@ -124,8 +136,10 @@ void stroke_hex_outlines(cairo_t* cr, double alpha, double width) {
                 const double a = (30.0 + 60.0 * k) * M_PI / 180.0;
                 const double px = cx + 16.0 * std::cos(a);
                 const double py = cy + 16.0 * std::sin(a);
-                if (k == 0) cairo_move_to(cr, px, py);
-                else cairo_line_to(cr, px, py);
+                if (k == 0)
+                    cairo_move_to(cr, px, py);
+                else
+                    cairo_line_to(cr, px, py);
             }
             cairo_close_path(cr);
         }
@@ -186,8 +200,7 @@ Col water_colour(LandKind kind, float depth, int x, int y, const Noise2& n1, con
     const Col shallow = kind == LandKind::Desert ? Col{84, 172, 184} : Col{66, 124, 170};
     const Col deep = kind == LandKind::Desert ? Col{28, 100, 150} : Col{22, 58, 122};
     Col c = mix(shallow, deep, t);
-    const float wave =
-        std::sin(x * 0.23f + y * 0.06f + n1.fbm(x / 26.0f, y / 26.0f, 2) * 14.0f);
+    const float wave = std::sin(x * 0.23f + y * 0.06f + n1.fbm(x / 26.0f, y / 26.0f, 2) * 14.0f);
     const float streak = smoothstep(0.45f, 0.7f, n2.fbm(x / 11.0f, y / 11.0f, 2));
     c = mix(c, Col{120, 170, 226}, smoothstep(0.86f, 0.99f, wave) * streak * 0.45f * t);
     c = mix(c, Col{196, 224, 232}, (1.0f - smoothstep(0.0f, 2.2f, depth)) * 0.6f);
@@ -200,10 +213,12 @@ Pixmap paint_detailed(const Terrain& t, std::uint64_t seed) {
     const std::size_t N = std::size_t(W) * H;
 
     std::vector<bool> wet(N);
-    for (std::size_t i = 0; i < N; ++i) wet[i] = t.code[pf.field[i]] == kWater;
+    for (std::size_t i = 0; i < N; ++i)
+        wet[i] = t.code[pf.field[i]] == kWater;
     const std::vector<float> depth = distance_inside(wet);
     std::vector<bool> dry(N);
-    for (std::size_t i = 0; i < N; ++i) dry[i] = !wet[i];
+    for (std::size_t i = 0; i < N; ++i)
+        dry[i] = !wet[i];
     const std::vector<float> shore = distance_inside(dry);
 
     // Ground colours blurred a little so hills fade into the plain.
@@ -246,8 +261,8 @@ Pixmap paint_detailed(const Terrain& t, std::uint64_t seed) {
                 if (t.kind == LandKind::Summer) {
                     bright += (g1 - 0.5f) * 0.22f + (g2 - 0.5f) * 0.22f + (speck - 0.5f) * 0.08f;
                 } else if (t.kind == LandKind::Desert) {
-                    const float ripple =
-                        std::sin((x * 0.8f + y * 0.6f) * 0.45f + dune.fbm(x / 60.0f, y / 60.0f, 3) * 9.0f);
+                    const float ripple = std::sin((x * 0.8f + y * 0.6f) * 0.45f +
+                                                  dune.fbm(x / 60.0f, y / 60.0f, 3) * 9.0f);
                     bright += ripple * 0.035f + (g2 - 0.5f) * 0.14f + (speck - 0.5f) * 0.06f;
                 } else {
                     bright += (g1 - 0.5f) * 0.05f + (g2 - 0.5f) * 0.05f;

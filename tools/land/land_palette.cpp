@@ -9,31 +9,64 @@ namespace {
 // Classes differ in hue as well as brightness, so that light and shade on the hills never
 // make one height look like the next.
 constexpr LandPalette kSummer{
-    {{{92, 140, 62}, {34, 78, 140}, {44, 70, 34}, {138, 140, 78}, {146, 114, 78}, {206, 206, 208},
+    {{{92, 140, 62},
+      {34, 78, 140},
+      {44, 70, 34},
+      {138, 140, 78},
+      {146, 114, 78},
+      {206, 206, 208},
       {56, 56, 62}}},
-    {{{92, 140, 62}, {34, 78, 140}, {30, 74, 40}, {138, 140, 78}, {146, 114, 78}, {206, 206, 208},
+    {{{92, 140, 62},
+      {34, 78, 140},
+      {30, 74, 40},
+      {138, 140, 78},
+      {146, 114, 78},
+      {206, 206, 208},
       {56, 56, 62}}},
 };
 constexpr LandPalette kDesert{
-    {{{220, 192, 136}, {40, 116, 160}, {160, 140, 92}, {214, 148, 88}, {180, 100, 56},
-      {168, 140, 136}, {64, 44, 46}}},
-    {{{220, 192, 136}, {40, 116, 160}, {104, 114, 50}, {214, 148, 88}, {180, 100, 56},
-      {168, 140, 136}, {64, 44, 46}}},
+    {{{220, 192, 136},
+      {40, 116, 160},
+      {160, 140, 92},
+      {214, 148, 88},
+      {180, 100, 56},
+      {168, 140, 136},
+      {64, 44, 46}}},
+    {{{220, 192, 136},
+      {40, 116, 160},
+      {104, 114, 50},
+      {214, 148, 88},
+      {180, 100, 56},
+      {168, 140, 136},
+      {64, 44, 46}}},
 };
 constexpr LandPalette kWinter{
-    {{{232, 236, 244}, {150, 196, 226}, {96, 112, 110}, {136, 178, 152}, {136, 108, 90},
-      {84, 86, 112}, {42, 40, 42}}},
-    {{{232, 236, 244}, {150, 196, 226}, {40, 74, 62}, {136, 178, 152}, {136, 108, 90},
-      {84, 86, 112}, {42, 40, 42}}},
+    {{{232, 236, 244},
+      {150, 196, 226},
+      {96, 112, 110},
+      {136, 178, 152},
+      {136, 108, 90},
+      {84, 86, 112},
+      {42, 40, 42}}},
+    {{{232, 236, 244},
+      {150, 196, 226},
+      {40, 74, 62},
+      {136, 178, 152},
+      {136, 108, 90},
+      {84, 86, 112},
+      {42, 40, 42}}},
 };
 
 } // namespace
 
 const LandPalette& land_palette(LandKind kind) {
     switch (kind) {
-    case LandKind::Desert: return kDesert;
-    case LandKind::Winter: return kWinter;
-    default: return kSummer;
+    case LandKind::Desert:
+        return kDesert;
+    case LandKind::Winter:
+        return kWinter;
+    default:
+        return kSummer;
     }
 }
 
@@ -63,7 +96,8 @@ int classify_colour(LandKind kind, Rgb colour) {
     for (int c = 0; c < kTerrainClasses; ++c) {
         const Feature g = feature(pal.centre[c]);
         float d = 0;
-        for (int k = 0; k < 3; ++k) d += kChromaWeight * (f.chroma[k] - g.chroma[k]) * (f.chroma[k] - g.chroma[k]);
+        for (int k = 0; k < 3; ++k)
+            d += kChromaWeight * (f.chroma[k] - g.chroma[k]) * (f.chroma[k] - g.chroma[k]);
         d += (f.light - g.light) * (f.light - g.light);
         if (d < best_d) {
             best_d = d;

@@ -22,13 +22,15 @@ int main(int argc, char** argv) {
     app.add_option("--kind", kind_name, "landscape kind (default: random)")
         ->check(CLI::IsMember({"summer", "desert", "winter"}));
     app.add_flag("--retro", retro, "mark the landscape for the retro graphics (RETRO ON)");
-    app.add_option("--out", out, "folder that receives the pair (default: land/ of the data "
-                                 "folder, which is the working directory)");
+    app.add_option("--out", out,
+                   "folder that receives the pair (default: land/ of the data "
+                   "folder, which is the working directory)");
     app.add_option("--number", number, "landscape number (default: the next free one)")
         ->check(CLI::Range(0, 999));
     int preset = -1;
-    app.add_option("--preset", preset, "write the shipped landscape of this number (fixed seed, "
-                                       "kind and retro flag)")
+    app.add_option("--preset", preset,
+                   "write the shipped landscape of this number (fixed seed, "
+                   "kind and retro flag)")
         ->check(CLI::Range(0, int(tk::land_presets().size()) - 1));
     CLI11_PARSE(app, argc, argv);
     if (preset >= 0) {
@@ -52,7 +54,8 @@ int main(int argc, char** argv) {
     tk::LandOptions options;
     options.seed = seed;
     options.retro = retro;
-    options.kind = kind_name.empty() ? tk::LandKind(tk::Rng(seed).irange(0, 2)) : kinds.at(kind_name);
+    options.kind =
+        kind_name.empty() ? tk::LandKind(tk::Rng(seed).irange(0, 2)) : kinds.at(kind_name);
 
     try {
         if (number < 0) number = tk::next_free_land_number(out);

@@ -12,7 +12,9 @@ namespace {
 using hex::kCols;
 using hex::kRows;
 
-int idx(int c, int r) { return c * kRows + r; }
+int idx(int c, int r) {
+    return c * kRows + r;
+}
 
 // Value at the given fraction of the sorted values: thresholds by share of fields keep
 // every landscape similarly balanced whatever the noise does.
@@ -24,11 +26,16 @@ float quantile(std::vector<float> v, float q) {
 
 int height_level(int code) {
     switch (code) {
-    case kHillLow: return 1;
-    case kHillMid: return 2;
-    case kHillHigh: return 3;
-    case kCliffs: return 4;
-    default: return 0;
+    case kHillLow:
+        return 1;
+    case kHillMid:
+        return 2;
+    case kHillHigh:
+        return 3;
+    case kCliffs:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -108,11 +115,16 @@ Terrain generate_terrain(std::uint64_t seed, LandKind kind) {
 
     for (int i = 0; i < hex::kFields; ++i) {
         const float e = elev[i];
-        if (e >= high) t.code[i] = kHillHigh;
-        else if (e >= mid) t.code[i] = kHillMid;
-        else if (e >= low) t.code[i] = kHillLow;
-        else if (e <= lake || (wet[i] >= pond && e < low * 0.9f)) t.code[i] = kWater;
-        else t.code[i] = kPlain;
+        if (e >= high)
+            t.code[i] = kHillHigh;
+        else if (e >= mid)
+            t.code[i] = kHillMid;
+        else if (e >= low)
+            t.code[i] = kHillLow;
+        else if (e <= lake || (wet[i] >= pond && e < low * 0.9f))
+            t.code[i] = kWater;
+        else
+            t.code[i] = kPlain;
     }
 
     // Cliffs: mountain slopes that fall two heights at once, plus rocky bands on steep ground.
@@ -131,7 +143,8 @@ Terrain generate_terrain(std::uint64_t seed, LandKind kind) {
                 cliffs.push_back(idx(c, r));
         }
     }
-    for (int i : cliffs) t.code[i] = kCliffs;
+    for (int i : cliffs)
+        t.code[i] = kCliffs;
 
     // Rivers start at the foot of the hills and run downhill to a lake or off the map.
     std::vector<int> springs;

@@ -20,8 +20,8 @@ struct Shades {
 
 void crown(cairo_t* cr, const Tree& t, const Shades& s) {
     // The highlight sits towards the sun; the middle of the crown keeps the mid tone.
-    PatternPtr g(cairo_pattern_create_radial(t.x - t.r * 0.45, t.y - t.r * 0.45, 0, t.x, t.y,
-                                             t.r * 1.05));
+    PatternPtr g(
+        cairo_pattern_create_radial(t.x - t.r * 0.45, t.y - t.r * 0.45, 0, t.x, t.y, t.r * 1.05));
     cairo_pattern_add_color_stop_rgb(g.get(), 0.0, s.light[0], s.light[1], s.light[2]);
     cairo_pattern_add_color_stop_rgb(g.get(), 0.35, s.mid[0], s.mid[1], s.mid[2]);
     cairo_pattern_add_color_stop_rgb(g.get(), 0.75, s.mid[0], s.mid[1], s.mid[2]);
@@ -38,8 +38,10 @@ void pine(cairo_t* cr, const Tree& t, Rng& rng) {
         for (int k = 0; k < spikes * 2; ++k) {
             const double a = turn + k * M_PI / spikes;
             const double d = (k % 2 ? 0.55 : 1.0) * rr;
-            if (k == 0) cairo_move_to(cr, t.x + d * std::cos(a), t.y + d * std::sin(a));
-            else cairo_line_to(cr, t.x + d * std::cos(a), t.y + d * std::sin(a));
+            if (k == 0)
+                cairo_move_to(cr, t.x + d * std::cos(a), t.y + d * std::sin(a));
+            else
+                cairo_line_to(cr, t.x + d * std::cos(a), t.y + d * std::sin(a));
         }
         cairo_close_path(cr);
     };
@@ -54,8 +56,8 @@ void pine(cairo_t* cr, const Tree& t, Rng& rng) {
     cairo_set_source_rgba(cr, 0.93, 0.96, 1.0, 0.85);
     for (int k = 0; k < 3; ++k) {
         const double a = -2.2 + k * 0.45 + rng.range(-0.2, 0.2);
-        cairo_arc(cr, t.x + t.r * 0.62 * std::cos(a), t.y + t.r * 0.62 * std::sin(a),
-                  t.r * 0.17, 0, 2 * M_PI);
+        cairo_arc(cr, t.x + t.r * 0.62 * std::cos(a), t.y + t.r * 0.62 * std::sin(a), t.r * 0.17, 0,
+                  2 * M_PI);
         cairo_fill(cr);
     }
 }
@@ -118,9 +120,8 @@ void paint_trees(cairo_t* cr, const Terrain& terrain, const std::vector<short>& 
         if (t.x > kMirrorRight - 20) trees.push_back({2 * kMirrorRight - t.x, t.y, t.r});
     }
     // Back to front, so lower crowns overlap the ones above them.
-    std::stable_sort(trees.begin(), trees.begin() + first_centre, [](const Tree& a, const Tree& b) {
-        return a.y < b.y;
-    });
+    std::stable_sort(trees.begin(), trees.begin() + first_centre,
+                     [](const Tree& a, const Tree& b) { return a.y < b.y; });
 
     cairo_set_source_rgba(cr, 0.0, 0.0, 0.05, winter ? 0.22 : 0.33);
     for (const Tree& t : trees) {
@@ -132,8 +133,10 @@ void paint_trees(cairo_t* cr, const Terrain& terrain, const std::vector<short>& 
     const Shades summer{{0.24, 0.44, 0.22}, {0.12, 0.29, 0.16}, {0.04, 0.14, 0.06}};
     const Shades scrub{{0.58, 0.60, 0.30}, {0.41, 0.45, 0.19}, {0.22, 0.25, 0.09}};
     for (const Tree& t : trees) {
-        if (winter) pine(cr, t, rng);
-        else crown(cr, t, desert ? scrub : summer);
+        if (winter)
+            pine(cr, t, rng);
+        else
+            crown(cr, t, desert ? scrub : summer);
     }
 }
 

@@ -28,7 +28,9 @@ Buffer noise_burst(double len, double from, double to, double attack, double dec
 
 Buffer thump(double len, double from, double to, double decay) {
     Osc o(Wave::Sine);
-    return render(len, [&](double t) { return o.next(exp_sweep(t, 0.15, from, to)) * env_ad(t, 0.002, decay); });
+    return render(len, [&](double t) {
+        return o.next(exp_sweep(t, 0.15, from, to)) * env_ad(t, 0.002, decay);
+    });
 }
 
 Buffer clang(double len, double base, double decay, std::uint64_t seed) {
@@ -36,7 +38,8 @@ Buffer clang(double len, double base, double decay, std::uint64_t seed) {
     Osc o[4] = {Osc(Wave::Sine), Osc(Wave::Sine), Osc(Wave::Sine), Osc(Wave::Sine)};
     Buffer b = render(len, [&](double t) {
         double s = 0;
-        for (int k = 0; k < 4; ++k) s += o[k].next(base * ratios[k]) * std::exp(-t * (1 + k) / decay) / (1 + k);
+        for (int k = 0; k < 4; ++k)
+            s += o[k].next(base * ratios[k]) * std::exp(-t * (1 + k) / decay) / (1 + k);
         return s;
     });
     mix_into(b, noise_burst(0.05, 6000, 2000, 0.001, 0.01, seed, Mode::High), 0, 0.6f);
@@ -72,9 +75,13 @@ Buffer lasergun() {
     for (int k = 0; k < 3; ++k) {
         Osc o(Wave::Square, 0.3);
         Svf f(Mode::Low, 1.0);
-        mix_into(b, render(0.09, [&](double t) {
-            return f.next(o.next(exp_sweep(t, 0.09, 3000, 900)), 5000) * env_ad(t, 0.002, 0.03);
-        }), samples(k * 0.11), 1.0f);
+        mix_into(b,
+                 render(0.09,
+                        [&](double t) {
+                            return f.next(o.next(exp_sweep(t, 0.09, 3000, 900)), 5000) *
+                                   env_ad(t, 0.002, 0.03);
+                        }),
+                 samples(k * 0.11), 1.0f);
     }
     return done(b);
 }
@@ -85,8 +92,12 @@ Buffer gun() {
     return done(b);
 }
 
-Buffer treffer() { return done(clang(0.6, 430, 0.12, 40)); }
-Buffer metalhit() { return done(clang(0.8, 260, 0.2, 41)); }
+Buffer treffer() {
+    return done(clang(0.6, 430, 0.12, 40));
+}
+Buffer metalhit() {
+    return done(clang(0.8, 260, 0.2, 41));
+}
 
 Buffer explosion_of(double len, std::uint64_t seed) {
     Buffer b = noise_burst(len, 1400, 120, 0.004, len / 4, seed);
@@ -94,8 +105,12 @@ Buffer explosion_of(double len, std::uint64_t seed) {
     mix_into(b, noise_burst(len * 0.6, 4000, 800, 0.002, len / 10, seed + 1, Mode::High), 0, 0.3f);
     return done(b, 0.8f);
 }
-Buffer explosion() { return explosion_of(2.2, 50); }
-Buffer explosionkurz() { return explosion_of(0.7, 52); }
+Buffer explosion() {
+    return explosion_of(2.2, 50);
+}
+Buffer explosionkurz() {
+    return explosion_of(0.7, 52);
+}
 
 Buffer whine(double len, double from, double to, double attack, double release) {
     Osc saw(Wave::Saw), sub(Wave::Sine);
@@ -111,21 +126,26 @@ Buffer neustart() {
     Buffer b = whine(1.2, 90, 900, 0.05, 0.2);
     for (int k = 0; k < 2; ++k) {
         Osc o(Wave::Sine);
-        mix_into(b, render(0.1, [&](double t) { return o.next(1320) * env_ahr(t, 0.005, 0.07, 0.02); }),
-                 samples(1.2 + k * 0.15), 0.6f);
+        mix_into(
+            b, render(0.1, [&](double t) { return o.next(1320) * env_ahr(t, 0.005, 0.07, 0.02); }),
+            samples(1.2 + k * 0.15), 0.6f);
     }
     return done(b);
 }
 
-Buffer ausfall() { return done(whine(1.4, 900, 50, 0.02, 0.5)); }
+Buffer ausfall() {
+    return done(whine(1.4, 900, 50, 0.02, 0.5));
+}
 
 Buffer alarm() {
     Osc o(Wave::Square);
     Svf f(Mode::Low, 0.9);
-    return done(render(1.6, [&](double t) {
-        const double fr = int(t / 0.2) % 2 ? 660 : 880;
-        return f.next(o.next(fr), 3000) * env_ahr(t, 0.01, 1.5, 0.08);
-    }), 0.6f);
+    return done(render(1.6,
+                       [&](double t) {
+                           const double fr = int(t / 0.2) % 2 ? 660 : 880;
+                           return f.next(o.next(fr), 3000) * env_ahr(t, 0.01, 1.5, 0.08);
+                       }),
+                0.6f);
 }
 
 Buffer fliegt() {
@@ -135,7 +155,8 @@ Buffer fliegt() {
     Svf hf(Mode::Low, 1.0);
     return done(render(1.6, [&](double t) {
         const double e = env_ahr(t, 0.3, 0.9, 0.4);
-        return (f.next(n.next(), 900 + 300 * std::sin(t * 3)) + 0.4 * hf.next(hum.next(110), 400)) * e;
+        return (f.next(n.next(), 900 + 300 * std::sin(t * 3)) + 0.4 * hf.next(hum.next(110), 400)) *
+               e;
     }));
 }
 
@@ -151,27 +172,47 @@ Buffer step(double weight, double servo, std::uint64_t seed) {
 Buffer treads(double engine, std::uint64_t seed) {
     Osc e(Wave::Saw);
     Svf f(Mode::Low, 1.2);
-    Buffer b = render(0.5, [&](double t) { return f.next(e.next(engine), engine * 3) * env_ahr(t, 0.05, 0.3, 0.15); });
-    for (int k = 0; k < 5; ++k) mix_into(b, clang(0.08, 500, 0.02, seed + k), samples(k * 0.09), 0.4f);
+    Buffer b = render(0.5, [&](double t) {
+        return f.next(e.next(engine), engine * 3) * env_ahr(t, 0.05, 0.3, 0.15);
+    });
+    for (int k = 0; k < 5; ++k)
+        mix_into(b, clang(0.08, 500, 0.02, seed + k), samples(k * 0.09), 0.4f);
     return done(b);
 }
 
-Buffer r_long() { return step(0.6, 180, 70); }
-Buffer r_hawk() { return step(0.5, 240, 72); }
-Buffer r_black() { return step(0.4, 300, 74); }
-Buffer r_fist() { return step(0.9, 140, 76); }
-Buffer r_rabb() { return step(0.25, 420, 78); }
-Buffer r_hamm() { return step(0.45, 260, 80); }
+Buffer r_long() {
+    return step(0.6, 180, 70);
+}
+Buffer r_hawk() {
+    return step(0.5, 240, 72);
+}
+Buffer r_black() {
+    return step(0.4, 300, 74);
+}
+Buffer r_fist() {
+    return step(0.9, 140, 76);
+}
+Buffer r_rabb() {
+    return step(0.25, 420, 78);
+}
+Buffer r_hamm() {
+    return step(0.45, 260, 80);
+}
 Buffer r_airv() {
     Buffer b = noise_burst(0.5, 700, 1400, 0.05, 0.2, 82, Mode::Band, 1.5);
     mix_into(b, whine(0.5, 300, 380, 0.05, 0.2), 0, 0.4f);
     return done(b);
 }
-Buffer r_tubs() { return treads(70, 84); }
-Buffer r_gun16() { return treads(45, 86); }
+Buffer r_tubs() {
+    return treads(70, 84);
+}
+Buffer r_gun16() {
+    return treads(45, 86);
+}
 Buffer r_druids() {
     Buffer b(samples(0.45), 0.0f);
-    for (int k = 0; k < 8; ++k) mix_into(b, clang(0.05, 1400 + 90 * k, 0.01, 88 + k), samples(k * 0.05), 0.5f);
+    for (int k = 0; k < 8; ++k)
+        mix_into(b, clang(0.05, 1400 + 90 * k, 0.01, 88 + k), samples(k * 0.05), 0.5f);
     return done(b, 0.6f);
 }
 
@@ -180,14 +221,20 @@ Buffer wasserfall() {
     Svf lo(Mode::Low, 0.7), bp(Mode::Band, 2.0);
     return done(render(2.2, [&](double t) {
         const float x = n.next();
-        return (lo.next(x, 900) + 0.3 * bp.next(x, 2500 + 600 * std::sin(t * 7))) * env_ahr(t, 0.2, 1.6, 0.4);
+        return (lo.next(x, 900) + 0.3 * bp.next(x, 2500 + 600 * std::sin(t * 7))) *
+               env_ahr(t, 0.2, 1.6, 0.4);
     }));
 }
 
 Buffer wassermove() {
     Buffer b = noise_burst(0.45, 2200, 500, 0.01, 0.1, 92, Mode::Band, 1.2);
     Osc o(Wave::Sine);
-    mix_into(b, render(0.3, [&](double t) { return o.next(exp_sweep(t, 0.3, 300, 900)) * env_ad(t, 0.01, 0.06); }), samples(0.05), 0.4f);
+    mix_into(b,
+             render(0.3,
+                    [&](double t) {
+                        return o.next(exp_sweep(t, 0.3, 300, 900)) * env_ad(t, 0.01, 0.06);
+                    }),
+             samples(0.05), 0.4f);
     return done(b);
 }
 
@@ -195,7 +242,8 @@ Buffer waldmove() {
     Buffer b(samples(0.45), 0.0f);
     Rng r(94);
     for (int k = 0; k < 14; ++k)
-        mix_into(b, noise_burst(0.04, 6000, 2500, 0.001, 0.008, 95 + k, Mode::High), samples(r.range(0, 0.4)), float(r.range(0.3, 1.0)));
+        mix_into(b, noise_burst(0.04, 6000, 2500, 0.001, 0.008, 95 + k, Mode::High),
+                 samples(r.range(0, 0.4)), float(r.range(0.3, 1.0)));
     mix_into(b, noise_burst(0.45, 3000, 1500, 0.05, 0.15, 120, Mode::Band, 0.8), 0, 0.3f);
     return done(b, 0.6f);
 }
@@ -213,11 +261,14 @@ Buffer luke() {
     return done(b);
 }
 
-Buffer wurf() { return done(noise_burst(0.5, 400, 2500, 0.1, 0.15, 150, Mode::Band, 2.5)); }
+Buffer wurf() {
+    return done(noise_burst(0.5, 400, 2500, 0.1, 0.15, 150, Mode::Band, 2.5));
+}
 
 Buffer fall() {
     Buffer b = thump(0.9, 110, 35, 0.2);
-    for (int k = 0; k < 4; ++k) mix_into(b, clang(0.2, 300 + 110 * k, 0.05, 160 + k), samples(0.05 + k * 0.09), 0.5f);
+    for (int k = 0; k < 4; ++k)
+        mix_into(b, clang(0.2, 300 + 110 * k, 0.05, 160 + k), samples(0.05 + k * 0.09), 0.5f);
     mix_into(b, noise_burst(0.9, 1200, 200, 0.005, 0.2, 170), 0, 0.6f);
     return done(b);
 }
@@ -226,12 +277,19 @@ Buffer pebbles(int count, double len, std::uint64_t seed) {
     Buffer b(samples(len), 0.0f);
     Rng r(seed);
     for (int k = 0; k < count; ++k)
-        mix_into(b, clang(0.04, r.range(1800, 3600), 0.008, seed + k), samples(r.range(0, len - 0.05)), float(r.range(0.3, 1.0)));
+        mix_into(b, clang(0.04, r.range(1800, 3600), 0.008, seed + k),
+                 samples(r.range(0, len - 0.05)), float(r.range(0.3, 1.0)));
     return done(b, 0.55f);
 }
-Buffer steinchen() { return pebbles(10, 0.45, 180); }
-Buffer steinchen1() { return pebbles(6, 0.35, 200); }
-Buffer steinchen2() { return pebbles(14, 0.6, 220); }
+Buffer steinchen() {
+    return pebbles(10, 0.45, 180);
+}
+Buffer steinchen1() {
+    return pebbles(6, 0.35, 200);
+}
+Buffer steinchen2() {
+    return pebbles(14, 0.6, 220);
+}
 
 Buffer tone_seq(std::initializer_list<double> freqs, double each, Wave w) {
     Buffer b;
@@ -239,15 +297,27 @@ Buffer tone_seq(std::initializer_list<double> freqs, double each, Wave w) {
     for (double fr : freqs) {
         Osc o(w);
         Svf f(Mode::Low, 0.8);
-        mix_into(b, render(each, [&](double t) { return f.next(o.next(fr), 4000) * env_ahr(t, 0.005, each * 0.7, each * 0.25); }), at, 1.0f);
+        mix_into(b,
+                 render(each,
+                        [&](double t) {
+                            return f.next(o.next(fr), 4000) *
+                                   env_ahr(t, 0.005, each * 0.7, each * 0.25);
+                        }),
+                 at, 1.0f);
         at += samples(each);
     }
     return b;
 }
 
-Buffer acknowledged() { return done(tone_seq({660, 990}, 0.11, Wave::Triangle), 0.6f); }
-Buffer denied() { return done(tone_seq({180, 150}, 0.16, Wave::Square), 0.6f); }
-Buffer beep() { return done(tone_seq({1200}, 0.12, Wave::Sine), 0.6f); }
+Buffer acknowledged() {
+    return done(tone_seq({660, 990}, 0.11, Wave::Triangle), 0.6f);
+}
+Buffer denied() {
+    return done(tone_seq({180, 150}, 0.16, Wave::Square), 0.6f);
+}
+Buffer beep() {
+    return done(tone_seq({1200}, 0.12, Wave::Sine), 0.6f);
+}
 
 Buffer rocketorbit() {
     Buffer b = noise_burst(2.4, 5000, 300, 0.3, 1.0, 240, Mode::Band, 1.8);

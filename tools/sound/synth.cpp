@@ -24,8 +24,12 @@ float Osc::next(double freq) {
     const double dt = std::clamp(freq / kRate, 0.0, 0.45);
     double v = 0.0;
     switch (wave_) {
-    case Wave::Sine: v = std::sin(2 * M_PI * phase_); break;
-    case Wave::Saw: v = 2.0 * phase_ - 1.0 - poly_blep(phase_, dt); break;
+    case Wave::Sine:
+        v = std::sin(2 * M_PI * phase_);
+        break;
+    case Wave::Saw:
+        v = 2.0 * phase_ - 1.0 - poly_blep(phase_, dt);
+        break;
     case Wave::Square:
     case Wave::Triangle: {
         v = phase_ < pw_ ? 1.0 : -1.0;
@@ -56,9 +60,12 @@ float Svf::next(float x, double cutoff) {
     ic1_ = 2 * v1 - ic1_;
     ic2_ = 2 * v2 - ic2_;
     switch (mode_) {
-    case Mode::Low: return float(v2);
-    case Mode::Band: return float(v1);
-    default: return float(x - k_ * v1 - v2);
+    case Mode::Low:
+        return float(v2);
+    case Mode::Band:
+        return float(v1);
+    default:
+        return float(x - k_ * v1 - v2);
     }
 }
 
@@ -82,32 +89,38 @@ double exp_sweep(double t, double duration, double from, double to) {
 
 void mix_into(Buffer& dst, const Buffer& src, int offset, float gain) {
     if (dst.size() < src.size() + std::size_t(offset)) dst.resize(src.size() + offset, 0.0f);
-    for (std::size_t i = 0; i < src.size(); ++i) dst[i + offset] += src[i] * gain;
+    for (std::size_t i = 0; i < src.size(); ++i)
+        dst[i + offset] += src[i] * gain;
 }
 
 void finish(Buffer& b, float peak, bool one_shot) {
     if (b.empty()) return;
+    int fade = 0;
     if (one_shot) {
         DcBlocker dc;
-        for (float& s : b) s = dc.next(s);
+        for (float& s : b)
+            s = dc.next(s);
+        // Short fades so a one-shot never starts or stops with a click.
+        fade = std::min<int>(int(b.size() / 4), samples(0.004));
+        for (int i = 0; i < fade; ++i) {
+            const float g = float(i) / float(fade);
+            b[i] *= g;
+            b[b.size() - 1 - i] *= g;
+        }
     }
-    double mean = 0;
-    for (float s : b) mean += s;
-    mean /= double(std::max<std::size_t>(b.size(), 1));
+    // What offset is left comes off the middle part, so the faded ends stay at zero.
+    double sum = 0;
+    for (float s : b)
+        sum += s;
+    const std::size_t inner = b.size() - 2 * std::size_t(fade);
+    const auto offset = float(sum / double(inner));
+    for (std::size_t i = std::size_t(fade); i < b.size() - std::size_t(fade); ++i)
+        b[i] -= offset;
     float top = 1e-9f;
-    for (float& s : b) {
-        s -= float(mean);
+    for (float s : b)
         top = std::max(top, std::fabs(s));
-    }
-    for (float& s : b) s *= peak / top;
-    if (!one_shot) return;
-    // Short fades so a one-shot never starts or stops with a click.
-    const int fade = std::min<int>(int(b.size() / 4), samples(0.004));
-    for (int i = 0; i < fade; ++i) {
-        const float g = float(i) / float(fade);
-        b[i] *= g;
-        b[b.size() - 1 - i] *= g;
-    }
+    for (float& s : b)
+        s *= peak / top;
 }
 
 void make_loop(Buffer& b, int loop_length, int fade) {
@@ -122,10 +135,12 @@ void make_loop(Buffer& b, int loop_length, int fade) {
 std::vector<std::uint8_t> encode_wav(const Buffer& b) {
     std::vector<std::uint8_t> out;
     auto put = [&](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(std::uint8_t(v >> (8 * i)));
     };
     auto tag = [&](const char* t) {
-        for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(t[i]));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(std::uint8_t(t[i]));
     };
     const std::uint32_t data = std::uint32_t(b.size()) * 2;
     tag("RIFF");

@@ -10,7 +10,9 @@ namespace tk::synth {
 inline constexpr int kRate = 44100;
 using Buffer = std::vector<float>;
 
-inline int samples(double seconds) { return int(seconds * kRate); }
+inline int samples(double seconds) {
+    return int(seconds * kRate);
+}
 
 // Band-limited oscillator (PolyBLEP edges), phase kept between calls.
 class Osc {
@@ -68,7 +70,8 @@ void finish(Buffer& b, float peak, bool one_shot = true);
 // Fills a buffer of the given length from f(t) with t in seconds.
 template <class F> Buffer render(double seconds, F f) {
     Buffer b(std::size_t(samples(seconds)));
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] = float(f(double(i) / kRate));
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] = float(f(double(i) / kRate));
     return b;
 }
 

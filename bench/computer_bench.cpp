@@ -1,0 +1,91 @@
+// The computer player's way search and one decision in a crowded battle.
+#include "battlefield/grid.h"
+#include "battlefield/terrain.h"
+#include "computer/computer_extras.h"
+#include "computer/movement.h"
+#include "computer/way_search.h"
+#include "core/catalogue.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+namespace pf = tk::platform;
+using tk::G;
+
+void plattform() {
+    static bool gestartet = false;
+    if (gestartet) return;
+    pf::Config cfg;
+    cfg.headless = true;
+    cfg.fast = true;
+    cfg.seeded = true;
+    cfg.seed = 1;
+    pf::init(cfg);
+    pf::init_fonts();
+    pf::init_sprites();
+    pf::init_sprite3d();
+    pf::open_screen("bench");
+    gestartet = true;
+}
+
+// A landscape with a long cliff wall (one gap), a lake, a forest and hills, and 24 robots of
+// two sides: side 0 on the left, side 1 on the right beyond the wall.
+void schlacht_aufbauen() {
+    plattform();
+    tk::reset_game_state();
+    tk::katalog_lesen();
+    G.landart = 0;
+    for (int y = 0; y <= tk::yfeldmax; ++y)
+        if (y != 24) G.feld_typ[17][y] = tk::kKlippen;
+    for (int x = 6; x <= 10; ++x)
+        for (int y = 3; y <= 8; ++y) G.feld_typ[x][y] = tk::kWasser;
+    for (int x = 22; x <= 27; ++x)
+        for (int y = 14; y <= 20; ++y) G.feld_typ[x][y] = tk::kWald;
+    for (int x = 11; x <= 14; ++x)
+        for (int y = 15; y <= 19; ++y) G.feld_typ[x][y] = tk::kBergUnten + (x % 3);
+    G.maxrobG = 23;
+    for (int i = 0; i < 24; ++i) {
+        G.name[i] = G.typname[(i % 12 == 5 || i % 12 == 10) ? 1 : i % 12]; // no stationary ones
+        G.spieler[i] = i < 12 ? 0 : 1;
+        G.comp[i] = -100;
+        tk::roboter_fuellen(i);
+        tk::waffen_parsen(i);
+        G.wf[i] = i < 12 ? 1 + (i % 3) : 31 + (i % 3);
+        G.sf[i] = 1 + (i % 12) * 2;
+        tk::rob_pixel_setzen(i);
+        G.a[i] = i < 12 ? 0 : 180;
+        G.haltung[i] = 2;
+        G.sichtbar[i] = -1;
+    }
+    G.protokoll = 0; // no log file in a benchmark
+}
+
+void BM_SuchWegVolleKarte(benchmark::State& state) {
+    schlacht_aufbauen();
+    for (auto _ : state) {
+        tk::such_weg(1, 1, 33, 1, "NODRAW", 0); // round the whole wall
+        benchmark::DoNotOptimize(G.weg_wf[0][0]);
+    }
+}
+BENCHMARK(BM_SuchWegVolleKarte)->Unit(benchmark::kMicrosecond);
+
+// One decision of a computer robot far from its enemies: extras step, target choice, way
+// search and the move order (no shot, whose display is an animation).
+void BM_EntscheidungGedraengt(benchmark::State& state) {
+    schlacht_aufbauen();
+    const int n = 4;
+    for (auto _ : state) {
+        G.n = n;
+        G.zeit[n] = G.zeitmove[n] = 0;
+        G.befehlmove[n].clear();
+        tk::cmenu_extras();
+        tk::cmenu_normal_bewegbar();
+        benchmark::DoNotOptimize(G.befehlmove[n]);
+    }
+}
+BENCHMARK(BM_EntscheidungGedraengt)->Unit(benchmark::kMicrosecond);
+
+} // namespace

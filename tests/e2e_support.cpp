@@ -1,0 +1,142 @@
+#include "tests/e2e_support.h"
+
+#include "tests/test_support.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tk::test {
+
+namespace {
+
+void le32(std::ofstream& f, std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    const char b[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+                       static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
+    f.write(b, 4);
+}
+
+// A plain 24-bit BMP of one colour.
+void bmp_schreiben(const std::string& pfad, int w, int h) {
+    std::ofstream f(pfad, std::ios::binary);
+    const int zeile = (w * 3 + 3) / 4 * 4;
+    const int groesse = 54 + zeile * h;
+    f.write("BM", 2);
+    le32(f, groesse);
+    le32(f, 0);
+    le32(f, 54);
+    le32(f, 40);
+    le32(f, w);
+    le32(f, h);
+    f.put(1).put(0).put(24).put(0);
+    le32(f, 0);
+    le32(f, zeile * h);
+    le32(f, 2835);
+    le32(f, 2835);
+    le32(f, 0);
+    le32(f, 0);
+    std::string pixel(static_cast<std::size_t>(zeile), '\0');
+    for (int x = 0; x < w; ++x) {
+        pixel[x * 3] = 60;
+        pixel[x * 3 + 1] = 120;
+        pixel[x * 3 + 2] = 80;
+    }
+    for (int y = 0; y < h; ++y) f.write(pixel.data(), zeile);
+}
+
+} // namespace
+
+std::string datenordner_mit_landschaft() {
+    const std::string d = temp_ordner();
+    for (const char* sub : {"land", "scenarios", "bmp", "wav", "hgs"})
+        std::filesystem::create_directories(d + sub);
+    bmp_schreiben(d + "land/land0.bmp", 1024, 768);
+    std::ofstream dat(d + "land/land0.dat", std::ios::binary);
+    le32(dat, 0);
+    for (int x = 0; x < 35; ++x) {
+        for (int y = 0; y < 27; ++y) {
+            int code = 0;
+            if (x >= 15 && x <= 18 && y >= 10 && y <= 15) code = 3 + (x - 15) % 3; // hills
+            if (x == 17 && y == 12) code = 6;                                     // cliffs
+            if (x >= 8 && x <= 10 && y >= 2 && y <= 6) code = 1;                  // a lake
+            if (x >= 24 && x <= 27 && y >= 18 && y <= 22) code = 2;               // forest
+            le32(dat, code);
+        }
+    }
+    return d;
+}
+
+void scenario_schreiben(const std::string& daten, int nr, const std::vector<RoboterZeile>& robs,
+                        const std::string& mission, int mission_wf, int mission_sf) {
+    std::ostringstream s;
+    const auto zeile = [&s](const auto& v) { s << v << "\r\n"; };
+    zeile(0);
+    zeile("hier steht der ScenarioName");
+    zeile(mission);
+    zeile(mission_wf);
+    zeile(mission_sf);
+    zeile(static_cast<int>(robs.size()) - 1);
+    int gitter[4][6];
+    for (auto& p : gitter)
+        for (int& r : p) r = -1;
+    for (std::size_t i = 0; i < robs.size(); ++i) {
+        const RoboterZeile& r = robs[i];
+        zeile("--- name$ a wf sf comp spieler ---");
+        zeile(r.typ);
+        zeile(r.a);
+        zeile(r.wf);
+        zeile(r.sf);
+        zeile(r.comp);
+        zeile(r.spieler);
+        for (int& platz : gitter[r.spieler])
+            if (platz < 0) {
+                platz = static_cast<int>(i);
+                break;
+            }
+    }
+    zeile("--- StartZielgitter ---");
+    for (auto& p : gitter)
+        for (int r : p) zeile(r);
+    std::ofstream f(daten + "scenarios/scenario" + std::to_string(nr) + ".txt", std::ios::binary);
+    f << s.str();
+}
+
+int spiel_starten(const std::vector<std::string>& args, int timeout_s) {
+    std::vector<std::string> alle{TESSAROK_BINARY};
+    alle.insert(alle.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > ende) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string datei_lesen(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+} // namespace tk::test

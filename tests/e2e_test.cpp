@@ -1,0 +1,136 @@
+// The real program, headless with the virtual clock, from start to end.
+#include "tests/e2e_support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sstream>
+
+namespace tk::test {
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> aus;
+    std::istringstream s(text);
+    for (std::string z; std::getline(s, z);) {
+        if (!z.empty() && z.back() == '\r') z.pop_back();
+        aus.push_back(z);
+    }
+    return aus;
+}
+
+json zustand(const std::string& pfad) { return json::parse(datei_lesen(pfad)); }
+
+TEST(EndToEnd, StartsAScenarioAndStopsAtTheClockLimit) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 0,
+                       {{"Hawk", 0, 3, 4, -100, 0},
+                        {"GUN 016", 60, 30, 20, -100, 1},
+                        {"DozoVir", 180, 4, 22, -100, 0}});
+    const std::string dump = d + "s.json";
+    ASSERT_EQ(spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario",
+                             "0", "--max-clock", "30", "--dump-state", dump}),
+              0);
+    const json s = zustand(dump);
+    EXPECT_EQ(s["zeitnowG"], 30);
+    EXPECT_EQ(s["maxrobG"], 2);
+    const json& hawk = s["robots"][0];
+    EXPECT_EQ(hawk["name"], "Hawk");
+    EXPECT_EQ(hawk["zone"], json({10, 2, 20, 20, 20, 2, 2}));
+    EXPECT_EQ(hawk["system"], json({100, 100, 100, 100, 100, 100, 2}));
+    EXPECT_EQ(hawk["waffen"][0]["wafname"], "L.R.Laser");
+    const json& gun = s["robots"][1];
+    EXPECT_EQ(gun["kein_wasser"], 1);
+    // Pixel position from the grid rule: odd rows are shifted by half a field.
+    for (const json& r : s["robots"]) {
+        const int wf = r["wf"], sf = r["sf"];
+        EXPECT_EQ(r["xpixel"], 26 + wf * 28 + (sf % 2 ? 14 : 0)) << r["name"];
+        EXPECT_EQ(r["ypixel"], 20 + sf * 24) << r["name"];
+    }
+
+    // The log starts with the start-up lines in their order.
+    const auto log = zeilen(datei_lesen(d + "TkTessarok_LOG.txt"));
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[0], "---es folgt das Intro mit OpenScreen---");
+    EXPECT_EQ(log[1].rfind("CurrentDir=", 0), 0u);
+    EXPECT_EQ(log[2], "mainpfadG$=" + d);
+    std::size_t haupt = 0, schleife = 0;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i] == "---es folgt das Hauptprogramm mit OpenScreen---" && !haupt) haupt = i;
+        if (log[i] == "mainloop-start" && !schleife) schleife = i;
+    }
+    EXPECT_GT(haupt, 2u);
+    EXPECT_GT(schleife, haupt);
+}
+
+struct Schlacht {
+    const char* name;
+    std::vector<RoboterZeile> robs;
+};
+
+std::vector<Schlacht> schlachten() {
+    return {
+        {"one_against_one", {{"Hawk", 0, 4, 8, -100, 0}, {"BlackBird", 180, 30, 16, -100, 1}}},
+        {"three_against_three",
+         {{"Hawk", 0, 2, 4, -100, 0},
+          {"Hammer", 0, 3, 12, -100, 0},
+          {"DozoVir", 0, 2, 20, -100, 0},
+          {"BlackBird", 180, 32, 5, -100, 1},
+          {"RoroDore", 180, 31, 13, -100, 1},
+          {"Tubs", 180, 32, 21, -100, 1}}},
+        {"six_against_six",
+         {{"Hawk", 0, 1, 2, -100, 0},        {"BlackBird", 0, 2, 6, -100, 0},
+          {"RoroDore", 0, 1, 10, -100, 0},   {"AirViper", 0, 2, 14, -100, 0},
+          {"GUN 016", 0, 1, 18, -100, 0},    {"Rabbit", 0, 2, 22, -100, 0},
+          {"Hammer", 180, 33, 2, -100, 1},   {"Elefant", 180, 32, 6, -100, 1},
+          {"ZividUdozoz", 180, 33, 10, -100, 1}, {"Tubs", 180, 32, 14, -100, 1},
+          {"M.R.M.Launcher", 180, 33, 18, -100, 1}, {"DozoVir", 180, 32, 22, -100, 1}}},
+    };
+}
+
+class ComputerBattle : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(ComputerBattle, EndsWithAWinnerOrADeclaredDraw) {
+    const auto [nr, seed] = GetParam();
+    const Schlacht s = schlachten()[nr];
+    SCOPED_TRACE(s.name);
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 0, s.robs);
+    const std::string dump = d + "s.json";
+    ASSERT_EQ(spiel_starten({"--headless", "--fast", "--seed", std::to_string(seed), "--data", d,
+                             "--scenario", "0", "--dump-state", dump}),
+              0);
+    const json z = zustand(dump);
+    const int gewinner = z["gewinner"];
+    const std::string log = datei_lesen(d + "TkTessarok_LOG.txt");
+    if (gewinner >= 0) {
+        EXPECT_NE(log.find("Gewinner: Spieler " + std::to_string(gewinner + 1)), std::string::npos);
+        for (const json& r : z["robots"]) {
+            if (r["zeit"] < 99999) EXPECT_EQ(r["spieler"], gewinner);
+        }
+    } else {
+        EXPECT_NE(log.find("Unentschieden"), std::string::npos) << "neither winner nor draw";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ComputerBattle,
+                         ::testing::Combine(::testing::Values(0, 1, 2),
+                                            ::testing::Values(1, 2, 3)));
+
+TEST(EndToEnd, BadStartsEndWithAMessageAndAnErrorCode) {
+    const std::string d = datenordner_mit_landschaft();
+    // No scenario file at all.
+    EXPECT_NE(spiel_starten({"--headless", "--fast", "--data", d, "--scenario", "4"}), 0);
+    // A data folder that does not exist: the log cannot be created.
+    EXPECT_NE(spiel_starten({"--headless", "--fast", "--data", d + "missing/", "--scenario", "0"}),
+              0);
+    // A scenario naming a robot type that does not exist.
+    scenario_schreiben(d, 1, {{"Hawk", 0, 4, 8, -100, 0}, {"Tin Can", 180, 30, 16, -100, 1}});
+    EXPECT_NE(spiel_starten({"--headless", "--fast", "--data", d, "--scenario", "1"}), 0);
+}
+
+} // namespace
+} // namespace tk::test
