@@ -41,11 +41,14 @@ void schlacht_aufbauen() {
     for (int y = 0; y <= tk::yfeldmax; ++y)
         if (y != 24) G.feld_typ[17][y] = tk::kKlippen;
     for (int x = 6; x <= 10; ++x)
-        for (int y = 3; y <= 8; ++y) G.feld_typ[x][y] = tk::kWasser;
+        for (int y = 3; y <= 8; ++y)
+            G.feld_typ[x][y] = tk::kWasser;
     for (int x = 22; x <= 27; ++x)
-        for (int y = 14; y <= 20; ++y) G.feld_typ[x][y] = tk::kWald;
+        for (int y = 14; y <= 20; ++y)
+            G.feld_typ[x][y] = tk::kWald;
     for (int x = 11; x <= 14; ++x)
-        for (int y = 15; y <= 19; ++y) G.feld_typ[x][y] = tk::kBergUnten + (x % 3);
+        for (int y = 15; y <= 19; ++y)
+            G.feld_typ[x][y] = tk::kBergUnten + (x % 3);
     G.maxrobG = 23;
     for (int i = 0; i < 24; ++i) {
         G.name[i] = G.typname[(i % 12 == 5 || i % 12 == 10) ? 1 : i % 12]; // no stationary ones

@@ -18,17 +18,29 @@ namespace {
 // What the player learns about a target hidden by the fog of war.
 constexpr const char* kZielVerborgen = "(Ziel ?\?\?|Target ?\?\?)";
 
-bool robot_index(int r) { return r >= 0 && r < kRobotSlots; }
-bool weapon_index(int w) { return w >= 0 && w < kWeaponSlots; }
+bool robot_index(int r) {
+    return r >= 0 && r < kRobotSlots;
+}
+bool weapon_index(int w) {
+    return w >= 0 && w < kWeaponSlots;
+}
 
 // Close-combat weapons: right hand, left hand, leg.
-bool nahkampf(int art) { return art == 5 || art == 6 || art == 7; }
+bool nahkampf(int art) {
+    return art == 5 || art == 6 || art == 7;
+}
 // Ballistic missiles, crackers and Derevuzus fly over hills and forest.
-bool steilfeuer(int art) { return art == 4 || art == 11 || art == 12; }
+bool steilfeuer(int art) {
+    return art == 4 || art == 11 || art == 12;
+}
 
-bool verborgen(int r) { return robot_index(r) && G.sichtbar[r] <= -99; }
+bool verborgen(int r) {
+    return robot_index(r) && G.sichtbar[r] <= -99;
+}
 
-int sign(int v) { return (v > 0) - (v < 0); }
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 int gerundeter_abstand(long long dx, long long dy) {
     return static_cast<int>(std::lround(std::sqrt(static_cast<double>(dx * dx + dy * dy))));
@@ -52,7 +64,9 @@ Feld feld_bei(int x, int y) {
     return {G.xfeld_ergebnis, G.yfeld_ergebnis};
 }
 
-std::string robotname(int r) { return robot_index(r) ? G.name[r] : std::string(); }
+std::string robotname(int r) {
+    return robot_index(r) ? G.name[r] : std::string();
+}
 
 // The height profile below the grid, used by the field inspection.
 struct Profil {
@@ -99,7 +113,8 @@ int attack_checken(int n, int n2) {
     }
     const int art = G.wafanimation[n][w];
     if (nahkampf(art) && G.haltung[n] == 0) {
-        G.attackmeldung = "(Da musst du wohl erst aufstehen|You have To stand up before attacking) !";
+        G.attackmeldung =
+            "(Da musst du wohl erst aufstehen|You have To stand up before attacking) !";
         return NEIN;
     }
     const bool geheim = verborgen(n2);
@@ -111,15 +126,17 @@ int attack_checken(int n, int n2) {
         return NEIN;
     }
     if (d < G.wafminweite[n][w]) {
-        G.attackmeldung = geheim ? kZielVerborgen
-                                 : "(Ziel ist|Target is) " + std::to_string(G.wafminweite[n][w] - d) +
-                                       " pix (zu nah drann|to close by) !";
+        G.attackmeldung = geheim
+                              ? kZielVerborgen
+                              : "(Ziel ist|Target is) " + std::to_string(G.wafminweite[n][w] - d) +
+                                    " pix (zu nah drann|to close by) !";
         return NEIN;
     }
     const int winkel = attack_schusswinkel("", n, n2);
     if ((winkel > 60 || winkel < -60) && art != 7) {
-        G.attackmeldung = geheim ? kZielVerborgen
-                                 : "(Ziel ist ausserhalb des Schusswinkels|Target is out of angel) !";
+        G.attackmeldung = geheim
+                              ? kZielVerborgen
+                              : "(Ziel ist ausserhalb des Schusswinkels|Target is out of angel) !";
         return NEIN;
     }
     int h = attack_sichtbar(G.xpixel[n], G.ypixel[n], G.xpixel[n2], G.ypixel[n2], "nichtsmalen", 3,
@@ -215,9 +232,11 @@ int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, in
     const int hb1 = hoehenbonus(n1);
     const int hb2 = hoehenbonus(n2);
     if (x1 == 0 || y1 == 0)
-        log("=>>>>>> x1=" + std::to_string(x1) + "y1=" + std::to_string(y1) + "  attack_sichtbar()");
+        log("=>>>>>> x1=" + std::to_string(x1) + "y1=" + std::to_string(y1) +
+            "  attack_sichtbar()");
     if (x2 == 0 || y2 == 0)
-        log("=>>>>>> x2=" + std::to_string(x2) + "y2=" + std::to_string(y2) + "  attack_sichtbar()");
+        log("=>>>>>> x2=" + std::to_string(x2) + "y2=" + std::to_string(y2) +
+            "  attack_sichtbar()");
 
     const Feld f1 = feld_bei(x1, y1);
     int m = 0, g1 = 0;
@@ -239,9 +258,10 @@ int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, in
         t = G.feld_hoehe + 99 + hb2;
         g2 = G.feld_hoehe;
     } else {
-        const std::string text = "evtl. unwichtig:TkTessarok Verteidiger " + robotname(n2) +
-                                 " attack_sichtbar xfeld2,yfeld2 nicht im Feld:" +
-                                 std::to_string(f2.x) + "/" + std::to_string(f2.y);
+        const std::string text =
+            "evtl. unwichtig:TkTessarok Verteidiger " + robotname(n2) +
+            " attack_sichtbar xfeld2,yfeld2 nicht im Feld:" + std::to_string(f2.x) + "/" +
+            std::to_string(f2.y);
         tk_OK_Info(text);
         log(text);
     }

@@ -26,7 +26,9 @@ namespace {
 
 constexpr int kGun016 = 8;
 
-bool robot_index(int r) { return r >= 0 && r < kRobotSlots; }
+bool robot_index(int r) {
+    return r >= 0 && r < kRobotSlots;
+}
 
 struct Seite {
     int bis; // the row holds for winkel up to this value (inclusive)
@@ -44,19 +46,25 @@ constexpr std::array<Seite, 5> kSeiten{{
 }};
 
 // Systems each zone can reach, one character per chance; "x" reaches none.
-constexpr std::array<const char*, kZones> kZonencode{"x26",    "xx123",  "xx0345", "xx02345",
+constexpr std::array<const char*, kZones> kZonencode{"x26",    "xx123", "xx0345", "xx02345",
                                                      "xx0345", "xx123", "012345"};
 
-void pause() { h_Delay(G.meldungspause); }
+void pause() {
+    h_Delay(G.meldungspause);
+}
 
-void drucken(const std::string& text) { meldung("print", text); }
+void drucken(const std::string& text) {
+    meldung("print", text);
+}
 
 void innen_effekt(int t) {
     effekt("innenschaden", G.xpixel[t] + platform::random_looks(10) - 5,
            G.ypixel[t] + platform::random_looks(10) - 5);
 }
 
-void letzten_sound_stoppen() { platform::stop_sound(G.letzter_sound); }
+void letzten_sound_stoppen() {
+    platform::stop_sound(G.letzter_sound);
+}
 
 std::string zonencode(int z) {
     const std::string& aus_katalog = G.zonencode[z];
@@ -116,7 +124,8 @@ void system_treffer(int t, int k, int s) {
         systemschaden_melden(s, k);
         pause();
         G.temp[t] += platform::random(100) + 1200;
-        const std::string text = "Generator(Temperatur|Temperature) " + std::to_string(G.temp[t]) + " C°";
+        const std::string text =
+            "Generator(Temperatur|Temperature) " + std::to_string(G.temp[t]) + " C°";
         drucken(">>>>> " + text);
         flugtext("", text);
         zustand = std::max(0, zustand - s);
@@ -145,7 +154,8 @@ void system_treffer(int t, int k, int s) {
             flugtext("", "(kein ZorozEvizu mehr|no more ZorozEvizus)");
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -156,7 +166,8 @@ void waffen_treffer(int t) {
         const std::string& name = G.wafname[t][slot];
         return name == "-" || name.empty() || name == "cancel";
     };
-    for (int schritte = 0; leer(j) && schritte < 10; ++schritte) j = j == 0 ? 5 : j - 1;
+    for (int schritte = 0; leer(j) && schritte < 10; ++schritte)
+        j = j == 0 ? 5 : j - 1;
     if (!leer(j)) {
         letzten_sound_stoppen();
         drucken(">(Waffentreffer|Hit at Weapon)");
@@ -218,7 +229,8 @@ int zonen_treffer(int t, int z, int b) {
     innen_effekt(t);
     pause();
     drucken(">>>(Interner Schaden|Internal Damage):" + std::to_string(b));
-    flugtext("", "(direkter Innentreffer Schaden|direct Internal Hit Damage):" + std::to_string(b) + zname);
+    flugtext("", "(direkter Innentreffer Schaden|direct Internal Hit Damage):" + std::to_string(b) +
+                     zname);
     G.innenschaden[t] += b;
     log("Stopsound Ende");
     return b;
@@ -274,9 +286,12 @@ void attack_schaden(const std::string& modus) {
     if (!robot_index(G.zielG)) return;
     if (G.zielG <= G.maxrobG) malen_schaden(modus);
 
-    if (modus == "waffe") G.trefferzahlmaxG = G.trefferzahl;
-    else if (modus == "explosion") G.trefferzahlmaxG = platform::random(2) + 1;
-    else if (modus == "fallen") G.trefferzahlmaxG = G.sturzanzahl;
+    if (modus == "waffe")
+        G.trefferzahlmaxG = G.trefferzahl;
+    else if (modus == "explosion")
+        G.trefferzahlmaxG = platform::random(2) + 1;
+    else if (modus == "fallen")
+        G.trefferzahlmaxG = G.sturzanzahl;
 
     meldung("alt");
     robmeldung("cls");
@@ -287,7 +302,8 @@ void attack_schaden(const std::string& modus) {
         flugtext("", G.name[G.zielG] + " (ist von der Explosion getroffen|is hit from explosion)");
         pause();
     }
-    if (G.trefferzahlmaxG == 0) G.fehlertext = "Fehler!!!  proc attack_schaden() trefferzahlmaxG=0 ";
+    if (G.trefferzahlmaxG == 0)
+        G.fehlertext = "Fehler!!!  proc attack_schaden() trefferzahlmaxG=0 ";
 
     if (modus == "waffe") {
         for (int w = 0; w < kWeaponSlots; ++w) {
@@ -304,7 +320,8 @@ void attack_schaden(const std::string& modus) {
                     attack_schaden_treffer("waffe");
                 }
             }
-            for (int k = 0; k <= 3; ++k) zeile[k] = -1;
+            for (int k = 0; k <= 3; ++k)
+                zeile[k] = -1;
         }
         G.wafnr = 0;
     } else if (modus == "explosion" || modus == "fallen") {
@@ -332,7 +349,8 @@ void attack_schaden(const std::string& modus) {
                 log("ausgefallen");
                 const int faellt = test_fallen_usw(
                     t, "schwankt",
-                    translate("(schwankt! Sturz droht |is staggering! Probably falling down )!"), 70);
+                    translate("(schwankt! Sturz droht |is staggering! Probably falling down )!"),
+                    70);
                 if (faellt == JA) {
                     log("fällt");
                     fallen_lassen(t);
@@ -358,10 +376,12 @@ void attack_schaden_treffer(const std::string& modus) {
         schwarm_treffer(t);
     } else {
         int b = 0;
-        if (waffe) b = G.wafschaden[n][w];
+        if (waffe)
+            b = G.wafschaden[n][w];
         else if (modus == "explosion")
             b = G.explosionschaden[t] / std::max(1, G.trefferzahlmaxG) + platform::random(4);
-        else if (modus == "fallen") b = platform::random(10) + 5;
+        else if (modus == "fallen")
+            b = platform::random(10) + 5;
 
         const int q = G.robart[t] == kGun016 ? 40 : 15;
         if (platform::random(q) == 0 && G.zielzone == -1) {

@@ -32,9 +32,12 @@ void wrack_markieren(int r) {
         if (platform::point(x, y) == platform::rgb(0, 0, 0)) continue;
         const int f = zufall(40);
         platform::Color farbe = platform::rgb(0, 0, 0);
-        if (f == 0) farbe = platform::rgb(238, 12, 17);
-        else if (f == 1) farbe = platform::rgb(249, 206, 6);
-        else if (f <= 38) farbe = platform::rgb(2, 2, 2);
+        if (f == 0)
+            farbe = platform::rgb(238, 12, 17);
+        else if (f == 1)
+            farbe = platform::rgb(249, 206, 6);
+        else if (f <= 38)
+            farbe = platform::rgb(2, 2, 2);
         platform::plot(x, y, farbe);
     }
 }

@@ -29,13 +29,21 @@ constexpr int kRot = 0xFF0000;
 constexpr int kGelb = (248 << 16) | (216 << 8) | 7;
 constexpr int kDefenceBug = 10;
 
-bool robot_index(int r) { return r >= 0 && r < kRobotSlots; }
+bool robot_index(int r) {
+    return r >= 0 && r < kRobotSlots;
+}
 
-bool echter_roboter(int r) { return r != G.maxrobG + 1; }
+bool echter_roboter(int r) {
+    return r != G.maxrobG + 1;
+}
 
-double bogen(double grad) { return grad * std::numbers::pi / 180.0; }
+double bogen(double grad) {
+    return grad * std::numbers::pi / 180.0;
+}
 
-int gerundet(double v) { return static_cast<int>(std::lround(v)); }
+int gerundet(double v) {
+    return static_cast<int>(std::lround(v));
+}
 
 // A point at distance r from (x, y) in direction winkel (degrees, counter-clockwise).
 void richtung(int x, int y, int r, int winkel, int& ox, int& oy) {
@@ -53,7 +61,9 @@ void strahl_zeigen(int x1, int y1, int x2, int y2, int farbe, int ms) {
     h_Delay(ms);
 }
 
-void strahl_aus() { G.strahl_farbe = -1; }
+void strahl_aus() {
+    G.strahl_farbe = -1;
+}
 
 void laser(int n, int zx, int zy) {
     sound_spielen("lasersound");
@@ -93,8 +103,8 @@ void schnellfeuer(int n, int zx, int zy, int ox, int oy) {
     for (int i = 0; i < 14; ++i) {
         sound_spielen("lasergunsound");
         const int farbe = i % 2 == 0 ? kRot : -1;
-        strahl_zeigen(mx, my, ex + platform::random_looks(4) - 2, ey + platform::random_looks(4) - 2,
-                      farbe, 50);
+        strahl_zeigen(mx, my, ex + platform::random_looks(4) - 2,
+                      ey + platform::random_looks(4) - 2, farbe, 50);
     }
     strahl_aus();
 }
@@ -109,7 +119,8 @@ void nahkampf(int n, int art, int zx, int zy) {
     if (art == 6) G.a[n] -= 45;
     malen_spielfeld();
     sound_spielen("treffersound");
-    for (int i = 0; i < 2; ++i) h_Delay(100);
+    for (int i = 0; i < 2; ++i)
+        h_Delay(100);
     G.a[n] = alt_a;
     h_Delay(200);
     G.xpixel[n] = alt_x;
@@ -306,19 +317,33 @@ void attack_ausfuhren(int treffer) {
     G.trefferzahl = 1;
 
     switch (art) {
-    case 0: animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationRocket", 10); break;
-    case 1: laser(n, zx, zy); break;
-    case 2: gun(n, zx, zy); break;
-    case 3: mg(n, zx, zy); break;
-    case 4: animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationBalRocket", 3); break;
+    case 0:
+        animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationRocket", 10);
+        break;
+    case 1:
+        laser(n, zx, zy);
+        break;
+    case 2:
+        gun(n, zx, zy);
+        break;
+    case 3:
+        mg(n, zx, zy);
+        break;
+    case 4:
+        animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationBalRocket", 3);
+        break;
     case 5:
     case 6:
-    case 7: nahkampf(n, art, zx, zy); break;
+    case 7:
+        nahkampf(n, art, zx, zy);
+        break;
     case 8:
         G.trefferzahl = 4;
         animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "SwarmLauncher", 5);
         break;
-    case 10: schnellfeuer(n, zx, zy, versatz.dx, versatz.dy); break;
+    case 10:
+        schnellfeuer(n, zx, zy, versatz.dx, versatz.dy);
+        break;
     case 11:
         animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 3);
         explosion_am_einschlag(zx, zy, "explosion5");
@@ -333,8 +358,11 @@ void attack_ausfuhren(int treffer) {
         explosion_am_einschlag(zx, zy, "explosion10");
         break;
     }
-    case 13: emp(n, G.n2); break;
-    default: break;
+    case 13:
+        emp(n, G.n2);
+        break;
+    default:
+        break;
     }
 
     if (treffer == JA && echter_roboter(G.n2)) {

@@ -12,11 +12,17 @@ namespace tk {
 
 namespace {
 
-bool robot_index(int r) { return r >= 0 && r < kRobotSlots; }
+bool robot_index(int r) {
+    return r >= 0 && r < kRobotSlots;
+}
 
-bool auf_dem_gitter(int x, int y) { return x >= 0 && x < kFieldColumns && y >= 0 && y < kFieldRows; }
+bool auf_dem_gitter(int x, int y) {
+    return x >= 0 && x < kFieldColumns && y >= 0 && y < kFieldRows;
+}
 
-bool rauch_auf(int x, int y) { return auf_dem_gitter(x, y) && G.rauch_bis[x][y] > G.zeitnowG; }
+bool rauch_auf(int x, int y) {
+    return auf_dem_gitter(x, y) && G.rauch_bis[x][y] > G.zeitnowG;
+}
 
 // A forest sum counts in full up to 99; from 102 on it counts as 96, and above 120 as 99.
 int waldabzug(int summe) {
@@ -85,7 +91,8 @@ int attack_trefferchance(int n, int n2) {
     }
     if (G.temp[n] > 1000)
         liste.anfuegen(-std::min(50, (G.temp[n] - 1000) / 20), "(hohe Temperatur|high temerature)");
-    if (G.system[n][1] < 100) liste.anfuegen(-std::min(50, 100 - G.system[n][1]), "Sensor(Schaden|Damage)");
+    if (G.system[n][1] < 100)
+        liste.anfuegen(-std::min(50, 100 - G.system[n][1]), "Sensor(Schaden|Damage)");
     if (G.system[n][4] < 100)
         liste.anfuegen(-std::min(50, 100 - G.system[n][4]), "(Kreiselkompass Schaden|GyroDamage)");
     if (G.sicht_wald != 0) liste.anfuegen(-waldabzug(G.sicht_wald), "(viele Bäume|many trees)");
@@ -115,19 +122,22 @@ int attack_trefferchance(int n, int n2) {
         }
     }
     int p = 90;
-    for (int j = 0; j <= b; ++j) p += p * G.trefferbonus[j] / 100;
+    for (int j = 0; j <= b; ++j)
+        p += p * G.trefferbonus[j] / 100;
 
     std::string info;
     for (int j = 0; j <= b; ++j) {
         const int wert = G.trefferbonus[j];
-        info += " [" + G.trefferbonustext[j] + " " + (wert >= 1 ? " +" : "") + std::to_string(wert) + "%]";
+        info += " [" + G.trefferbonustext[j] + " " + (wert >= 1 ? " +" : "") +
+                std::to_string(wert) + "%]";
     }
     G.trefferinfo = "[ges:" + std::to_string(p) + "%]" + info;
     return p;
 }
 
 int attack_zielchancen(int p) {
-    for (int& z : G.zonentreffer) z = std::min(91, z * p / 100);
+    for (int& z : G.zonentreffer)
+        z = std::min(91, z * p / 100);
     return std::min(p, 95);
 }
 

@@ -18,7 +18,9 @@ namespace tk {
 
 namespace {
 
-bool ist_slot(int i) { return i >= 0 && i < kRobotSlots; }
+bool ist_slot(int i) {
+    return i >= 0 && i < kRobotSlots;
+}
 
 std::string etikett(int i, const char* leer) {
     if (!ist_slot(i)) return std::string(leer) + std::to_string(i);
@@ -113,7 +115,8 @@ int cAttack(int ziel, int cAttack_anzahl, int limit) {
             const bool derevuzu = G.wafanimation[n][w] == 12;
             if (derevuzu) log("cAttack: Derevuzu (wafanimation(n,wafnr)=12)");
             if (derevuzu && vorgabe < 0) {
-                log("cAttack: Derevuzu wafnr_vorgabe=-1 // KEIN Eventgeführter Angriff mit Waffenvorgabe");
+                log("cAttack: Derevuzu wafnr_vorgabe=-1 // KEIN Eventgeführter Angriff mit "
+                    "Waffenvorgabe");
                 log("cAttack: Derevuzu //dann NUR neue TargetArea wählen");
                 derevuzu_buchen(ziel, "//PC_Derevuzu Zeitnow=", 20);
                 tat_merken();

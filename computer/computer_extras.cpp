@@ -1,15 +1,23 @@
 #include "computer/computer_extras.h"
 
-#include "core/game_state.h"
 #include "computer/target.h"
+#include "core/game_state.h"
 
 namespace tk {
 
 // The extras decisions come later; until then the computer never uses an extra.
-int cExtrasEject(int, int) { return 0; }
-int cExtrasHijack(int, int) { return 0; }
-int cExtrasSmoke(int, int) { return 0; }
-int cExtrasSpeedJump(int, std::string_view) { return 0; }
+int cExtrasEject(int, int) {
+    return 0;
+}
+int cExtrasHijack(int, int) {
+    return 0;
+}
+int cExtrasSmoke(int, int) {
+    return 0;
+}
+int cExtrasSpeedJump(int, std::string_view) {
+    return 0;
+}
 void cExtrasOrbitstrike(int, int) {}
 void cExtrasTarnschirm(int) {}
 

@@ -20,12 +20,15 @@ struct ComputerState {
     int letzte_tat_uhr = -10;
     long long patt_spur = 0; // sum over ammunition, readiness and damage at the last look
     int patt_abstand = -1;   // closest approach of two enemies so far, -1 = none yet
+    int patt_uhr = -10;      // clock at the last look, and how many looks in a row saw it
+    int patt_uhr_gleich = 0;
     // Invariant watch: the clock seen by the last check (see invariants.h).
     int invariant_uhr = -10;
 
     static PerField<int> leeres_feldgitter() {
         PerField<int> g{};
-        for (auto& spalte : g) spalte.fill(-1);
+        for (auto& spalte : g)
+            spalte.fill(-1);
         return g;
     }
 };

@@ -19,7 +19,9 @@ namespace tk {
 
 namespace {
 
-bool ist_roboter(int i) { return i >= 0 && i <= G.maxrobG && i < kRobotSlots; }
+bool ist_roboter(int i) {
+    return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
+}
 
 void eingabe_lesen() {
     platform::examine_keyboard();
@@ -56,11 +58,16 @@ void knopfzeile_zeigen(int n) {
     meldung("print", G.name[n] + " [" + std::to_string(G.temp[n]) + " C°]");
     G.menux = 1;
     std::string knoepfe;
-    if (G.automodus[n] == "fullspeed_NA") knoepfe = "$ButtonX060//automove/";
-    else if (G.automodus[n] == "fullspeed_+A") knoepfe = "$ButtonX080//automove+attack/";
-    else if (G.auto_rob[n] >= 0) knoepfe = "$ButtonX060//autoattack/";
-    else if (G.haltung[n] == 0) knoepfe = "$ButtonX060/attack/stand up/wait10/wait30/extras/status/";
-    else knoepfe = "$ButtonX060/attack/ move/wait10/wait30/extras/status/";
+    if (G.automodus[n] == "fullspeed_NA")
+        knoepfe = "$ButtonX060//automove/";
+    else if (G.automodus[n] == "fullspeed_+A")
+        knoepfe = "$ButtonX080//automove+attack/";
+    else if (G.auto_rob[n] >= 0)
+        knoepfe = "$ButtonX060//autoattack/";
+    else if (G.haltung[n] == 0)
+        knoepfe = "$ButtonX060/attack/stand up/wait10/wait30/extras/status/";
+    else
+        knoepfe = "$ButtonX060/attack/ move/wait10/wait30/extras/status/";
     meldung("print", knoepfe);
 }
 
@@ -107,8 +114,10 @@ void Cmenu() {
             G.comp[n] = -101;
         }
     }
-    if (G.auto_wf[n] < 0) cmenu_normal_bewegbar();
-    else cmenu_move2feld();
+    if (G.auto_wf[n] < 0)
+        cmenu_normal_bewegbar();
+    else
+        cmenu_move2feld();
 }
 
 void cmenu_rechtsklick() {

@@ -10,8 +10,12 @@ namespace tk {
 
 namespace {
 
-bool im_spiel(int i) { return G.zeit[i] < kOutOfGame; }
-bool am_boden(int i) { return G.haltung[i] < 3; }
+bool im_spiel(int i) {
+    return G.zeit[i] < kOutOfGame;
+}
+bool am_boden(int i) {
+    return G.haltung[i] < 3;
+}
 
 } // namespace
 
@@ -27,7 +31,8 @@ std::string invarianten_finden() {
             if (!im_spiel(j) || !am_boden(j)) continue;
             if (G.wf[i] == G.wf[j] && G.sf[i] == G.sf[j])
                 melden("robots " + std::to_string(i) + " and " + std::to_string(j) +
-                       " stand on field " + std::to_string(G.wf[i]) + "/" + std::to_string(G.sf[i]));
+                       " stand on field " + std::to_string(G.wf[i]) + "/" +
+                       std::to_string(G.sf[i]));
         }
     }
     for (int i = 0; i <= letzter; ++i)

@@ -26,12 +26,16 @@ struct Zuordnung {
 };
 
 constexpr Zuordnung kBefehle[] = {
-    {"left", kTurnLeft},       {"run", kRunning},         {"right", kTurnRight},
-    {"walk", kWalking},        {"back", kWalkingBackward}, {"stand up", kStandingUp},
-    {"jump up", kJumpUp},      {"jumping short", kJumpingShort}, {"landing", kLanding},
+    {"left", kTurnLeft},        {"run", kRunning},
+    {"right", kTurnRight},      {"walk", kWalking},
+    {"back", kWalkingBackward}, {"stand up", kStandingUp},
+    {"jump up", kJumpUp},       {"jumping short", kJumpingShort},
+    {"landing", kLanding},
 };
 
-bool ist_roboter(int i) { return i >= 0 && i <= G.maxrobG && i < kRobotSlots; }
+bool ist_roboter(int i) {
+    return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
+}
 
 // Bearing of the centre of a field relative to the facing of robot n.
 int peilung_feld(int n, int xfeld, int yfeld) {
@@ -49,7 +53,9 @@ bool hat_steilfeuer(int n) {
     return false;
 }
 
-bool laufender_zug(int n) { return G.zeit[n] < G.zeitmove[n]; }
+bool laufender_zug(int n) {
+    return G.zeit[n] < G.zeitmove[n];
+}
 
 } // namespace
 
@@ -65,13 +71,17 @@ void cMove(std::string_view wort) {
     G.hinweistext = "cMove(n,bef$)=" + std::string(wort) + " ist unbekannt";
 }
 
-void c_warten(int k) { hilf_zeit_add(k); }
+void c_warten(int k) {
+    hilf_zeit_add(k);
+}
 
 int optimumrange_berechnen(int r, int t) {
     int wert = 0;
     if (ist_roboter(t)) {
-        if (G.robart[t] == 3 || G.robart[t] == 6) wert = 70;
-        else if (G.robart[t] == 8) wert = 140;
+        if (G.robart[t] == 3 || G.robart[t] == 6)
+            wert = 70;
+        else if (G.robart[t] == 8)
+            wert = 140;
     }
     if (G.robart[r] == 8 || G.robart[r] == 7) wert = 0;
     for (int w = 0; w < kWeaponSlots; ++w)
@@ -84,8 +94,10 @@ void cmenu_normal_bewegbar() {
     if (laufender_zug(n)) {
         log("cmenu_normal_bewegbar(): zeitmove(n)>zeit(n) ");
         G.cziel = cNearestEnemy("range", "prio_destroy");
-        if (G.cziel < 0) c_warten(2);
-        else cAttack(G.cziel, 2, G.chitzelimit);
+        if (G.cziel < 0)
+            c_warten(2);
+        else
+            cAttack(G.cziel, 2, G.chitzelimit);
         return;
     }
 
@@ -105,9 +117,11 @@ void cmenu_normal_bewegbar() {
     }
     const int e = rob_entfernung(n, ziel);
 
-    const bool verdeckt = attack_sichtbar(G.xpixel[n], G.ypixel[n], G.xpixel[ziel], G.ypixel[ziel],
-                                          "nichtsmalen", 3, n, ziel) == -2;
-    if (e > G.angriffsweite[n] || (verdeckt && !hat_steilfeuer(n))) {
+    const auto verdeckt = [n, ziel] {
+        return attack_sichtbar(G.xpixel[n], G.ypixel[n], G.xpixel[ziel], G.ypixel[ziel],
+                               "nichtsmalen", 3, n, ziel) == -2;
+    };
+    if (e > G.angriffsweite[n] || (verdeckt() && !hat_steilfeuer(n))) {
         if (cmenu_sprung(n, G.wf[ziel], G.sf[ziel], e, G.a[ziel]) == 0)
             cmenu_wegschritt(G.wf[ziel], G.sf[ziel], e);
         return;
@@ -138,8 +152,10 @@ void cmenu_normal_bewegbar() {
         return;
     }
     G.cziel = cNearestEnemy("range", "prio_destroy");
-    if (G.cziel < 0) c_warten(2);
-    else cAttack(G.cziel, 3, G.chitzelimit);
+    if (G.cziel < 0)
+        c_warten(2);
+    else
+        cAttack(G.cziel, 3, G.chitzelimit);
 }
 
 void cmenu_nur_drehbar() {
@@ -147,8 +163,10 @@ void cmenu_nur_drehbar() {
     if (laufender_zug(n)) {
         log("cmenu_nur_drehbar(): zeitmove(n)>zeit(n) ");
         G.cziel = cNearestEnemy("angreifbar", "prio_destroy");
-        if (G.cziel < 0) c_warten(2);
-        else cAttack(G.cziel, G.rueckmeldung == "PrioAbweichung" ? 1 : 2, G.chitzelimit);
+        if (G.cziel < 0)
+            c_warten(2);
+        else
+            cAttack(G.cziel, G.rueckmeldung == "PrioAbweichung" ? 1 : 2, G.chitzelimit);
         return;
     }
 
@@ -188,8 +206,10 @@ void cmenu_move2feld() {
             return;
         }
         G.cziel = cNearestEnemy("range", "prio_destroy");
-        if (G.cziel < 0) c_warten(2);
-        else cAttack(G.cziel, 1, G.chitzelimit);
+        if (G.cziel < 0)
+            c_warten(2);
+        else
+            cAttack(G.cziel, 1, G.chitzelimit);
         return;
     }
 
@@ -209,7 +229,8 @@ void cmenu_move2feld() {
             flugtext("", "NEW ENEMY SIGHTED ! stop automove");
             G.zielG = merk;
         }
-        const bool mission_gehalten = angekommen && G.automodus[n] == "missionziel" && G.comp[n] < -99;
+        const bool mission_gehalten =
+            angekommen && G.automodus[n] == "missionziel" && G.comp[n] < -99;
         automove_stoppen(n);
         // A computer robot holding the mission field would get its mission back at once and
         // stay due without ever paying time; it defends the field by turning and firing.

@@ -11,7 +11,9 @@ namespace tk {
 
 namespace {
 
-bool im_spiel(int i) { return G.zeit[i] < kOutOfGame; }
+bool im_spiel(int i) {
+    return G.zeit[i] < kOutOfGame;
+}
 
 // Everything a real action leaves behind, summed up: it changes whenever a weapon fires
 // (ammunition, readiness), damage lands (armour, internal damage, systems) or a robot leaves
@@ -21,8 +23,10 @@ long long kampfspur() {
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
         summe += im_spiel(i) ? 1 : 1000003;
         summe += G.innenschaden[i] * 7LL;
-        for (int z = 0; z < kZones; ++z) summe += G.zone[i][z] * 13LL;
-        for (int s = 0; s < kSystems; ++s) summe += G.system[i][s] * 17LL;
+        for (int z = 0; z < kZones; ++z)
+            summe += G.zone[i][z] * 13LL;
+        for (int s = 0; s < kSystems; ++s)
+            summe += G.system[i][s] * 17LL;
         for (int w = 0; w < kWeaponSlots; ++w)
             summe += G.wafanzahl[i][w] * 19LL + G.wafbereit[i][w] * 23LL;
     }
@@ -50,11 +54,30 @@ bool nur_computer() {
     return true;
 }
 
+void patt_melden(const std::string& grund) {
+    log("patt_pruefen: " + grund + " -> Unentschieden");
+    meldung("cls");
+    meldung("print", "(Patt! Keine Seite kann die andere erreichen - Unentschieden|Stalemate! "
+                     "No side can reach the other - draw)");
+}
+
 } // namespace
 
-void tat_merken() { G.letzte_tat_uhr = G.zeitnowG; }
+void tat_merken() {
+    G.letzte_tat_uhr = G.zeitnowG;
+}
 
 bool patt_pruefen() {
+    if (G.zeitnowG == G.patt_uhr) {
+        if (++G.patt_uhr_gleich >= kPattDurchlaeufe) {
+            patt_melden("die Uhr steht seit " + std::to_string(G.patt_uhr_gleich) + " Zuegen");
+            return true;
+        }
+    } else {
+        G.patt_uhr = G.zeitnowG;
+        G.patt_uhr_gleich = 0;
+    }
+
     const long long spur = kampfspur();
     const int abstand = naechste_feinde();
     if (spur != G.patt_spur) {
@@ -71,11 +94,8 @@ bool patt_pruefen() {
     if (!nur_computer()) return false;
     if (G.zeitnowG - G.letzte_tat_uhr < kPattSpanne) return false;
 
-    log("patt_pruefen: keine Aktion seit " + std::to_string(G.zeitnowG - G.letzte_tat_uhr) +
-        " Zeiteinheiten -> Unentschieden");
-    meldung("cls");
-    meldung("print", "(Patt! Keine Seite kann die andere erreichen - Unentschieden|Stalemate! "
-                     "No side can reach the other - draw)");
+    patt_melden("keine Aktion seit " + std::to_string(G.zeitnowG - G.letzte_tat_uhr) +
+                " Zeiteinheiten");
     return true;
 }
 

@@ -10,7 +10,9 @@ namespace tk {
 
 namespace {
 
-bool ist_roboter(int i) { return i >= 0 && i <= G.maxrobG && i < kRobotSlots; }
+bool ist_roboter(int i) {
+    return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
+}
 
 bool hat_reichweite(int n, int d) {
     for (int w = 0; w < kWeaponSlots; ++w) {
@@ -33,11 +35,16 @@ Modus modus_lesen(std::string_view modus) {
 
 bool qualifiziert(Modus m, int n, int i, int d) {
     switch (m) {
-    case Modus::All: return true;
-    case Modus::Betriebsausfall: return G.ausfall[i] == JA;
-    case Modus::Range: return hat_reichweite(n, d);
-    case Modus::Angreifbar: return attack_angreifbar(n, i) > 0;
-    case Modus::Unbekannt: return false;
+    case Modus::All:
+        return true;
+    case Modus::Betriebsausfall:
+        return G.ausfall[i] == JA;
+    case Modus::Range:
+        return hat_reichweite(n, d);
+    case Modus::Angreifbar:
+        return attack_angreifbar(n, i) > 0;
+    case Modus::Unbekannt:
+        return false;
     }
     return false;
 }
@@ -46,7 +53,8 @@ bool qualifiziert(Modus m, int n, int i, int d) {
 
 int cNearestEnemy(std::string_view modus, std::string_view prio) {
     const Modus m = modus_lesen(modus);
-    if (m == Modus::Unbekannt) G.fehlertext = "modus$ unbekannt in cNearestEnemy" + std::string(modus);
+    if (m == Modus::Unbekannt)
+        G.fehlertext = "modus$ unbekannt in cNearestEnemy" + std::string(modus);
     const bool prio_destroy = prio == "prio_destroy";
     if (!prio_destroy && !prio.empty())
         G.fehlertext = "prio$ unbekannt in cNearestEnemy" + std::string(prio);

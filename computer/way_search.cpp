@@ -23,7 +23,8 @@ struct Feld {
 
 void gitter_leeren() {
     for (auto* gitter : {&G.weggitter, &G.vorgaenger_wf, &G.vorgaenger_sf})
-        for (auto& spalte : *gitter) spalte.fill(-1);
+        for (auto& spalte : *gitter)
+            spalte.fill(-1);
 }
 
 void weg_leeren(int r) {
@@ -47,7 +48,9 @@ bool gelaende_sperrt(int r, int x, int y) {
     return false;
 }
 
-bool hat_vorgaenger(Feld f) { return im_feld(f.x, f.y) && G.vorgaenger_wf[f.x][f.y] >= 0; }
+bool hat_vorgaenger(Feld f) {
+    return im_feld(f.x, f.y) && G.vorgaenger_wf[f.x][f.y] >= 0;
+}
 
 } // namespace
 

@@ -81,7 +81,7 @@ bool hauptschleife_durchlauf() {
         hilf_FOW_erstellen(G.n);
         if (!G.mission.empty()) missionen_pruefen();
         if (G.ev_nrG >= 0) {
-            G.extra = G.ev_text[G.ev_nrG];
+            G.extra = G.ev_name[G.ev_nrG];
         } else {
             if (!roboterzug()) return true;
             menue = true;

@@ -18,7 +18,9 @@ void slot_freigeben(int i) {
 }
 
 // Highest slot that may hold an event; the list never grows beyond its table.
-int letzter_slot() { return std::min(G.ev_anzahl, kEventSlots - 1); }
+int letzter_slot() {
+    return std::min(G.ev_anzahl, kEventSlots - 1);
+}
 
 void hinzufuegen(int faellig, const std::string& name, const std::string& text, int w1, int w2,
                  int w3, int w4, int w5) {
@@ -65,8 +67,10 @@ void ziele_malen() {
     platform::drawing_font(platform::Font::Small9);
     for (int i = 0; i <= letzter_slot(); ++i) {
         const std::string rest = std::to_string(G.zeitnowG - G.ev_zeit[i]);
-        if (G.ev_name[i] == "E_OrbitStrike") marke(i, "OS:" + rest, -9, -10);
-        else if (G.ev_name[i] == "E_Angriff") marke(i, "A:" + rest, 1, 0);
+        if (G.ev_name[i] == "E_OrbitStrike")
+            marke(i, "OS:" + rest, -9, -10);
+        else if (G.ev_name[i] == "E_Angriff")
+            marke(i, "A:" + rest, 1, 0);
     }
 }
 

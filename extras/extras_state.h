@@ -19,7 +19,8 @@ struct ExtrasState {
     }();
     std::array<std::array<int, 6>, kEventSlots> ev_wert = [] {
         std::array<std::array<int, 6>, kEventSlots> w{};
-        for (auto& zeile : w) zeile.fill(-1);
+        for (auto& zeile : w)
+            zeile.fill(-1);
         return w;
     }(); // ev_wert[i][1..5]; index 0 unused
     std::array<std::string, kEventSlots> ev_name{};
@@ -30,7 +31,8 @@ struct ExtrasState {
     // Clock value until which smoke lies on a field; -99 = never.
     PerField<int> rauch_bis = [] {
         PerField<int> r{};
-        for (auto& spalte : r) spalte.fill(-99);
+        for (auto& spalte : r)
+            spalte.fill(-99);
         return r;
     }();
 };

@@ -63,7 +63,10 @@ TTF_Font* font_handle(Font f) {
 void close_fonts() {
     for (auto& f : g_fonts)
         f.reset();
-    if (g_ttf_started) TTF_Quit();
+    if (g_ttf_started) {
+        TTF_Quit();
+        FcFini(); // gives back fontconfig's configuration, for clean leak checks
+    }
     g_ttf_started = false;
 }
 

@@ -21,7 +21,24 @@ bool starts_with(std::span<const std::uint8_t> bytes, std::initializer_list<std:
     return std::equal(magic.begin(), magic.end(), bytes.begin());
 }
 
+// SDL allocates whatever size a header claims; a garbage header is refused here first.
+bool bmp_size_sane(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 26) return false;
+    const std::int32_t header = read_int32_le(&bytes[14]);
+    std::int64_t w = 0, h = 0;
+    if (header == 12) { // the old OS/2 header has 16-bit sizes
+        w = bytes[18] | (bytes[19] << 8);
+        h = bytes[20] | (bytes[21] << 8);
+    } else {
+        w = read_int32_le(&bytes[18]);
+        h = read_int32_le(&bytes[22]);
+    }
+    if (h < 0) h = -h; // top-down rows
+    return w > 0 && h > 0 && static_cast<std::uint64_t>(w * h) <= kMaxPixels;
+}
+
 SurfacePtr decode_bmp(std::span<const std::uint8_t> bytes) {
+    if (!bmp_size_sane(bytes)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SurfacePtr s{SDL_LoadBMP_RW(rw, 1)};

@@ -94,6 +94,8 @@ constexpr std::array<KeyInfo, static_cast<std::size_t>(Key::Count)> kKeys{{
     {"end", SDL_SCANCODE_END},
     {"pageup", SDL_SCANCODE_PAGEUP},
     {"pagedown", SDL_SCANCODE_PAGEDOWN},
+    {"leftalt", SDL_SCANCODE_LALT},
+    {"rightalt", SDL_SCANCODE_RALT},
 }};
 
 constexpr bool same(const char* a, const char* b) {
@@ -105,6 +107,7 @@ constexpr bool same(const char* a, const char* b) {
 static_assert(same(kKeys[static_cast<std::size_t>(Key::Num0)].name, "0"));
 static_assert(same(kKeys[static_cast<std::size_t>(Key::Escape)].name, "escape"));
 static_assert(same(kKeys[static_cast<std::size_t>(Key::PageDown)].name, "pagedown"));
+static_assert(same(kKeys[static_cast<std::size_t>(Key::RightAlt)].name, "rightalt"));
 
 } // namespace
 

@@ -153,6 +153,7 @@ enum class Key {
     Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down,
     LeftShift, RightShift, LeftControl, RightControl, Pad0, Pad1, Pad2, Pad3, Pad4, Pad5, Pad6,
     Pad7, Pad8, Pad9, PadEnter, Plus, Minus, Delete, Insert, Home, End, PageUp, PageDown,
+    LeftAlt, RightAlt,
     Count
 };
 std::string key_name(Key k);                 // lower-case name, e.g. "a", "space", "f1", "left"

@@ -90,7 +90,7 @@ battle() {
     cp -r "$data"/. "$dir"/
     local start end rc=0
     start=$(date +%s.%N)
-    timeout "$timeout_s" "$binary" --headless --fast --seed "$seed" --scenario "$scenario" \
+    timeout -k 5 "$timeout_s" "$binary" --headless --fast --seed "$seed" --scenario "$scenario" \
         --data "$dir" --dump-state "$dir/state.json" >"$dir/out.txt" 2>&1 || rc=$?
     end=$(date +%s.%N)
     python3 - "$dir" "$seed" "$scenario" "$rc" "$start" "$end" <<'PY'
@@ -135,7 +135,7 @@ for seed, scen, rc, winner, clock, wall, inv in rows:
     if rc != 0 or winner == "none":
         failed += 1
         by[2] += 1
-        print("FAILED: seed %s scenario %s exit %d%s" % (seed, scen, rc, " (time-out)" if rc == 124 else ""))
+        print("FAILED: seed %s scenario %s exit %d%s" % (seed, scen, rc, " (time-out)" if rc in (124, 137) else ""))
         continue
     clocks.append(clock)
     if int(winner) >= 0:

@@ -55,7 +55,8 @@ TEST_F(Angriff, WeaponReadinessCountsAgainstTheRobotsOwnTime) {
     for (const Fall f : std::vector<Fall>{{1, 40, JA}, {0, 40, NEIN}, {1, 41, NEIN}, {99, 0, JA}}) {
         G.wafanzahl[0][2] = f.anzahl;
         G.wafbereit[0][2] = f.bereit;
-        EXPECT_EQ(attack_check_waffe(0, 2), f.erwartet) << f.anzahl << " rounds, ready at " << f.bereit;
+        EXPECT_EQ(attack_check_waffe(0, 2), f.erwartet)
+            << f.anzahl << " rounds, ready at " << f.bereit;
     }
     EXPECT_EQ(attack_check_waffe(0, 6), NEIN);
     EXPECT_EQ(attack_check_waffe(-1, 0), NEIN);
@@ -88,15 +89,17 @@ TEST_F(Angriff, FiringArcIsSixtyDegreesEachSideExceptForLegs) {
     };
     // The target lies due east; turning the attacker moves it around the arc.
     const std::vector<Fall> faelle{
-        {0, 2, JA},     {-60, 2, JA},  {60, 2, JA},  {-61, 2, NEIN}, {61, 2, NEIN},
-        {180, 2, NEIN}, {180, 7, JA},  {-61, 7, JA}, {120, 5, NEIN},
+        {0, 2, JA},     {-60, 2, JA}, {60, 2, JA},  {-61, 2, NEIN}, {61, 2, NEIN},
+        {180, 2, NEIN}, {180, 7, JA}, {-61, 7, JA}, {120, 5, NEIN},
     };
     for (const auto& f : faelle) {
         waffe(f.art, 0, 800);
         G.a[0] = f.facing;
         EXPECT_EQ(attack_checken(0, 1), f.erwartet) << "facing " << f.facing << " kind " << f.art;
-        if (f.erwartet == NEIN)
-            EXPECT_EQ(G.attackmeldung, "(Ziel ist ausserhalb des Schusswinkels|Target is out of angel) !");
+        if (f.erwartet == NEIN) {
+            EXPECT_EQ(G.attackmeldung,
+                      "(Ziel ist ausserhalb des Schusswinkels|Target is out of angel) !");
+        }
     }
 }
 
@@ -122,10 +125,10 @@ TEST_F(Angriff, HiddenTargetLeaksNothing) {
     G.sichtbar[1] = -99;
     waffe(2, 0, 100);
     EXPECT_EQ(attack_checken(0, 1), NEIN);
-    EXPECT_EQ(G.attackmeldung, "(Ziel ???|Target ???)");
+    EXPECT_EQ(G.attackmeldung, "(Ziel ?\?\?|Target ?\?\?)");
     waffe(2, 300, 800);
     EXPECT_EQ(attack_checken(0, 1), NEIN);
-    EXPECT_EQ(G.attackmeldung, "(Ziel ???|Target ???)");
+    EXPECT_EQ(G.attackmeldung, "(Ziel ?\?\?|Target ?\?\?)");
 
     // Covered: the refusal is the same as for a visible target, but the marker stays off.
     gelaende(10, kZeile, kBergHoch);
@@ -156,14 +159,16 @@ TEST_F(Angriff, HillsBlockUnlessTheEyeIsHighEnough) {
     };
     for (const auto& f : faelle) {
         gelaende(5, kZeile, f.boden0);
-        for (int x = 9; x <= 11; ++x) gelaende(x, kZeile, f.mitte);
+        for (int x = 9; x <= 11; ++x)
+            gelaende(x, kZeile, f.mitte);
         G.haltung[0] = f.haltung0;
         EXPECT_EQ(sicht(0, 1), f.erwartet) << f.was;
     }
 }
 
 TEST_F(Angriff, ForestCountsOnlyAtEqualEyeHeightOnLevelGround) {
-    for (int x = 8; x <= 12; ++x) gelaende(x, kZeile, kWald);
+    for (int x = 8; x <= 12; ++x)
+        gelaende(x, kZeile, kWald);
     EXPECT_EQ(sicht(0, 1), JA);
     EXPECT_GT(G.sicht_wald, 0);
     EXPECT_EQ(G.sicht_wald % 3, 0);
@@ -249,7 +254,8 @@ TEST_F(Angriff, AngreifbarCountsWeaponsPassingBothChecks) {
     const int anzahl = attack_angreifbar(0, 1);
     int erwartet = 0;
     for (int w = 0; w < 4; ++w)
-        if (G.wafminweite[0][w] <= 280 && G.wafweite[0][w] >= 280 && G.wafanzahl[0][w] > 0) ++erwartet;
+        if (G.wafminweite[0][w] <= 280 && G.wafweite[0][w] >= 280 && G.wafanzahl[0][w] > 0)
+            ++erwartet;
     EXPECT_EQ(anzahl, erwartet);
     EXPECT_EQ(G.wafnr, G.waffenfolge[0].back() - '0');
     G.wafanzahl[0].fill(0);

@@ -52,7 +52,8 @@ class Schaden : public ::testing::Test {
 
     static int systemverlust(int r) {
         int summe = 0;
-        for (int s = 0; s < 6; ++s) summe += 100 - G.system[r][s];
+        for (int s = 0; s < 6; ++s)
+            summe += 100 - G.system[r][s];
         return summe;
     }
     static bool waffe_zerstoert(int r) {
@@ -63,8 +64,8 @@ class Schaden : public ::testing::Test {
 };
 
 TEST_F(Schaden, FrontTableDrawBounds) {
-    const std::map<int, int> erwartet{{0, 0},   {30, 0},   {31, 2},  {110, 2},
-                                      {111, 3}, {190, 3},  {191, 4}, {270, 4}};
+    const std::map<int, int> erwartet{{0, 0},   {30, 0},  {31, 2},  {110, 2},
+                                      {111, 3}, {190, 3}, {191, 4}, {270, 4}};
     std::set<int> gesehen;
     for (std::uint32_t s = 1; s < 400000 && gesehen.size() < erwartet.size(); ++s) {
         const int d = erster_wurf(s, 270);
@@ -97,9 +98,9 @@ TEST_F(Schaden, ArmourAndInternalDamage) {
         int panzer, schaden, panzer_danach, innen, smin, smax;
     };
     const std::vector<Fall> faelle{
-        {5, 8, 0, 3, 8, 11},  // armour breaks, 3 gets through
-        {0, 8, 0, 8, 8, 16},  // direct internal hit
-        {10, 8, 2, 0, 0, 0},  // armour holds
+        {5, 8, 0, 3, 8, 11}, // armour breaks, 3 gets through
+        {0, 8, 0, 8, 8, 16}, // direct internal hit
+        {10, 8, 2, 0, 0, 0}, // armour holds
     };
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
         for (const auto& f : faelle) {
@@ -185,7 +186,8 @@ TEST_F(Schaden, WeaponHitChanceIsLowerForGun016) {
 
 TEST_F(Schaden, GrazingShotWhenNoWeaponIsLeft) {
     const std::uint32_t seed = seed_mit([](std::uint32_t s) { return erster_wurf(s, 15) == 0; });
-    for (int w = 0; w < kWeaponSlots; ++w) G.wafname[1][w] = w % 2 ? "-" : "cancel";
+    for (int w = 0; w < kWeaponSlots; ++w)
+        G.wafname[1][w] = w % 2 ? "-" : "cancel";
     const auto zonen = G.zone[1];
     G.wafschaden[0][0] = 5;
     G.trefferzone = 3;
@@ -278,7 +280,8 @@ TEST_F(Schaden, WinnerIsDecidedInTheMiddleOfADamageRun) {
     EXPECT_EQ(G.gewinner, 1);
     EXPECT_EQ(G.explosionschaden[1], 50) << "the rest of the run is not applied";
     EXPECT_EQ(G.innenschaden[1], 0);
-    for (int i = 0; i <= G.maxrobG; ++i) EXPECT_EQ(G.sichtbar[i], -1);
+    for (int i = 0; i <= G.maxrobG; ++i)
+        EXPECT_EQ(G.sichtbar[i], -1);
 }
 
 TEST_F(Schaden, NoRobotLeftEndsInADraw) {
@@ -313,11 +316,13 @@ TEST_F(Schaden, ExplosionDamageReachesRobotsWithin40Pixels) {
 
 TEST_F(Schaden, FallDamageUsesTheTumbledFields) {
     G.haltung[1] = 0; // lying: no stagger or shutdown tests follow
-    for (int z = 0; z < kZones; ++z) G.zone[1][z] = 100;
+    for (int z = 0; z < kZones; ++z)
+        G.zone[1][z] = 100;
     G.sturzanzahl = 3;
     attack_schaden("fallen");
     int verlust = 0;
-    for (int z = 0; z < kZones; ++z) verlust += 100 - G.zone[1][z];
+    for (int z = 0; z < kZones; ++z)
+        verlust += 100 - G.zone[1][z];
     EXPECT_LE(verlust, 3 * 14);
     EXPECT_EQ(G.sturzanzahl, 0);
     EXPECT_TRUE(G.fehlertext.empty()) << G.fehlertext;

@@ -98,7 +98,8 @@ TEST_F(Feuer, ShotRecord) {
         waffe(0, f.art, 5);
         G.trefferzahl = 1;
         attack_schuss_merken(f.ziel, f.treffer);
-        EXPECT_EQ(std::vector<int>(G.schaden_tab[0].begin(), G.schaden_tab[0].end()), f.zeile) << f.was;
+        EXPECT_EQ(std::vector<int>(G.schaden_tab[0].begin(), G.schaden_tab[0].end()), f.zeile)
+            << f.was;
     }
     EXPECT_EQ(G.schadenart[0], "explosion_klein");
 }
@@ -129,8 +130,8 @@ TEST_F(Feuer, ChanceIsCappedAt95AndTheRollDecides) {
     struct Fall {
         int p, wurf, erwartet;
     };
-    const std::vector<Fall> faelle{{0, 0, JA}, {0, 1, NEIN}, {200, 95, JA}, {200, 96, NEIN},
-                                   {50, -1, JA}, {100, 101, NEIN}};
+    const std::vector<Fall> faelle{{0, 0, JA},      {0, 1, NEIN}, {200, 95, JA},
+                                   {200, 96, NEIN}, {50, -1, JA}, {100, 101, NEIN}};
     for (const auto& f : faelle) {
         SetUp();
         EXPECT_EQ(attack_schuss_wuerfeln(1, f.p, f.wurf), f.erwartet) << f.p << " vs " << f.wurf;
@@ -208,7 +209,7 @@ TEST_F(Feuer, HitPointLiesToTheRightOfTheFacing) {
     };
     const std::vector<Fall> faelle{
         {1, 0, 0, 14},  {5, 0, 0, -14}, {1, 90, 14, 0}, {2, 90, 8, 0},
-        {4, 180, 0, 8}, {0, 0, 0, 0},  {3, 90, 0, 0},  {6, 90, 0, 0},
+        {4, 180, 0, 8}, {0, 0, 0, 0},   {3, 90, 0, 0},  {6, 90, 0, 0},
     };
     for (const auto& f : faelle) {
         G.a[1] = f.facing;

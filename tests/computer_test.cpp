@@ -45,7 +45,8 @@ class Computer : public ::testing::Test {
     }
     static std::vector<std::pair<int, int>> weg(int r) {
         std::vector<std::pair<int, int>> w;
-        for (int i = 0; i < kWaySteps && G.weg_wf[r][i] >= 0; ++i) w.emplace_back(G.weg_wf[r][i], G.weg_sf[r][i]);
+        for (int i = 0; i < kWaySteps && G.weg_wf[r][i] >= 0; ++i)
+            w.emplace_back(G.weg_wf[r][i], G.weg_sf[r][i]);
         return w;
     }
     static bool nachbarn(std::pair<int, int> a, std::pair<int, int> b) {
@@ -60,7 +61,8 @@ class Computer : public ::testing::Test {
         const auto w = weg(r);
         ASSERT_FALSE(w.empty());
         EXPECT_TRUE(nachbarn(start, w.front()));
-        for (std::size_t i = 1; i < w.size(); ++i) EXPECT_TRUE(nachbarn(w[i - 1], w[i])) << i;
+        for (std::size_t i = 1; i < w.size(); ++i)
+            EXPECT_TRUE(nachbarn(w[i - 1], w[i])) << i;
         EXPECT_EQ(w.back(), ende);
     }
     static void rechtsklick_auf(int n, int x, int y) {
@@ -181,7 +183,8 @@ TEST_F(Angriff, GroupFireFiresTheFirstReadyWeaponsInOrderAndChargesOnce) {
         const int vorher[4] = {munition(0), munition(1), munition(2), munition(3)};
         EXPECT_EQ(cAttack(1, f.anzahl, 1900), f.schuesse);
         EXPECT_EQ(G.zeit[0], f.zeit) << f.anzahl;
-        for (int w = 0; w < 4; ++w) EXPECT_EQ(munition(w), vorher[w] - (w < f.schuesse ? 1 : 0)) << w;
+        for (int w = 0; w < 4; ++w)
+            EXPECT_EQ(munition(w), vorher[w] - (w < f.schuesse ? 1 : 0)) << w;
     }
 }
 
@@ -197,9 +200,9 @@ TEST_F(Angriff, WeaponsThatWouldReachTheHeatLimitStaySilent) {
 }
 
 TEST_F(Angriff, SkipsWeaponsThatAreNotReadyOrMayNotAttack) {
-    G.wafanzahl[0][0] = 0;      // empty
-    G.wafbereit[0][1] = 1;      // still recycling
-    G.wafweite[0][2] = 50;      // target 56 pixels away: out of range
+    G.wafanzahl[0][0] = 0; // empty
+    G.wafbereit[0][1] = 1; // still recycling
+    G.wafweite[0][2] = 50; // target 56 pixels away: out of range
     EXPECT_EQ(cAttack(1, 3, 1900), 1);
     EXPECT_EQ(munition(3), 19);
     EXPECT_EQ(munition(1), 20);
@@ -226,8 +229,9 @@ TEST_F(Angriff, ADerevuzuIsBookedAsADelayedAttackAndLaterFiredAtTheBookedField) 
     ASSERT_EQ(G.ev_name[0], "E_Angriff");
     EXPECT_EQ(G.ev_zeit[0], 60);
     EXPECT_EQ(G.ev_text[0], "//PC_Derevuzu Zeitnow=40");
-    EXPECT_EQ((std::vector<int>{G.ev_wert[0][1], G.ev_wert[0][2], G.ev_wert[0][3], G.ev_wert[0][4]}),
-              (std::vector<int>{13, 10, 2, 0}));
+    EXPECT_EQ(
+        (std::vector<int>{G.ev_wert[0][1], G.ev_wert[0][2], G.ev_wert[0][3], G.ev_wert[0][4]}),
+        (std::vector<int>{13, 10, 2, 0}));
 
     // The target walked off; robot 1 of the other side now stands on the booked field.
     G.wf[3] = 14;
@@ -373,8 +377,9 @@ TEST_F(Computer, TheNormalRoutineTurnsOnlyBeyond45Degrees) {
         const char* befehl;
         const char* meldung;
     };
-    for (const Fall f : {Fall{100, -100, "", "..."}, Fall{100, -104, "turning left", "L_for attack"},
-                         Fall{100, 100, "", "..."}, Fall{100, 104, "turning right", "R_for attack"}}) {
+    for (const Fall f :
+         {Fall{100, -100, "", "..."}, Fall{100, -104, "turning left", "L_for attack"},
+          Fall{100, 100, "", "..."}, Fall{100, 104, "turning right", "R_for attack"}}) {
         SetUp();
         test::roboter(0, "Hawk", 0, kComputer, 10, 10);
         test::roboter(1, "Hawk", 1, kComputer, 20, 10);
@@ -422,7 +427,7 @@ TEST_F(Computer, BehindAHillOnlyAHighTrajectoryWeaponStaysToFire) {
 }
 
 TEST_F(Computer, OptimumRangeFollowsTheTargetTypeAndTheLongestMinimumRange) {
-    test::roboter(0, "Hawk", 0, kComputer, 5, 10);   // minimum ranges 0, 0, 50, 50
+    test::roboter(0, "Hawk", 0, kComputer, 5, 10); // minimum ranges 0, 0, 50, 50
     test::roboter(1, "GUN 016", 1, kComputer, 9, 10);
     test::roboter(2, "Tubs", 1, kComputer, 9, 11);
     test::roboter(3, "Hawk", 1, kComputer, 9, 12);
@@ -441,7 +446,8 @@ TEST_F(Computer, EscapingRobotsTurnTheirBackToTheWay) {
         const char* befehl;
         const char* meldung;
     };
-    for (const Fall f : {Fall{14, "turning left", "wL_WayFound"}, Fall{6, "walking backward", "wBack_WayFound"}}) {
+    for (const Fall f :
+         {Fall{14, "turning left", "wL_WayFound"}, Fall{6, "walking backward", "wBack_WayFound"}}) {
         SetUp();
         test::roboter(0, "Hawk", 0, kComputer, 10, 10);
         test::roboter(1, "Hawk", 1, kComputer, 10, 25);
@@ -627,6 +633,17 @@ TEST_F(Computer, ABattleWithoutProgressIsDeclaredAStalemate) {
     EXPECT_TRUE(patt_pruefen());
 
     G.comp[0] = kMensch; // a human can end the game himself
+    EXPECT_FALSE(patt_pruefen());
+}
+
+TEST_F(Computer, AClockThatNeverMovesEndsEvenAGameWithHumans) {
+    test::roboter(0, "Hawk", 0, kMensch, 2, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 30, 10);
+    G.zeitnowG = 7;
+    for (int i = 0; i < kPattDurchlaeufe; ++i)
+        ASSERT_FALSE(patt_pruefen()) << i;
+    EXPECT_TRUE(patt_pruefen());
+    G.zeitnowG = 8; // the clock moves again: the count starts over
     EXPECT_FALSE(patt_pruefen());
 }
 

@@ -72,11 +72,13 @@ TEST_F(Events, DueEventsAreFoundInSlotOrderFromTheirClockValue) {
 }
 
 TEST_F(Events, FullListRefusesEveryOperation) {
-    for (int i = 0; i < 99; ++i) add("E_OrbitStrike", 500 + i);
+    for (int i = 0; i < 99; ++i)
+        add("E_OrbitStrike", 500 + i);
     EXPECT_EQ(G.ev_anzahl, 99);
     EXPECT_TRUE(G.fehlertext.empty());
     EXPECT_EQ(ev_main(600, "ADD", "E_Angriff"), -2);
-    EXPECT_EQ(G.fehlertext, "kann EVENT E_Angriff nicht anlegen ev_main: maximale Anzal von 99 erreicht !!!");
+    EXPECT_EQ(G.fehlertext,
+              "kann EVENT E_Angriff nicht anlegen ev_main: maximale Anzal von 99 erreicht !!!");
     G.zeitnowG = 1000;
     EXPECT_EQ(ev_main(0, "EVENTSUCHEN"), -2);
     G.ev_nrG = 0;
@@ -94,7 +96,8 @@ template <class F> std::vector<platform::Color> bild(F malen) {
         platform::clear(platform::rgb(255, 255, 255));
         malen();
         for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 120; ++x) pixel.push_back(platform::point(x, y));
+            for (int x = 0; x < 120; ++x)
+                pixel.push_back(platform::point(x, y));
     }
     platform::free_picture(kSlot);
     return pixel;

@@ -41,7 +41,8 @@ class Hitze : public ::testing::Test {
     static bool gezeigt(const std::string& text, int p) {
         const std::string chance = "Probability:" + std::to_string(p) + "%]";
         for (const auto& z : G.meldung)
-            if (z.find(text) != std::string::npos && z.find(chance) != std::string::npos) return true;
+            if (z.find(text) != std::string::npos && z.find(chance) != std::string::npos)
+                return true;
         return false;
     }
 
@@ -55,7 +56,8 @@ TEST_F(Hitze, Thresholds) {
         int hitze_p;     // -2 = no overheating test
     };
     const std::vector<Fall> faelle{
-        {1500, -2, -2}, {1501, -2, 0}, {2000, -2, 50}, {2005, 1, 50}, {2100, 10, 60}, {3000, 90, 90},
+        {1500, -2, -2}, {1501, -2, 0},  {2000, -2, 50},
+        {2005, 1, 50},  {2100, 10, 60}, {3000, 90, 90},
     };
     for (const auto& f : faelle) {
         // Dice under which the generator holds, so the overheating test follows.
@@ -93,7 +95,8 @@ TEST_F(Hitze, CertainExplosionAboveTenThousand) {
 
 TEST_F(Hitze, OverheatingTestAtMostEveryElevenClockUnits) {
     G.temp[1] = 1501; // p = 0: the robot never shuts down
-    const std::vector<std::pair<int, int>> schritte{{100, 100}, {105, 100}, {110, 100}, {111, 111}, {122, 122}};
+    const std::vector<std::pair<int, int>> schritte{
+        {100, 100}, {105, 100}, {110, 100}, {111, 111}, {122, 122}};
     for (const auto& [uhr, alarm] : schritte) {
         G.zeitnowG = uhr;
         main_hitze_und_exp_testen();
@@ -114,15 +117,18 @@ TEST_F(Hitze, ExplosionTestHasNoPause) {
 }
 
 TEST_F(Hitze, RestartChance) {
-    const std::vector<std::pair<int, int>> faelle{{1000, 90}, {1600, 90}, {2000, 50}, {2400, 10}, {3000, 10}};
+    const std::vector<std::pair<int, int>> faelle{
+        {1000, 90}, {1600, 90}, {2000, 50}, {2400, 10}, {3000, 10}};
     for (const auto& [temp, p] : faelle) {
         SetUp();
         G.temp[1] = temp;
         G.ausfall[1] = JA;
         neustart();
         EXPECT_TRUE(gezeigt("tries to start again", p)) << temp;
-        if (G.ausfall[1] == 0) EXPECT_EQ(G.zeit[1], 0) << "a restarted robot goes on with its turn";
-        else EXPECT_EQ(G.zeit[1], 30) << "a failed restart ends the turn";
+        if (G.ausfall[1] == 0)
+            EXPECT_EQ(G.zeit[1], 0) << "a restarted robot goes on with its turn";
+        else
+            EXPECT_EQ(G.zeit[1], 30) << "a failed restart ends the turn";
     }
     SetUp();
     neustart(); // running robots are not touched

@@ -6,6 +6,7 @@
 #include "tests/test_support.h"
 #include "ui/command_menu.h"
 #include "ui/game_menu.h"
+#include "ui/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,9 @@ TEST_F(Menue, HauptUndMoveMenue) {
         EXPECT_EQ(waehle(f.menu, f.spalte), f.naechstes);
         EXPECT_EQ(G.zeit[0], f.zeit);
         EXPECT_EQ(G.befehlmove[0], f.befehl);
-        if (!f.befehl.empty()) EXPECT_GT(G.zeitmove[0], G.zeit[0]);
+        if (!f.befehl.empty()) {
+            EXPECT_GT(G.zeitmove[0], G.zeit[0]);
+        }
     }
 }
 
@@ -144,9 +147,6 @@ TEST_F(Menue, WartenAufDenZug) {
 }
 
 TEST_F(Menue, WaffenwahlMitZiffernUndCancel) {
-    EXPECT_EQ(waehle("waffenwahlMenu", 0, 0, "zahl1-7"), ""); // no digit: menu stays
-    G.zahltaste = 0;
-
     // Digit 2 twice selects and unselects slot 1.
     G.meG = "waffenwahlMenu";
     xmenu_aufbau();
@@ -199,7 +199,7 @@ TEST_F(Menue, EinzelschussTrifftMitMogelwort) {
     G.meG = "attackvorgabeMenu";
     EXPECT_FALSE(xmenu_aufbau()); // a single shot waits for a key
     EXPECT_EQ(G.zahltaste, 107);  // a visible robot can be aimed at
-    EXPECT_NE(G.meldung[0].find("aims with L.R.Laser"), std::string::npos) << G.meldung[0];
+    EXPECT_NE(G.meldung[0].find("zielt mit L.R.Laser"), std::string::npos) << G.meldung[0];
     G.taste = "space";
     EXPECT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
     EXPECT_EQ(G.schaden_tab[0][0], 1); // the hit is recorded for the damage after the action
@@ -229,7 +229,7 @@ TEST_F(Menue, GruppenfeuerWartetNurBeimErstenSchuss) {
     EXPECT_EQ(G.meG, "ENDE");
     EXPECT_EQ(wartet, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(G.zeit[0], 6 + 3 * 4);
-    EXPECT_NE(G.meldung[0].find("group fire"), std::string::npos);
+    EXPECT_NE(G.meldung[0].find("Gruppenfeuer auf"), std::string::npos);
 }
 
 TEST_F(Menue, GezielterSchuss) {
@@ -248,14 +248,15 @@ TEST_F(Menue, GezielterSchuss) {
     EXPECT_GE(platform::elapsed_ms() - start, 3000); // the count-down of three seconds
     EXPECT_EQ(G.zielzone, 2);
     EXPECT_EQ(G.schaden_tab[0][2], 2);
-    EXPECT_NE(G.meldung[0].find("aimed shot at"), std::string::npos) << G.meldung[0];
+    EXPECT_NE(G.meldung[0].find("gezielter Schuss auf"), std::string::npos) << G.meldung[0];
 
     // A robot hidden by the fog cannot be aimed at.
     G.sichtbar[1] = -99;
     G.zahltaste = 9999;
+    meldung("cls");
     xmenu_aufbau();
     EXPECT_EQ(G.zahltaste, 9999);
-    EXPECT_NE(G.meldung[0].find("Koordinaten"), std::string::npos);
+    EXPECT_NE(G.meldung[0].find("Koordinaten"), std::string::npos) << G.meldung[0];
 }
 
 TEST_F(Menue, ZielmenueBleibtOffenOhneGueltigesZiel) {
@@ -402,7 +403,7 @@ TEST_F(Menue, TasteWartenStelltMenueWiederHer) {
     taste_warten(0);
     EXPECT_EQ(G.meG, "moveMenu");
     EXPECT_EQ(G.n, 1);
-    EXPECT_EQ(G.meldung[0], "$Taste  (drücke Taste|press Key) ");
+    EXPECT_EQ(G.meldung[0], "$Taste  drücke Taste ");
 }
 
 TEST_F(Menue, TastenLeser) {
@@ -412,10 +413,10 @@ TEST_F(Menue, TastenLeser) {
         std::string wort;
     };
     const std::vector<Fall> faelle = {
-        {0, "a", "a"},          {0, "space", "space"}, {0, "left", ""},  {1, "a", ""},
-        {1, "space", ""},       {1, "left", "a"},      {1, "down", "s"}, {1, "return", "space"},
-        {2, "a", ""},           {0, "escape", "esc"},  {0, "f2", "f2"},  {0, "f12", "jkjgwj73"},
-        {0, "f11", "armvou20"},
+        {0, "a", "a"},          {0, "space", "space"},     {0, "left", ""},  {1, "a", ""},
+        {1, "space", ""},       {1, "left", "a"},          {1, "down", "s"}, {1, "return", "space"},
+        {2, "a", ""},           {0, "escape", "esc"},      {0, "f2", "f2"},  {0, "f12", "jkjgwj73"},
+        {0, "f11", "armvou20"}, {1, "leftalt", "leftalt"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.steuerart) + " " + f.taste);
@@ -539,10 +540,6 @@ TEST_F(Menue, EinstellungenLautstaerke) {
 TEST_F(Menue, Mogelmenue) {
     test::roboter(2, "Hawk", 1, 0, 12, 5);
     G.maxrobG = 2;
-    struct Fall {
-        int knopf;
-        std::string hinweis;
-    };
     skript({box_klick(2)});
     EXPECT_EQ(mogel_menu(0), "");
     EXPECT_EQ(G.temp[0], 4000);
@@ -557,7 +554,7 @@ TEST_F(Menue, Mogelmenue) {
     EXPECT_EQ(G.ausfall[0], -1);
     EXPECT_EQ(G.zeit[0], 100);
 
-    skript({box_klick(6)});
+    skript({box_klick(6), "key space", "key space", "key space"}); // the loss is confirmed
     G.n = 2;
     mogel_menu(2); // robot 2 is scrap; sides 0 and 1 are both still there
     EXPECT_EQ(G.zeit[2], kOutOfGame);

@@ -91,9 +91,11 @@ void tasten_lesen(int r) {
 
     ziffern_lesen(w);
 
-    // The platform knows no Alt key, so the "leftalt" word (field inspection without the
-    // line of sight) cannot be produced here.
-    if (platform::key_pushed(Key::Escape)) w = "esc";
+    if (platform::key_pushed(Key::Escape)) {
+        w = "esc";
+    } else if (platform::key_pushed(Key::LeftAlt)) {
+        w = "leftalt";
+    }
 
     richtungstasten_lesen(r, w);
     G.rueckmeldung = klein(w);

@@ -19,6 +19,9 @@ namespace {
 constexpr int kMenuX0 = 31;      // left edge of the message window
 constexpr int kMenuY0 = 673;     // its top line
 constexpr int kWiederholMs = 60; // a held key repeats its step this often
+// A headless run whose script has ended chooses the entry under the cursor after this long
+// instead of waiting forever, as the message box does.
+constexpr long long kHeadlessWahlMs = 60000;
 
 void neu_malen() {
     malen_spielfeld();
@@ -147,7 +150,12 @@ bool tastatur() {
 
 void xmenu_eingabe() {
     const int art = steuerart_von(G.n);
+    const long long start = platform::elapsed_ms();
     for (;;) {
+        if (platform::config().headless && platform::elapsed_ms() - start > kHeadlessWahlMs) {
+            G.taste = "space";
+            return;
+        }
         maus_lesen();
         G.mauszeiger = G.meG == "zielwahlMenu" ? "Zielfeld" : "";
         if (G.taste == "leftalt") G.mauszeiger = "leftalt";
