@@ -79,7 +79,7 @@ BENCHMARK(BM_SuchWegVolleKarte)->Unit(benchmark::kMicrosecond);
 // search and the move order (no shot, whose display is an animation).
 void BM_EntscheidungGedraengt(benchmark::State& state) {
     schlacht_aufbauen();
-    const int n = 4;
+    const int n = 1; // a Hawk: no jump, so it searches its way round the wall
     for (auto _ : state) {
         G.n = n;
         G.zeit[n] = G.zeitmove[n] = 0;
