@@ -134,11 +134,11 @@ bool load_sound(int slot, const std::string& path) {
     auto bytes = read_file(path);
     if (!bytes || bytes->empty()) return false;
     // The file's own rate is needed for frequency changes; the mixer converts it away.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav_format{};
     Uint8* raw = nullptr;
     Uint32 raw_len = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &raw, &raw_len)) return false;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav_format, &raw, &raw_len)) return false;
     SDL_FreeWAV(raw);
     ChunkPtr chunk{
         Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)};
@@ -146,7 +146,7 @@ bool load_sound(int slot, const std::string& path) {
     free_sound(slot);
     Sound s;
     s.chunk = std::move(chunk);
-    s.recorded_hz = spec.freq;
+    s.recorded_hz = wav_format.freq;
     g_sounds.emplace(slot, std::move(s));
     return true;
 }
