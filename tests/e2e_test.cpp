@@ -109,7 +109,9 @@ TEST_P(ComputerBattle, EndsWithAWinnerOrADeclaredDraw) {
     if (gewinner >= 0) {
         EXPECT_NE(log.find("Gewinner: Spieler " + std::to_string(gewinner + 1)), std::string::npos);
         for (const json& r : z["robots"]) {
-            if (r["zeit"] < 99999) EXPECT_EQ(r["spieler"], gewinner);
+            if (r["zeit"] < 99999) {
+                EXPECT_EQ(r["spieler"], gewinner);
+            }
         }
     } else {
         EXPECT_NE(log.find("Unentschieden"), std::string::npos) << "neither winner nor draw";
