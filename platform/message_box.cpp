@@ -42,4 +42,8 @@ Answer message_box(const std::string& title, const std::string& text, Buttons bu
     return answer_for(buttons, pressed < 1 ? 1 : pressed);
 }
 
+int scripted_answer() {
+    return config().headless ? detail::script_next_answer() : 0;
+}
+
 } // namespace tk::platform

@@ -25,12 +25,12 @@ struct Config {
 };
 
 // Each returns false when the service cannot be started; the caller shows the message.
-bool init(const Config& config);  // video subsystem, event queue, timers, random generators
-bool init_sprites();              // keyboard, mouse and sprite system
-bool init_sound();                // false only if sound is demanded and broken; no device is fine
+bool init(const Config& config); // video subsystem, event queue, timers, random generators
+bool init_sprites();             // keyboard, mouse and sprite system
+bool init_sound();               // false only if sound is demanded and broken; no device is fine
 bool init_sprite3d();
-bool init_fonts();                // font system and fontconfig; false when a font is missing
-void shutdown();                  // frees everything the platform still holds
+bool init_fonts(); // font system and fontconfig; false when a font is missing
+void shutdown();   // frees everything the platform still holds
 
 const Config& config();
 
@@ -72,7 +72,7 @@ enum class Mode {
 
 // Opens a drawing target for the lifetime of the scope and restores the previous one.
 class DrawingScope {
-public:
+  public:
     static DrawingScope screen();
     static DrawingScope sprite(int slot);
     static DrawingScope picture(int slot);
@@ -82,7 +82,7 @@ public:
     ~DrawingScope();
     bool ok() const { return ok_; }
 
-private:
+  private:
     DrawingScope(int kind, int slot);
     int previous_kind_ = 0, previous_slot_ = 0;
     bool ok_ = false, active_ = false;
@@ -125,7 +125,7 @@ void draw_picture(int slot, int x, int y);
 void draw_picture_scaled(int slot, int x, int y, int w, int h);
 void draw_picture_transparent(int slot, int x, int y, Color transparent);
 void draw_picture_alpha(int slot, int x, int y, int alpha); // 0 invisible .. 255 opaque
-bool save_screenshot(const std::string& path); // the screen canvas as BMP
+bool save_screenshot(const std::string& path);              // the screen canvas as BMP
 
 // ---------------------------------------------------------------- sprites (numbered slots)
 enum class Blend { Normal, Shadow };
@@ -147,26 +147,101 @@ int sprite_count();
 // ---------------------------------------------------------------- input
 enum class Key {
     None,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down,
-    LeftShift, RightShift, LeftControl, RightControl, Pad0, Pad1, Pad2, Pad3, Pad4, Pad5, Pad6,
-    Pad7, Pad8, Pad9, PadEnter, Plus, Minus, Delete, Insert, Home, End, PageUp, PageDown,
-    LeftAlt, RightAlt,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    Pad0,
+    Pad1,
+    Pad2,
+    Pad3,
+    Pad4,
+    Pad5,
+    Pad6,
+    Pad7,
+    Pad8,
+    Pad9,
+    PadEnter,
+    Plus,
+    Minus,
+    Delete,
+    Insert,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    LeftAlt,
+    RightAlt,
     Count
 };
-std::string key_name(Key k);                 // lower-case name, e.g. "a", "space", "f1", "left"
+std::string key_name(Key k); // lower-case name, e.g. "a", "space", "f1", "left"
 std::optional<Key> key_from_name(std::string_view name);
 
 void examine_keyboard();  // polls events; key state since the last poll
 bool key_pushed(Key k);   // held now
 bool key_released(Key k); // released since the last poll
 void examine_mouse();
-int mouse_x();            // logical coordinates
+int mouse_x(); // logical coordinates
 int mouse_y();
 bool mouse_button(int button); // 1 left, 2 right, 3 middle
-bool quit_requested();    // window closed
+bool quit_requested();         // window closed
 
 int gamepad_count();
 void examine_gamepad();
@@ -188,11 +263,15 @@ bool sound_playing(int slot);
 // ---------------------------------------------------------------- message boxes
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
-Answer message_box(const std::string& title, const std::string& text, Buttons buttons = Buttons::Ok);
+Answer message_box(const std::string& title, const std::string& text,
+                   Buttons buttons = Buttons::Ok);
+// The script's next `button` answer (1-based) for a box the game draws itself; 0 when the
+// script has none (always 0 outside headless runs).
+int scripted_answer();
 
 // ---------------------------------------------------------------- files and folders
 // Every path may use '/' or '\\' between folders.
-std::string working_directory();  // with a trailing '/'
+std::string working_directory(); // with a trailing '/'
 bool file_exists(const std::string& path);
 bool is_directory(const std::string& path);
 long long file_size(const std::string& path); // -1 when missing
@@ -210,8 +289,8 @@ std::int32_t read_int32_le(const std::uint8_t* p);
 
 // A text file kept open, every line (ended by CR LF) flushed at once.
 class LineWriter {
-public:
-    LineWriter(); // not open: ok() is false
+  public:
+    LineWriter();                                 // not open: ok() is false
     explicit LineWriter(const std::string& path); // creates the file empty
     LineWriter(LineWriter&&) noexcept;
     LineWriter& operator=(LineWriter&&) noexcept;
@@ -219,7 +298,7 @@ public:
     bool ok() const;
     void write_line(std::string_view line);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -230,8 +309,8 @@ int run_program(const std::string& path, const std::vector<std::string>& args,
                 const std::string& folder);
 
 // ---------------------------------------------------------------- clock and random numbers
-long long elapsed_ms(); // the platform clock (virtual under --fast)
-void delay(int ms);     // waits through the platform clock
+long long elapsed_ms();    // the platform clock (virtual under --fast)
+void delay(int ms);        // waits through the platform clock
 int random(int max);       // rules: 0..max inclusive
 int random_looks(int max); // looks: 0..max inclusive, never touches the rules' generator
 void seed_random(std::uint32_t seed);

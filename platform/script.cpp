@@ -5,9 +5,12 @@
 //   move X Y           the mouse moves there at the next mouse poll
 //   button N           answers a message box with its N-th button (in the order of the lines)
 // Empty lines and lines starting with '#' are skipped.
+// With TESSAROK_SCRIPT_TRACE set, every event is written to stderr with the clock when it is
+// played, which is how a script is fitted to a battle.
 #include "platform/internal.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <sstream>
 #include <vector>
@@ -20,6 +23,7 @@ enum class Kind { Wait, Key, Click, Move };
 struct Event {
     Kind kind;
     int a = 0, b = 0, c = 0; // wait: a = ms; click/move: a, b = x, y, c = button; key: a = key
+    std::string text;        // the script line, for the trace
 };
 
 std::vector<Event> g_events;
@@ -28,6 +32,11 @@ std::deque<int> g_answers;
 long long g_since = 0; // clock from which the next wait counts
 Key g_held_key = Key::None;
 int g_held_button = 0;
+bool g_trace = false;
+
+void played(const Event& e) {
+    if (g_trace) std::fprintf(stderr, "[script] %lld ms: %s\n", elapsed_ms(), e.text.c_str());
+}
 
 bool parse_line(const std::string& line, std::vector<Event>& events, std::deque<int>& answers) {
     std::istringstream in(line);
@@ -37,13 +46,13 @@ bool parse_line(const std::string& line, std::vector<Event>& events, std::deque<
     if (word == "wait") {
         int ms = -1;
         if (!(in >> ms) || ms < 0) return false;
-        events.push_back({Kind::Wait, ms});
+        events.push_back({Kind::Wait, ms, 0, 0, line});
     } else if (word == "key") {
         std::string name;
         if (!(in >> name)) return false;
         auto k = key_from_name(name);
         if (!k) return false;
-        events.push_back({Kind::Key, static_cast<int>(*k)});
+        events.push_back({Kind::Key, static_cast<int>(*k), 0, 0, line});
     } else if (word == "click" || word == "move") {
         int x = 0, y = 0;
         if (!(in >> x >> y)) return false;
@@ -60,7 +69,7 @@ bool parse_line(const std::string& line, std::vector<Event>& events, std::deque<
                 return false;
             }
         }
-        events.push_back({word == "click" ? Kind::Click : Kind::Move, x, y, button});
+        events.push_back({word == "click" ? Kind::Click : Kind::Move, x, y, button, line});
     } else if (word == "button") {
         int n = 0;
         if (!(in >> n) || n < 1) return false;
@@ -89,6 +98,7 @@ bool script_load(const std::string& path) {
     g_events = std::move(events);
     g_answers = std::move(answers);
     g_since = elapsed_ms();
+    g_trace = std::getenv("TESSAROK_SCRIPT_TRACE") != nullptr;
     return true;
 }
 
@@ -132,6 +142,7 @@ bool script_step(ScriptChannel channel) {
         case Kind::Move:
             if (channel != ScriptChannel::Mouse) return changed;
             script_mouse(e.a, e.b, 0, false, false);
+            played(e);
             changed = true;
             ++g_next;
             g_since = elapsed_ms();
@@ -139,6 +150,7 @@ bool script_step(ScriptChannel channel) {
         case Kind::Click:
             if (channel != ScriptChannel::Mouse) return changed;
             script_mouse(e.a, e.b, e.c, true, true);
+            played(e);
             g_held_button = e.c;
             ++g_next;
             g_since = elapsed_ms();
@@ -146,6 +158,7 @@ bool script_step(ScriptChannel channel) {
         case Kind::Key:
             if (channel != ScriptChannel::Keyboard) return changed;
             script_press_key(static_cast<Key>(e.a), true);
+            played(e);
             g_held_key = static_cast<Key>(e.a);
             ++g_next;
             g_since = elapsed_ms();

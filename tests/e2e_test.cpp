@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -22,7 +23,9 @@ std::vector<std::string> zeilen(const std::string& text) {
     return aus;
 }
 
-json zustand(const std::string& pfad) { return json::parse(datei_lesen(pfad)); }
+json zustand(const std::string& pfad) {
+    return json::parse(datei_lesen(pfad));
+}
 
 TEST(EndToEnd, StartsAScenarioAndStopsAtTheClockLimit) {
     const std::string d = datenordner_mit_landschaft();
@@ -31,8 +34,8 @@ TEST(EndToEnd, StartsAScenarioAndStopsAtTheClockLimit) {
                         {"GUN 016", 60, 30, 20, -100, 1},
                         {"DozoVir", 180, 4, 22, -100, 0}});
     const std::string dump = d + "s.json";
-    ASSERT_EQ(spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario",
-                             "0", "--max-clock", "30", "--dump-state", dump}),
+    ASSERT_EQ(spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario", "0",
+                             "--max-clock", "30", "--dump-state", dump}),
               0);
     const json s = zustand(dump);
     EXPECT_EQ(s["zeitnowG"], 30);
@@ -82,12 +85,18 @@ std::vector<Schlacht> schlachten() {
           {"RoroDore", 180, 31, 13, -100, 1},
           {"Tubs", 180, 32, 21, -100, 1}}},
         {"six_against_six",
-         {{"Hawk", 0, 1, 2, -100, 0},        {"BlackBird", 0, 2, 6, -100, 0},
-          {"RoroDore", 0, 1, 10, -100, 0},   {"AirViper", 0, 2, 14, -100, 0},
-          {"GUN 016", 0, 1, 18, -100, 0},    {"Rabbit", 0, 2, 22, -100, 0},
-          {"Hammer", 180, 33, 2, -100, 1},   {"Elefant", 180, 32, 6, -100, 1},
-          {"ZividUdozoz", 180, 33, 10, -100, 1}, {"Tubs", 180, 32, 14, -100, 1},
-          {"M.R.M.Launcher", 180, 33, 18, -100, 1}, {"DozoVir", 180, 32, 22, -100, 1}}},
+         {{"Hawk", 0, 1, 2, -100, 0},
+          {"BlackBird", 0, 2, 6, -100, 0},
+          {"RoroDore", 0, 1, 10, -100, 0},
+          {"AirViper", 0, 2, 14, -100, 0},
+          {"GUN 016", 0, 1, 18, -100, 0},
+          {"Rabbit", 0, 2, 22, -100, 0},
+          {"Hammer", 180, 33, 2, -100, 1},
+          {"Elefant", 180, 32, 6, -100, 1},
+          {"ZividUdozoz", 180, 33, 10, -100, 1},
+          {"Tubs", 180, 32, 14, -100, 1},
+          {"M.R.M.Launcher", 180, 33, 18, -100, 1},
+          {"DozoVir", 180, 32, 22, -100, 1}}},
     };
 }
 
@@ -121,6 +130,81 @@ TEST_P(ComputerBattle, EndsWithAWinnerOrADeclaredDraw) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, ComputerBattle,
                          ::testing::Combine(::testing::Values(0, 1, 2),
                                             ::testing::Values(1, 2, 3)));
+
+// Two people at one keyboard play a battle to its end from tests/scripts/human_battle.txt.
+// The script only fits the battle it was written for, so a battle that goes another way shows
+// up as a menu that nobody answered.
+TEST(EndToEnd, HumanBattleFromAScript) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 2, {{"Hammer", 0, 10, 20, 0, 0}, {"Hawk", 180, 14, 20, 0, 1}});
+    const std::string dump = d + "s.json";
+    // A few seconds normally; a script that lost its step leaves the menus to the headless
+    // timeout, which takes minutes, so the run is cut short.
+    const int ende = spiel_starten(
+        {"--headless", "--fast", "--seed", "1", "--data", d, "--scenario", "2", "--script",
+         std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_battle.txt", "--dump-state",
+         dump},
+        180);
+    const auto log = zeilen(datei_lesen(d + "TkTessarok_LOG.txt"));
+    const auto steht_im_log = [&log](const std::string& zeile) {
+        return std::find(log.begin(), log.end(), zeile) != log.end();
+    };
+    for (const std::string& l : log) {
+        ASSERT_EQ(l.rfind("xmenu: keine Eingabe", 0), std::string::npos)
+            << "the script lost its step: " << l;
+    }
+    ASSERT_EQ(ende, 0);
+
+    // The Hawk (side 2) wins; the Hammer is scrap and back in its player's hands.
+    const json z = zustand(dump);
+    EXPECT_EQ(z["gewinner"], 1);
+    EXPECT_TRUE(steht_im_log("Gewinner: Spieler 2"));
+    EXPECT_EQ(z["robots"][0]["zeit"], 99999);
+    EXPECT_GE(z["robots"][0]["innenschaden"], 100);
+    EXPECT_EQ(z["robots"][0]["comp"], 0);
+    EXPECT_LT(z["robots"][1]["zeit"], 99999);
+
+    // Every kind of order was given.
+    for (const char* befehl :
+         {"running", "turning left", "turning right", "walking", "standing up"})
+        EXPECT_TRUE(steht_im_log(std::string("hilf_movezeit_add ") + befehl)) << befehl;
+    EXPECT_TRUE(steht_im_log("proc xmenu meG$=statusMenu"));
+    EXPECT_TRUE(steht_im_log("Cmenustart")) << "the damaged Hammer never escaped on automove";
+    bool gezielt = false;
+    for (const std::string& l : log)
+        gezielt = gezielt || (l.rfind("Schuss ", 0) == 0 && l.ends_with("gezielt auf Zone 3"));
+    EXPECT_TRUE(gezielt) << "no aimed shot";
+
+    // Group fire: two weapons fired in one turn. Cancel: the weapon list back to the main menu.
+    bool gruppenfeuer = false, abgebrochen = false;
+    int schuesse = 0;
+    std::string letztes_menu;
+    for (const std::string& l : log) {
+        if (l.rfind("NextWaffemenu ", 0) == 0) {
+            schuesse = l == "NextWaffemenu -1" ? 0 : schuesse + 1;
+            gruppenfeuer = gruppenfeuer || schuesse >= 2;
+        }
+        if (l.rfind("proc xmenu meG$=", 0) == 0) {
+            const std::string menu = l.substr(16);
+            abgebrochen = abgebrochen || (letztes_menu == "waffenwahlMenu" && menu == "hauptMenu");
+            letztes_menu = menu;
+        }
+    }
+    EXPECT_TRUE(gruppenfeuer);
+    EXPECT_TRUE(abgebrochen);
+
+    // The scenario saved from the game menu: 6 + 7 per robot + 1 + 24 lines.
+    EXPECT_TRUE(steht_im_log("Info: Scenario gespeichert"));
+    const auto gespeichert = zeilen(datei_lesen(d + "scenarios/scenario0.txt"));
+    ASSERT_EQ(gespeichert.size(), 45u);
+    EXPECT_EQ(gespeichert[7], "Hammer");
+    EXPECT_EQ(gespeichert[14], "Hawk");
+
+    // The screenshot: the whole 1024 x 768 screen as a 24-bit BMP.
+    const std::string foto = datei_lesen(d + "tktessarokscreenshot.bmp");
+    EXPECT_EQ(foto.size(), 54u + 1024u * 768u * 3u);
+    EXPECT_EQ(foto.substr(0, 2), "BM");
+}
 
 TEST(EndToEnd, BadStartsEndWithAMessageAndAnErrorCode) {
     const std::string d = datenordner_mit_landschaft();

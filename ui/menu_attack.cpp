@@ -282,6 +282,8 @@ std::string attackvorgabe_wahl() {
     }
     G.zahltaste = 9999;
     const int wurf = attack_wurf(true);
+    log("Schuss p=" + std::to_string(p) + " Wurf=" + std::to_string(wurf) +
+        (G.zielzone >= 0 ? " gezielt auf Zone " + std::to_string(G.zielzone + 1) : ""));
 
     meldung("cls");
     if (G.zielzone < 0) {

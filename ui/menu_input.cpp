@@ -2,6 +2,7 @@
 
 #include "battlefield/grid.h"
 #include "core/game_state.h"
+#include "core/log.h"
 #include "core/turn.h"
 #include "platform/platform.h"
 #include "presentation/battlefield_draw.h"
@@ -153,6 +154,7 @@ void xmenu_eingabe() {
     const long long start = platform::elapsed_ms();
     for (;;) {
         if (platform::config().headless && platform::elapsed_ms() - start > kHeadlessWahlMs) {
+            log("xmenu: keine Eingabe, " + G.meG + " waehlt selbst");
             G.taste = "space";
             return;
         }

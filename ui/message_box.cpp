@@ -15,8 +15,8 @@ namespace {
 
 using platform::rgb;
 
-// Without a player at the screen (headless), a box nobody answers takes its first button
-// after this long, so a scripted game can never hang in a box.
+// Without a player at the screen (headless), a box takes the script's next `button` answer,
+// or its first button after this long, so a scripted game can never hang in a box.
 constexpr long long kHeadlessAntwortMs = 60000;
 
 std::vector<std::string> knoepfe(const std::string& liste) {
@@ -98,6 +98,10 @@ void box_warten() {
         const int anzahl = static_cast<int>(knoepfe(G.boxknoepfe).size());
         const bool auf_knopf = G.boxzeile >= 0 && G.boxzeile < anzahl && G.boxwahl == G.boxzeile;
         if (G.mausl && auf_knopf) break;
+        if (const int antwort = platform::scripted_answer(); antwort > 0) {
+            G.boxwahl = std::min(antwort, std::max(anzahl, 1)) - 1;
+            break;
+        }
         if (platform::config().headless && platform::elapsed_ms() - start > kHeadlessAntwortMs) {
             G.boxwahl = 0;
             break;
