@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tk::platform::detail {
 
@@ -53,11 +54,21 @@ inline std::uint32_t* pixel_row(SDL_Surface* s, int y) {
 
 // A picture or a sprite: its pixels, a renderer to draw primitives into it (made when first
 // needed) and, for sprites, the texture the screen's sprite pass uses.
+// A sprite turned once and kept: most robots face the same way frame after frame.
+struct TurnedTexture {
+    int angle = 0, w = 0, h = 0; // the turn and the drawn size it was made for
+    int box_w = 0, box_h = 0;    // the size of the turned picture, centred like the drawn one
+    TexturePtr texture;
+};
+
 struct Image {
     explicit Image(SurfacePtr s) : surface(std::move(s)) {}
     SurfacePtr surface;
     RendererPtr renderer;
     TexturePtr texture;
+    std::vector<TurnedTexture> turned; // made from `texture`; oldest first
+    // Turns lately drawn without the store, each with the frame it was drawn in.
+    std::vector<std::pair<int, long long>> missed;
     Color transparent = rgb(0, 0, 0);
     bool texture_dirty = true;
 };
@@ -93,6 +104,7 @@ void clear_text_cache();
 
 // ---- screen (presenter.cpp)
 SDL_Window* window();
+long long frames_shown(); // calls of flip() so far, shown or not (headless)
 
 // ---- input (input.cpp, script.cpp, gamepad.cpp)
 void reset_input();

@@ -13,6 +13,7 @@ WindowPtr g_window;
 RendererPtr g_renderer;
 TexturePtr g_texture;
 bool g_open = false;
+long long g_flips = 0;
 
 bool open_window(const std::string& title) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -50,6 +51,10 @@ SDL_Window* window() {
     return g_window.get();
 }
 
+long long frames_shown() {
+    return g_flips;
+}
+
 } // namespace detail
 
 using namespace detail;
@@ -85,6 +90,7 @@ bool is_screen_active() {
 }
 
 void flip() {
+    ++g_flips;
     SDL_Surface* c = canvas();
     if (!g_open || !g_texture || !c) return;
     void* pixels = nullptr;

@@ -3,6 +3,7 @@
 // black with the given alpha, which darkens whatever lies below.
 #include "platform/internal.h"
 
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -49,17 +50,104 @@ TexturePtr make_texture(SDL_Renderer* renderer, const Image& image) {
 // The texture on the screen's renderer, rebuilt after the sprite was drawn into.
 SDL_Texture* screen_texture(Image& image) {
     if (!image.texture || image.texture_dirty) {
+        image.turned.clear();
         image.texture = make_texture(canvas_renderer(), image);
         image.texture_dirty = false;
     }
     return image.texture.get();
 }
 
-void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst, int angle, int alpha,
-          Blend blend) {
+// Turning through the software renderer costs far more than copying, so every sprite keeps
+// its last few turns.
+constexpr std::size_t kTurnsKept = 24;
+
+// The sprite turned by `turn` degrees at the drawn size w x h, made by the same turning code
+// that would draw it on the screen, into a box whose centre falls on the same pixel grid.
+const TurnedTexture* stored_turn(const Image& image, int turn, int w, int h) {
+    for (const TurnedTexture& t : image.turned)
+        if (t.angle == turn && t.w == w && t.h == h) return &t;
+    return nullptr;
+}
+
+const TurnedTexture* store_turn(Image& image, SDL_Texture* texture, int turn, int w, int h) {
+    SDL_Renderer* renderer = canvas_renderer();
+    const double rad = turn * M_PI / 180.0;
+    const double c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+    int box_w = static_cast<int>(std::ceil(w * c + h * s)) + 2;
+    int box_h = static_cast<int>(std::ceil(w * s + h * c)) + 2;
+    box_w += (box_w - w) & 1; // the same half-pixel centre as the drawn rectangle
+    box_h += (box_h - h) & 1;
+    TexturePtr out{
+        SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, box_w, box_h)};
+    if (!out) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, out.get()) != 0) return nullptr;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect inner{(box_w - w) / 2, (box_h - h) / 2, w, h};
+    SDL_RenderCopyEx(renderer, texture, nullptr, &inner, -static_cast<double>(turn), nullptr,
+                     SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, before);
+    SDL_SetTextureBlendMode(out.get(), SDL_BLENDMODE_BLEND);
+    if (image.turned.size() >= kTurnsKept) image.turned.erase(image.turned.begin());
+    image.turned.push_back({turn, w, h, box_w, box_h, std::move(out)});
+    return &image.turned.back();
+}
+
+void modulate(SDL_Texture* texture, int alpha, Blend blend) {
     const Uint8 shade = blend == Blend::Shadow ? 0 : 255;
     SDL_SetTextureColorMod(texture, shade, shade, shade);
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+}
+
+// Onto the screen: turned sprites come from the sprite's store of turns.
+void copy_to_screen(Image& image, SDL_Texture* texture, const SDL_Rect& dst, int angle, int alpha,
+                    Blend blend) {
+    SDL_Renderer* renderer = canvas_renderer();
+    const int turn = angle % 360;
+    // Only sprites at their own size and only turns that last beyond one frame are stored:
+    // smoke grows and a turning robot takes a new angle every frame, and storing those would
+    // cost more than turning them.
+    const bool own_size = dst.w == image.surface->w && dst.h == image.surface->h;
+    if (turn != 0 && own_size) {
+        const TurnedTexture* t = stored_turn(image, turn, dst.w, dst.h);
+        if (!t) {
+            auto& missed = image.missed;
+            const auto seen = std::find_if(missed.begin(), missed.end(),
+                                           [turn](const auto& m) { return m.first == turn; });
+            if (seen != missed.end() && seen->second < frames_shown()) {
+                missed.erase(seen);
+                t = store_turn(image, texture, turn, dst.w, dst.h);
+            } else if (seen == missed.end()) {
+                if (missed.size() >= kTurnsKept) missed.erase(missed.begin());
+                missed.emplace_back(turn, frames_shown());
+            }
+        }
+        if (t) {
+            modulate(t->texture.get(), alpha, blend);
+            const SDL_Rect box{dst.x - (t->box_w - dst.w) / 2, dst.y - (t->box_h - dst.h) / 2,
+                               t->box_w, t->box_h};
+            SDL_RenderCopy(renderer, t->texture.get(), nullptr, &box);
+            return;
+        }
+    }
+    modulate(texture, alpha, blend);
+    if (turn == 0) {
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    } else {
+        SDL_RenderCopyEx(renderer, texture, nullptr, &dst, -static_cast<double>(turn), nullptr,
+                         SDL_FLIP_NONE);
+    }
+}
+
+void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst, int angle, int alpha,
+          Blend blend) {
+    modulate(texture, alpha, blend);
     const int turn = angle % 360;
     if (turn == 0) {
         SDL_RenderCopy(renderer, texture, nullptr, &dst);
@@ -149,7 +237,8 @@ void display_sprite_ex(int slot, int x, int y, int w, int h, int angle, int alph
     if (!image || !renderer || alpha <= 0) return;
     const SDL_Rect dst{x, y, w > 0 ? w : image->surface->w, h > 0 ? h : image->surface->h};
     if (target_is_canvas()) {
-        if (SDL_Texture* t = screen_texture(*image)) copy(renderer, t, dst, angle, alpha, blend);
+        if (SDL_Texture* t = screen_texture(*image))
+            copy_to_screen(*image, t, dst, angle, alpha, blend);
         return;
     }
     if (target_surface() == image->surface.get()) return; // a sprite onto itself

@@ -307,6 +307,43 @@ TEST_F(Sprites, RotationTurnsCounterClockwise) {
     EXPECT_EQ(p::point(110, 118), kBlue);
 }
 
+// Turned sprites on the screen come from a store of turns; they must match a turn drawn
+// straight into another target, pixel for pixel, on the first and on later frames.
+TEST_F(Sprites, StoredTurnsMatchADirectTurn) {
+    ASSERT_TRUE(p::create_sprite(5, 61, 61));
+    for (const int winkel : {30, 60, 90, 137, 300}) {
+        {
+            auto s = p::DrawingScope::sprite(5);
+            p::clear(kBlue);
+            p::display_sprite_ex(1, 20, 20, 0, 0, winkel, 255);
+        }
+        for (int frame = 0; frame < 3; ++frame) { // stored in the second, reused in the third
+            p::clear(kBlue);
+            p::display_sprite_ex(1, 100, 100, 0, 0, winkel, 255);
+            p::flip();
+            std::vector<p::Color> screen;
+            for (int y = 0; y < 61; ++y)
+                for (int x = 0; x < 61; ++x)
+                    screen.push_back(p::point(80 + x, 80 + y));
+            auto s = p::DrawingScope::sprite(5);
+            int anders = 0;
+            for (int y = 0; y < 61; ++y)
+                for (int x = 0; x < 61; ++x)
+                    anders += !(p::point(x, y) == screen[y * 61 + x]);
+            EXPECT_EQ(anders, 0) << winkel << " degrees, frame " << frame;
+        }
+    }
+    // Drawing into the sprite makes new turns.
+    {
+        auto s = p::DrawingScope::sprite(1);
+        p::line(10, 10, 1, 11, kWhite); // a bar from the centre down
+    }
+    p::clear(kBlue);
+    p::display_sprite_ex(1, 100, 100, 0, 0, 90, 255);
+    p::flip();
+    EXPECT_EQ(p::point(117, 110), kWhite); // the new bar, pointing down before, now right
+}
+
 TEST_F(Sprites, ZoomStretchesToTheGivenSize) {
     p::clear(kBlue);
     p::display_sprite_ex(1, 100, 100, 42, 42, 0, 255);
