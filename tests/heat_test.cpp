@@ -69,14 +69,17 @@ TEST_F(Hitze, Thresholds) {
             if (G.zeit[1] < kOutOfGame) break;
         }
         EXPECT_EQ(log_zaehlen("mainloop-temp>2000"), f.explosion_p == -2 ? 0 : 1) << f.temp;
-        if (f.explosion_p != -2)
+        if (f.explosion_p != -2) {
             EXPECT_TRUE(gezeigt("probably Generator-Explosion", f.explosion_p)) << f.temp;
+        }
         EXPECT_EQ(log_zaehlen("mainloop-hitzetest"), f.hitze_p == -2 ? 0 : 1) << f.temp;
         if (f.hitze_p != -2) {
             EXPECT_TRUE(gezeigt("is overheaded", f.hitze_p)) << f.temp;
             EXPECT_EQ(G.alarmzeit[1], 100);
         }
-        if (f.hitze_p == 0) EXPECT_EQ(G.ausfall[1], 0) << "p = 0 only happens by cheating";
+        if (f.hitze_p == 0) {
+            EXPECT_EQ(G.ausfall[1], 0) << "p = 0 only happens by cheating";
+        }
     }
 }
 

@@ -79,7 +79,9 @@ TEST_F(Sieg, Missions) {
         G.mission = "DEFEND AREA";
         f.setzen();
         EXPECT_EQ(beendet(missionen_pruefen), f.gewonnen) << f.was;
-        if (f.gewonnen) EXPECT_EQ(G.gewinner, 1);
+        if (f.gewonnen) {
+            EXPECT_EQ(G.gewinner, 1);
+        }
     }
     const std::vector<Fall> schutz{
         {"protected robot intact", [] {}, false},
@@ -92,7 +94,9 @@ TEST_F(Sieg, Missions) {
         G.missionrob = 0;
         f.setzen();
         EXPECT_EQ(beendet(missionen_pruefen), f.gewonnen) << f.was;
-        if (f.gewonnen) EXPECT_EQ(G.gewinner, 1);
+        if (f.gewonnen) {
+            EXPECT_EQ(G.gewinner, 1);
+        }
     }
 }
 
