@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "tests/test_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,26 +16,10 @@ namespace {
 namespace pf = tk::platform;
 using tk::G;
 
-void plattform() {
-    static bool gestartet = false;
-    if (gestartet) return;
-    pf::Config cfg;
-    cfg.headless = true;
-    cfg.fast = true;
-    cfg.seeded = true;
-    cfg.seed = 1;
-    pf::init(cfg);
-    pf::init_fonts();
-    pf::init_sprites();
-    pf::init_sprite3d();
-    pf::open_screen("bench");
-    gestartet = true;
-}
-
 // A landscape with a long cliff wall (one gap), a lake, a forest and hills, and 24 robots of
 // two sides: side 0 on the left, side 1 on the right beyond the wall.
 void schlacht_aufbauen() {
-    plattform();
+    tk::test::plattform_headless();
     tk::reset_game_state();
     tk::katalog_lesen();
     G.landart = 0;

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "presentation/battlefield_draw.h"
 #include "presentation/robot_images.h"
+#include "tests/test_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,22 +15,6 @@ namespace {
 
 namespace pf = tk::platform;
 using tk::G;
-
-void plattform() {
-    static bool gestartet = false;
-    if (gestartet) return;
-    pf::Config cfg;
-    cfg.headless = true;
-    cfg.fast = true;
-    cfg.seeded = true;
-    cfg.seed = 1;
-    pf::init(cfg);
-    pf::init_fonts();
-    pf::init_sprites();
-    pf::init_sprite3d();
-    pf::open_screen("bench");
-    gestartet = true;
-}
 
 void schlacht_aufbauen() {
     tk::reset_game_state();
@@ -95,7 +80,7 @@ void schlacht_aufbauen() {
 }
 
 void BM_malen_spielfeld(benchmark::State& state) {
-    plattform();
+    tk::test::plattform_headless();
     schlacht_aufbauen();
     for (auto _ : state) {
         tk::malen_spielfeld();

@@ -19,11 +19,7 @@ constexpr int kZeile = 10; // an even row: field centres lie 28 pixels apart
 class Angriff : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::neue_partie();
-        G.englisch = -1;
-        G.meldungspause = 0;
-        G.landart = 0;
-        G.zeitnowG = 100;
+        test::neue_schlacht();
         test::roboter(0, "Hawk", 0, -100, 5, kZeile);
         test::roboter(1, "Hawk", 1, -100, 15, kZeile);
     }

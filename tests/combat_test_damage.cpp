@@ -18,15 +18,12 @@
 namespace tk {
 namespace {
 
-constexpr int kComputer = -100;
+using test::kComputer;
 
 class Schaden : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::neue_partie();
-        G.englisch = -1;
-        G.meldungspause = 0;
-        G.zeitnowG = 100;
+        test::neue_schlacht();
         // Robot 1 is the target; each side keeps a second robot so no single loss ends the game.
         test::roboter(0, "Hawk", 0, kComputer, 5, 10);
         test::roboter(1, "Hawk", 1, kComputer, 10, 10);

@@ -14,15 +14,12 @@
 namespace tk {
 namespace {
 
-constexpr int kComputer = -100;
+using test::kComputer;
 
 class Feuer : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::neue_partie();
-        G.englisch = -1;
-        G.meldungspause = 0;
-        G.zeitnowG = 100;
+        test::neue_schlacht();
         test::roboter(0, "Hawk", 0, 0, 5, 10);
         test::roboter(1, "Hawk", 1, kComputer, 10, 10);
         G.n = 0;

@@ -21,18 +21,12 @@
 namespace tk {
 namespace {
 
-constexpr int kComputer = -100;
+using test::kComputer;
 constexpr int kMensch = 0;
 
 class Computer : public ::testing::Test {
   protected:
-    void SetUp() override {
-        test::neue_partie();
-        G.englisch = -1;
-        G.meldungspause = 0;
-        G.landart = 0;
-        G.zeitnowG = 0;
-    }
+    void SetUp() override { test::neue_schlacht(0); }
 
     static void gelaende(int x, int y, int klasse) { G.feld_typ[x][y] = klasse; }
     // Moves robot r to a screen point (not necessarily a field centre) for exact distances.

@@ -48,7 +48,8 @@ void bmp_schreiben(const std::string& pfad, int w, int h) {
         pixel[x * 3 + 1] = 120;
         pixel[x * 3 + 2] = 80;
     }
-    for (int y = 0; y < h; ++y) f.write(pixel.data(), zeile);
+    for (int y = 0; y < h; ++y)
+        f.write(pixel.data(), zeile);
 }
 
 } // namespace
@@ -64,9 +65,9 @@ std::string datenordner_mit_landschaft() {
         for (int y = 0; y < 27; ++y) {
             int code = 0;
             if (x >= 15 && x <= 18 && y >= 10 && y <= 15) code = 3 + (x - 15) % 3; // hills
-            if (x == 17 && y == 12) code = 6;                                     // cliffs
-            if (x >= 8 && x <= 10 && y >= 2 && y <= 6) code = 1;                  // a lake
-            if (x >= 24 && x <= 27 && y >= 18 && y <= 22) code = 2;               // forest
+            if (x == 17 && y == 12) code = 6;                                      // cliffs
+            if (x >= 8 && x <= 10 && y >= 2 && y <= 6) code = 1;                   // a lake
+            if (x >= 24 && x <= 27 && y >= 18 && y <= 22) code = 2;                // forest
             le32(dat, code);
         }
     }
@@ -85,7 +86,8 @@ void scenario_schreiben(const std::string& daten, int nr, const std::vector<Robo
     zeile(static_cast<int>(robs.size()) - 1);
     int gitter[4][6];
     for (auto& p : gitter)
-        for (int& r : p) r = -1;
+        for (int& r : p)
+            r = -1;
     for (std::size_t i = 0; i < robs.size(); ++i) {
         const RoboterZeile& r = robs[i];
         zeile("--- name$ a wf sf comp spieler ---");
@@ -103,7 +105,8 @@ void scenario_schreiben(const std::string& daten, int nr, const std::vector<Robo
     }
     zeile("--- StartZielgitter ---");
     for (auto& p : gitter)
-        for (int r : p) zeile(r);
+        for (int r : p)
+            zeile(r);
     std::ofstream f(daten + "scenarios/scenario" + std::to_string(nr) + ".txt", std::ios::binary);
     f << s.str();
 }
@@ -112,7 +115,8 @@ int spiel_starten(const std::vector<std::string>& args, int timeout_s) {
     std::vector<std::string> alle{TESSAROK_BINARY};
     alle.insert(alle.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (auto& a : alle) argv.push_back(a.data());
+    for (auto& a : alle)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {

@@ -15,15 +15,12 @@
 namespace tk {
 namespace {
 
-constexpr int kComputer = -100;
+using test::kComputer;
 
 class Hitze : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::neue_partie();
-        G.englisch = -1;
-        G.meldungspause = 0;
-        G.zeitnowG = 100;
+        test::neue_schlacht();
         logdatei_ = test::temp_ordner() + "log.txt";
         log_erstellen(logdatei_);
         test::roboter(0, "Hawk", 0, kComputer, 5, 5);

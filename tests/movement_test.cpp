@@ -20,16 +20,13 @@
 namespace tk {
 namespace {
 
-constexpr int kComputer = -100;
+using test::kComputer;
 constexpr int kMensch = 0;
 
 class Bewegung : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::neue_partie();
-        G.englisch = -1;     // English texts
-        G.meldungspause = 0; // no waiting between messages
-        G.landart = 0;       // every field is open ground until a test says otherwise
+        test::neue_schlacht(0); // every field is open ground until a test says otherwise
     }
 
     static void gelaende(int x, int y, int klasse) { G.feld_typ[x][y] = klasse; }

@@ -38,6 +38,14 @@ void neue_partie() {
     katalog_lesen();
 }
 
+void neue_schlacht(int zeitnow) {
+    neue_partie();
+    G.englisch = -1;
+    G.meldungspause = 0;
+    G.landart = 0;
+    G.zeitnowG = zeitnow;
+}
+
 void roboter(int n, const std::string& typname, int spieler, int comp, int wf, int sf) {
     G.name[n] = typname;
     G.spieler[n] = spieler;

@@ -7,8 +7,13 @@ namespace tk::test {
 
 // Starts the headless platform once per test program (virtual clock, seed 1).
 void plattform_headless();
+constexpr int kComputer = -100; // `comp` of a computer robot
+
 // A fresh game state with the catalogue read, on the headless platform.
 void neue_partie();
+// neue_partie() set up for the rules tests: English texts, no pauses between messages, a
+// summer landscape, the game clock at zeitnow.
+void neue_schlacht(int zeitnow = 100);
 // Robot n of type typname for side spieler (comp 0 = human, -100 = computer), filled from its
 // type, standing on field (wf, sf) facing east with its time account at 0. Raises maxrobG.
 void roboter(int n, const std::string& typname, int spieler, int comp, int wf, int sf);
