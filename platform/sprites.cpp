@@ -61,14 +61,14 @@ SDL_Texture* screen_texture(Image& image) {
 // its last few turns.
 constexpr std::size_t kTurnsKept = 24;
 
-// The sprite turned by `turn` degrees at the drawn size w x h, made by the same turning code
-// that would draw it on the screen, into a box whose centre falls on the same pixel grid.
 const TurnedTexture* stored_turn(const Image& image, int turn, int w, int h) {
     for (const TurnedTexture& t : image.turned)
         if (t.angle == turn && t.w == w && t.h == h) return &t;
     return nullptr;
 }
 
+// The sprite turned by `turn` degrees at the drawn size w x h, made by the same turning code
+// that would draw it on the screen, into a box whose centre falls on the same pixel grid.
 const TurnedTexture* store_turn(Image& image, SDL_Texture* texture, int turn, int w, int h) {
     SDL_Renderer* renderer = canvas_renderer();
     const double rad = turn * M_PI / 180.0;
@@ -105,6 +105,19 @@ void modulate(SDL_Texture* texture, int alpha, Blend blend) {
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
 }
 
+void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst, int angle, int alpha,
+          Blend blend) {
+    modulate(texture, alpha, blend);
+    const int turn = angle % 360;
+    if (turn == 0) {
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    } else {
+        // SDL turns clockwise; the game's angles turn counter-clockwise on the screen.
+        SDL_RenderCopyEx(renderer, texture, nullptr, &dst, -static_cast<double>(turn), nullptr,
+                         SDL_FLIP_NONE);
+    }
+}
+
 // Onto the screen: turned sprites come from the sprite's store of turns.
 void copy_to_screen(Image& image, SDL_Texture* texture, const SDL_Rect& dst, int angle, int alpha,
                     Blend blend) {
@@ -136,26 +149,7 @@ void copy_to_screen(Image& image, SDL_Texture* texture, const SDL_Rect& dst, int
             return;
         }
     }
-    modulate(texture, alpha, blend);
-    if (turn == 0) {
-        SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    } else {
-        SDL_RenderCopyEx(renderer, texture, nullptr, &dst, -static_cast<double>(turn), nullptr,
-                         SDL_FLIP_NONE);
-    }
-}
-
-void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst, int angle, int alpha,
-          Blend blend) {
-    modulate(texture, alpha, blend);
-    const int turn = angle % 360;
-    if (turn == 0) {
-        SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    } else {
-        // SDL turns clockwise; the game's angles turn counter-clockwise on the screen.
-        SDL_RenderCopyEx(renderer, texture, nullptr, &dst, -static_cast<double>(turn), nullptr,
-                         SDL_FLIP_NONE);
-    }
+    copy(renderer, texture, dst, angle, alpha, blend);
 }
 
 } // namespace
