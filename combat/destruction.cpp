@@ -13,9 +13,6 @@
 
 namespace tk {
 
-namespace {
-
-// Scratches, soot and sparks on the lying picture of a scrapped robot, so the wreck shows.
 void wrack_markieren(int r) {
     const int slot = r + kLiegendSprite;
     if (!platform::sprite_exists(slot)) return;
@@ -28,7 +25,7 @@ void wrack_markieren(int r) {
                           platform::rgb(g, g, g));
     }
     for (int i = 0; i <= 500; ++i) {
-        const int x = zufall(30), y = zufall(30);
+        const int x = zufall(31), y = zufall(31);
         if (platform::point(x, y) == platform::rgb(0, 0, 0)) continue;
         const int f = zufall(40);
         platform::Color farbe = platform::rgb(0, 0, 0);
@@ -41,6 +38,8 @@ void wrack_markieren(int r) {
         platform::plot(x, y, farbe);
     }
 }
+
+namespace {
 
 void herausnehmen(int r) {
     G.zeit[r] = kOutOfGame;

@@ -7,4 +7,7 @@ namespace tk {
 // and ends the game when only one side has robots left.
 void attack_totalschaden();
 
+// Scratches, soot and sparks on the lying picture of scrapped robot r, so the wreck shows.
+void wrack_markieren(int r);
+
 } // namespace tk

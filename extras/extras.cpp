@@ -14,7 +14,9 @@ namespace tk {
 
 namespace {
 
-bool beginnt_mit(const std::string& s, std::string_view p) { return s.rfind(p, 0) == 0; }
+bool beginnt_mit(const std::string& s, std::string_view p) {
+    return s.rfind(p, 0) == 0;
+}
 
 void derevuzu_angriff() {
     log("Extras_ausfuhren: E_Angriff");
@@ -34,7 +36,7 @@ void derevuzu_angriff() {
 } // namespace
 
 void Extras_ausfuhren() {
-    log("proc Extras_ausfuhren " + G.extra);
+    log("Extras_ausfuhrenSTART");
     if (G.ev_nrG >= 0 && G.ev_nrG < kEventSlots) {
         if (beginnt_mit(G.extra, "E_Angriff")) {
             derevuzu_angriff();

@@ -11,10 +11,12 @@ struct LineWriter::Impl {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, Closer> file;
+    std::string path;
 };
 
 LineWriter::LineWriter(const std::string& path) : impl_(std::make_unique<Impl>()) {
-    impl_->file.reset(std::fopen(detail::native_path(path).c_str(), "wb"));
+    impl_->path = detail::native_path(path);
+    impl_->file.reset(std::fopen(impl_->path.c_str(), "wb"));
 }
 
 LineWriter::LineWriter() = default;
@@ -27,6 +29,9 @@ bool LineWriter::ok() const {
 }
 
 void LineWriter::write_line(std::string_view line) {
+    if (!impl_) return;
+    // After a failed write the file is opened again, at its end, for the next line.
+    if (!impl_->file) impl_->file.reset(std::fopen(impl_->path.c_str(), "ab"));
     if (!ok()) return;
     std::FILE* f = impl_->file.get();
     const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size() &&

@@ -223,6 +223,7 @@ class LineWriter {
     LineWriter& operator=(LineWriter&&) noexcept;
     ~LineWriter();
     bool ok() const;
+    // Appends the line; a writer whose last write failed first opens its file again at the end.
     void write_line(std::string_view line);
 
   private:

@@ -18,7 +18,11 @@ void xmenu_eingabe();
 // Carries out the entry under the cursor; returns the next menu, or "" when the menu stays.
 std::string xmenu_ausfuehren();
 
-// Turns robot r toward its target ziel for the shot display; the caller restores G.a[r].
+// Turns robot r toward its target ziel for the shot display, remembering its real facing;
+// zielausrichtung_ende(r) turns it back.
 void zielausrichtung(int r, int ziel);
+void zielausrichtung_ende(int r);
+// The facing robot r really has: its facing before a turn for the shot display.
+int echte_ausrichtung(int r);
 
 } // namespace tk

@@ -56,6 +56,10 @@ void warten_bis_maus_los() {
 
 void zielausrichtung(int r, int ziel) {
     if (r < 0 || r >= kRobotSlots) return;
+    if (!G.zielblick[r]) {
+        G.zielblick[r] = true;
+        G.zielblick_a[r] = G.a[r];
+    }
     const int w = attack_schusswinkel("", r, ziel);
     if (G.haltung[r] == 0) {
         G.a[r] += w / 10;
@@ -77,6 +81,17 @@ void zielausrichtung(int r, int ziel) {
         G.a[r] += w / 2;
     }
     if (G.haltung[r] < 3) sound_spielen("movesoundNoDelay");
+}
+
+void zielausrichtung_ende(int r) {
+    if (r < 0 || r >= kRobotSlots || !G.zielblick[r]) return;
+    G.a[r] = G.zielblick_a[r];
+    G.zielblick[r] = false;
+}
+
+int echte_ausrichtung(int r) {
+    if (r < 0 || r >= kRobotSlots) return 0;
+    return G.zielblick[r] ? G.zielblick_a[r] : G.a[r];
 }
 
 namespace menu {
@@ -227,7 +242,6 @@ std::string next_waffe_wahl() {
 bool attackvorgabe_aufbau() {
     const int r = G.n;
     const int ziel = G.n2;
-    G.gemerkte_ausrichtung = G.a[r];
     zielausrichtung(r, ziel);
 
     int p = attack_trefferchance(r, ziel);
@@ -308,7 +322,7 @@ std::string attackvorgabe_wahl() {
         attack_ausfuhren(-1);
         attack_schuss_merken(ziel, -1);
     }
-    G.a[r] = G.gemerkte_ausrichtung;
+    zielausrichtung_ende(r);
     return "NextWaffeMenu";
 }
 

@@ -73,9 +73,13 @@ void panel_hintergrund_malen(int x, int y, int w, int h) {
     platform::drawing_mode(platform::Mode::Transparent);
 }
 
-int cursor_seite() { return G.n >= 0 && G.n < kRobotSlots ? std::clamp(G.spieler[G.n], 0, 3) : 0; }
+int cursor_seite() {
+    return G.n >= 0 && G.n < kRobotSlots ? std::clamp(G.spieler[G.n], 0, 3) : 0;
+}
 
-Color hintergrund() { return zu_farbe(G.hintergrundfarbe); }
+Color hintergrund() {
+    return zu_farbe(G.hintergrundfarbe);
+}
 
 } // namespace
 
@@ -132,7 +136,7 @@ void zeile_malen(const std::string& z, int x0, int y, int index, Color seite, bo
     } else if (beginnt_mit(z, "$Taste")) {
         const std::string t = z.substr(std::min<std::size_t>(7, z.size()));
         platform::box(x0, y, platform::text_width(t) + 4, 14, seite);
-        platform::draw_text(x0 + 2, y, t, rgb(0, 0, 0));
+        platform::draw_text(x0 + 2, y, t, hintergrund());
     } else {
         platform::draw_text(x0, y, z, seite);
     }
