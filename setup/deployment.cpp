@@ -55,14 +55,16 @@ void als_explodiert(int j) {
 }
 
 // A robot that was out of the game when the scenario was saved (filled as such from its name):
-// a wreck lies on its field, scratched if it was scrapped; one without a field stays off it.
+// a wreck lies on its field, scratched if it was scrapped; one without a field, and a name of
+// no known type (nothing to show), stays off the grid.
 void als_wrack(int j) {
+    const Robotername rn = robotername_zerlegen(G.name[j]);
     if (G.wf[j] == -2 && G.sf[j] == -2) {
         als_explodiert(j);
-    } else if (im_feld(G.wf[j], G.sf[j])) {
+    } else if (im_feld(G.wf[j], G.sf[j]) && typ_von_name(rn.typ) >= 0) {
         G.haltung[j] = 0;
         rob_pixel_setzen(j);
-        if (robotername_zerlegen(G.name[j]).endung == kEndungSchrott) wrack_markieren(j);
+        if (rn.endung == kEndungSchrott) wrack_markieren(j);
     } else {
         vom_feld(j);
     }

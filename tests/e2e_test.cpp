@@ -238,6 +238,7 @@ TEST(EndToEnd, AnUnknownTypeStaysOutOfTheGameAndTheOtherSideWins) {
     const json z = zustand(dump);
     EXPECT_EQ(z["gewinner"], 0);
     EXPECT_EQ(z["robots"][1]["zeit"], 99999);
+    EXPECT_EQ(z["robots"][1]["wf"], -2) << "nothing to show, so off the grid";
     EXPECT_EQ(z["robots"][0]["zeit"], 0) << "decided before the first turn";
 }
 
