@@ -177,8 +177,8 @@ TEST_F(Texts, AKeyPromptIsWrittenInTheBackgroundColourOnTheSideColour) {
     const int y0 = spielfeld_unten + 5;
     const Rahmen box = umriss(31, y0, 200, 15, platform::rgb(s.r, s.g, s.b));
     ASSERT_GT(box.breite(), 20) << "the side box";
-    const Rahmen text = umriss(box.x0, box.y0, box.breite(), box.y1 - box.y0 + 1,
-                               platform::rgb(h.r, h.g, h.b));
+    const Rahmen text =
+        umriss(box.x0, box.y0, box.breite(), box.y1 - box.y0 + 1, platform::rgb(h.r, h.g, h.b));
     EXPECT_GT(text.breite(), 10) << "the text in the background colour";
     EXPECT_LT(umriss(box.x0, box.y0, box.breite(), box.y1 - box.y0 + 1, platform::rgb(0, 0, 0)).x1,
               0)
