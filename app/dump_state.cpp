@@ -134,11 +134,29 @@ std::string zustand_json() {
         robots.push_back(roboter(n));
     j["robots"] = robots;
     j["feld_typ"] = gitter(G.feld_typ);
+    // The events that are booked, each with its kind, time, five parameters and note.
     json ev = json::array();
-    for (std::size_t e = 0; e < G.ev_text.size(); ++e)
-        if (G.ev_zeit[e] != kOutOfGame)
-            ev.push_back({{"nr", e}, {"zeit", G.ev_zeit[e]}, {"text", text(G.ev_text[e])}});
+    for (std::size_t e = 0; e < G.ev_text.size(); ++e) {
+        if (G.ev_zeit[e] == kOutOfGame) continue;
+        json wert = json::array();
+        for (std::size_t k = 1; k < G.ev_wert[e].size(); ++k)
+            wert.push_back(G.ev_wert[e][k]);
+        ev.push_back({{"nr", e},
+                      {"name", text(G.ev_name[e])},
+                      {"zeit", G.ev_zeit[e]},
+                      {"wert", wert},
+                      {"text", text(G.ev_text[e])}});
+    }
     j["events"] = ev;
+    j["rauch_bis"] = gitter(G.rauch_bis);
+    json schaden = json::array();
+    for (const auto& zeile : G.schaden_tab)
+        schaden.push_back(liste(zeile));
+    j["schaden_tab"] = schaden;
+    json arten = json::array();
+    for (const auto& art : G.schadenart)
+        arten.push_back(text(art));
+    j["schadenart"] = arten;
     return j.dump(1);
 }
 

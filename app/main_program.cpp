@@ -30,6 +30,8 @@ namespace tk {
 
 namespace {
 
+constexpr int kScenarioNichtLadbar = 4; // exit code
+
 struct StartFehler {
     std::string titel, text;
 };
@@ -96,7 +98,11 @@ void spielvorbereitung(const StartOptionen& o) {
             roboterauswahl();
         } while (setup_screen() != 0);
     } else {
-        scenario_laden();
+        // Until the title menu can offer another choice, a scenario that cannot be loaded
+        // ends the run after its message.
+        if (!scenario_laden())
+            programm_beenden(kScenarioNichtLadbar,
+                             "Scenario " + std::to_string(G.scenarionr) + " nicht ladbar");
         landschaft_laden(G.landnr);
     }
 

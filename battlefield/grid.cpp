@@ -111,10 +111,15 @@ int feld_frei(int n, int xfeld, int yfeld) {
         if (klasse == kWasser && G.kein_wasser[n] == 1) return kWarnungWasser;
         if (klasse == kWald && G.kein_wald[n] == 1) return kVerbotenWald;
     }
+    const int r = feld_roboter(n, xfeld, yfeld);
+    return r >= 0 ? r : kFeldFrei;
+}
+
+int feld_roboter(int n, int xfeld, int yfeld) {
     const int letzter = std::min(G.maxrobG, kRobotSlots - 1);
     for (int i = 0; i <= letzter; ++i)
         if (i != n && G.wf[i] == xfeld && G.sf[i] == yfeld) return i;
-    return kFeldFrei;
+    return -1;
 }
 
 void feld_nachbar_frei(int n, int xfeld, int yfeld) {

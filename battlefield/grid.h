@@ -42,6 +42,8 @@ int feld_nachbarfeld(int xfeld, int yfeld, int winkel, std::string_view modus, i
 // Whether robot n may occupy the field: -1 free, a robot number, or one of the codes above.
 // n = -1 asks for the field alone.
 int feld_frei(int n, int xfeld, int yfeld);
+// The robot other than n standing on the field (wrecks too), -1 when none.
+int feld_roboter(int n, int xfeld, int yfeld);
 // A random free neighbour for robot n.
 void feld_nachbar_frei(int n, int xfeld, int yfeld);
 // The field itself, a free neighbour, or the nearest free field found by a widening search;

@@ -16,6 +16,10 @@ constexpr int kElefant = 11;
 
 void zielausrichtung(int r, int ziel) {
     if (r < 0 || r >= kRobotSlots) return;
+    if (!G.zielblick[r]) {
+        G.zielblick[r] = true;
+        G.zielblick_a[r] = G.a[r];
+    }
     const int w = attack_schusswinkel("", r, ziel);
     if (G.haltung[r] == 0) {
         G.a[r] += w / 10;
@@ -37,6 +41,12 @@ void zielausrichtung(int r, int ziel) {
         G.a[r] += w / 2;
     }
     if (G.haltung[r] < 3) show().sound("movesoundNoDelay");
+}
+
+void zielausrichtung_ende(int r) {
+    if (r < 0 || r >= kRobotSlots || !G.zielblick[r]) return;
+    G.a[r] = G.zielblick_a[r];
+    G.zielblick[r] = false;
 }
 
 } // namespace tk

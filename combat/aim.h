@@ -2,7 +2,9 @@
 
 namespace tk {
 
-// Turns robot r toward its target ziel for the shot display; the caller restores G.a[r].
+// Turns robot r toward its target ziel for the shot display, remembering its real facing;
+// zielausrichtung_ende(r) turns it back.
 void zielausrichtung(int r, int ziel);
+void zielausrichtung_ende(int r);
 
 } // namespace tk

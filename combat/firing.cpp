@@ -207,11 +207,10 @@ int attack_schuss_wuerfeln(int n2, int p, int wurf) {
 int attack_schuss(int n2, bool mensch) {
     const int n = G.n;
     if (!robot_index(n) || !robot_index(n2)) return NEIN;
-    const int facing = G.a[n];
     zielausrichtung(n, n2);
     const int p = attack_schuss_vorbereiten(n2);
     const int ergebnis = attack_schuss_wuerfeln(n2, p, attack_wurf(mensch));
-    G.a[n] = facing;
+    zielausrichtung_ende(n);
     return ergebnis;
 }
 

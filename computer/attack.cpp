@@ -153,6 +153,7 @@ int cAttack(int ziel, int cAttack_anzahl, int limit) {
             attack_ausfuhren(treffer);
             attack_schuss_merken(G.n2, treffer);
             G.a[n] = blick;
+            zielausrichtung_ende(n);
             ++schuesse;
             --cAttack_anzahl;
         }

@@ -16,7 +16,7 @@ bool derevuzu_faellig() {
 }
 
 void derevuzu_angriff() {
-    log("proc Extras_ausfuhren " + G.extra);
+    log("Extras_ausfuhrenSTART");
     log("Extras_ausfuhren: E_Angriff");
     const int angreifer = G.ev_wert[G.ev_nrG][3];
     if (angreifer >= 0 && angreifer <= G.maxrobG && angreifer < kRobotSlots) {

@@ -43,7 +43,8 @@ bool gelaende_sperrt(int r, int x, int y) {
     hilf_feldinfo(x, y, -1);
     if (G.feld_name == "Steilklippen") return true;
     if (G.kein_berg[r] == 1 && G.feld_hoehe > 0) return true;
-    if (G.kein_wasser[r] == 1 && G.feld_name == "Wasser") return true;
+    // Terrain code 1 is water, or ice in a winter landscape: both are closed to such robots.
+    if (G.kein_wasser[r] == 1 && G.feld_typ[x][y] == kWasser) return true;
     if (G.kein_wald[r] == 1 && G.feld_name == "Wald") return true;
     return false;
 }

@@ -23,6 +23,17 @@ class Leser {
     std::size_t pos_ = 0;
 };
 
+// Takes robot n out of the game as destruction leaves it: never due again, lying, idle.
+void ausser_spiel(int n) {
+    G.zeit[n] = kOutOfGame;
+    G.haltung[n] = 0;
+    G.befehlmove[n].clear();
+    G.zeitmove[n] = 0;
+    G.ausfall[n] = 0;
+    G.tarnschirm[n] = 0;
+    G.spur_x[n] = G.spur_y[n] = 0;
+}
+
 } // namespace
 
 void katalog_lesen() {
@@ -124,17 +135,31 @@ int typ_von_name(std::string_view typname) {
     return typ;
 }
 
+Robotername robotername_zerlegen(std::string_view name) {
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    for (std::string_view endung : {kEndungSchrott, kEndungOhneCrew}) {
+        const std::string_view kern = endung.substr(0, endung.size() - 1); // without the blank
+        if (name.size() >= kern.size() && name.substr(name.size() - kern.size()) == kern)
+            return {std::string(name.substr(0, name.size() - kern.size())), std::string(endung)};
+    }
+    return {std::string(name), ""};
+}
+
 void roboter_fuellen(int n) {
     if (n < 0 || n >= kRobotSlots) return;
     G.weg_wf[n][0] = -1;
     G.weg_sf[n][0] = -1;
     G.zielrob[n] = -1;
     G.haltung[n] = 2;
-    const int t = typ_von_name(G.name[n]);
+    const Robotername rn = robotername_zerlegen(G.name[n]);
+    const int t = typ_von_name(rn.typ);
     if (t < 0) {
-        // A record without a known type has nothing to be filled from.
+        // A record without a known type has nothing to be filled from; an empty robot must not
+        // keep its side in the game.
         G.robart[n] = 0;
         log("roboter_fuellen: unbekannter Typ " + G.name[n]);
+        ausser_spiel(n);
         return;
     }
     G.robart[n] = t;
@@ -187,6 +212,14 @@ void roboter_fuellen(int n) {
         log("waffe$(n,w)=" + G.waffe[n][w]);
         G.wafpos_x[n][w] = zahl(G.typwafpos_x[t][w]);
         G.wafpos_y[n][w] = zahl(G.typwafpos_y[t][w]);
+    }
+    // The wreck of a robot destroyed before the scenario was saved stays a wreck.
+    if (rn.endung == kEndungSchrott) {
+        G.innenschaden[n] = 100;
+        ausser_spiel(n);
+    } else if (!rn.endung.empty()) {
+        G.system[n][6] = 0;
+        ausser_spiel(n);
     }
 }
 

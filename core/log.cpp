@@ -36,7 +36,8 @@ bool log_erstellen(const std::string& path) {
 void log(std::string_view text) {
     if (G.protokoll != -1) return;
     if (!G.logdatei) return;
-    if (G.logdatei->ok()) G.logdatei->write_line(nach_latin1(text));
+    // A failed entry is lost; the writer opens the file again for the next one.
+    G.logdatei->write_line(nach_latin1(text));
     if (!G.logdatei->ok()) G.fehlertext = "kann ER Datei nicht öffnen";
 }
 

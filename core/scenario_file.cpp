@@ -1,5 +1,6 @@
 #include "core/scenario_file.h"
 
+#include "core/catalogue.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/program_end.h"
@@ -13,9 +14,24 @@ namespace tk {
 
 namespace {
 
+// The facing robot r really has: during a shot display, the one before it turned to aim.
+int echte_ausrichtung(int r) {
+    return G.zielblick[r] ? G.zielblick_a[r] : G.a[r];
+}
+
 // Save numbers are searched past files "scenarioN.dat"; the game never writes those, so this
 // bound is only met when a folder is flooded with them.
 constexpr int kHoechsteNummer = 9999;
+
+// The name a robot is saved under: its catalogue type, and for a robot out of the game the
+// destruction ending too, so that it loads as the wreck it is.
+std::string gespeicherter_name(int i) {
+    Robotername rn = robotername_zerlegen(G.name[i]);
+    if (G.zeit[i] < kOutOfGame) return rn.typ;
+    if (typ_von_name(rn.typ) < 0) return G.name[i]; // no type: loads out of the game anyway
+    if (rn.endung.empty()) rn.endung = kEndungSchrott;
+    return rn.typ + rn.endung;
+}
 
 Scenario aktueller_scenario() {
     Scenario s;
@@ -25,7 +41,8 @@ Scenario aktueller_scenario() {
     s.mission_sf = G.mission_sf;
     s.maxrob = std::clamp(G.maxrobG, -1, kMaxRobots - 1);
     for (int i = 0; i <= s.maxrob; ++i)
-        s.roboter.push_back({G.name[i], G.a[i], G.wf[i], G.sf[i], G.comp[i], G.spieler[i]});
+        s.roboter.push_back({gespeicherter_name(i), ausrichtung_normal(echte_ausrichtung(i)),
+                             G.wf[i], G.sf[i], G.comp[i], G.spieler[i]});
     s.startgitter = G.zielmenugitter_startG;
     return s;
 }
@@ -86,26 +103,28 @@ void scenario_speichern() {
     show().box("Info: Scenario gespeichert", "/weiter/");
 }
 
-void scenario_laden() {
+bool scenario_laden() {
     const std::string datei = scenariodatei(G.scenarionr);
     log("scenario_laden " + datei);
     const auto bytes = platform::read_file(datei);
     if (!bytes) {
+        log("kann " + datei + " nicht laden");
         platform::message_box("TkTessarok kann Scenario nicht laden",
                               " Alle Dateien müssen im Verzeichniss " + scenarioordner() + "sein");
-        programm_beenden(1, "kann " + datei + " nicht laden");
+        return false;
     }
 
-    const ScenarioErgebnis e = scenario_lesen(zeilen_aus_bytes(*bytes), G.typname);
+    const ScenarioErgebnis e = scenario_lesen(zeilen_aus_bytes(*bytes));
     if (!e.ok) {
-        const std::string text =
-            datei + translate("(, Zeile |, line ) ") + std::to_string(e.zeile) + ": " + e.feld +
-            " = \"" + zeigbar(e.wert) + "\"" + translate("( ist ungültig| is not valid)");
+        const std::string text = datei + translate("(, Zeile|, line) ") + std::to_string(e.zeile) +
+                                 ": " + e.feld + " = \"" + zeigbar(e.wert) + "\"" +
+                                 translate("( ist ungültig| is not valid)");
         log(text);
         platform::message_box("TkTessarok kann Scenario nicht laden", text);
-        programm_beenden(1, text);
+        return false;
     }
     uebernehmen(e.scenario);
+    return true;
 }
 
 } // namespace tk

@@ -19,6 +19,17 @@ bool feld_gueltig(int wf, int sf) {
     return (wf == -1 && sf == -1) || (wf == -2 && sf == -2);
 }
 
+} // namespace
+
+int ausrichtung_normal(long long a) {
+    // Nearest multiple of 60 (half-way rounds up), within 0..300.
+    long long m = ((a % 360) + 360) % 360;
+    m = (m + 30) / 60 * 60;
+    return static_cast<int>(m % 360);
+}
+
+namespace {
+
 // Reads the lines one after another; past the end every line is empty.
 class Leser {
   public:
@@ -72,8 +83,7 @@ std::vector<std::string> scenario_zeilen(const Scenario& s) {
     return z;
 }
 
-ScenarioErgebnis scenario_lesen(const std::vector<std::string>& zeilen,
-                                std::span<const std::string> typnamen) {
+ScenarioErgebnis scenario_lesen(const std::vector<std::string>& zeilen) {
     Leser l(zeilen);
     Scenario s;
     s.landnr = l.zahl_lesen();
@@ -87,11 +97,10 @@ ScenarioErgebnis scenario_lesen(const std::vector<std::string>& zeilen,
     s.roboter.resize(static_cast<std::size_t>(s.maxrob + 1));
     for (auto& r : s.roboter) {
         l.text();
+        // Any name loads: one that is no living catalogue type (a wreck, an unknown type) gives
+        // a robot out of the game when the records are filled.
         r.name = l.text();
-        if (std::find(typnamen.begin(), typnamen.end(), r.name) == typnamen.end() || r.name.empty())
-            return abgelehnt(l, "name$");
-        r.a = l.zahl_lesen();
-        if (r.a < 0 || r.a > 300 || r.a % 60 != 0) return abgelehnt(l, "a");
+        r.a = ausrichtung_normal(l.zahl_lesen());
         r.wf = l.zahl_lesen();
         if (r.wf < -2 || r.wf >= kSpalten) return abgelehnt(l, "wf");
         r.sf = l.zahl_lesen();

@@ -38,11 +38,14 @@ struct ScenarioErgebnis {
 // The lines of a scenario file, without line ends.
 std::vector<std::string> scenario_zeilen(const Scenario& s);
 
-// Reads the lines; missing lines give empty texts and 0. Refuses maxrob outside -1..23, type
-// names not in typnamen, fields off the grid other than -1/-1 and -2/-2, facings other than
-// 0..300 in steps of 60, sides outside 0..3 and start grid entries other than -1..maxrob.
-ScenarioErgebnis scenario_lesen(const std::vector<std::string>& zeilen,
-                                std::span<const std::string> typnamen);
+// Reads the lines; missing lines give empty texts and 0. Refuses maxrob outside -1..23, fields
+// off the grid other than -1/-1 and -2/-2, sides outside 0..3 and start grid entries other than
+// -1..maxrob. Names are taken as they are (a wreck or an unknown type stays out of the game);
+// a facing is turned to the nearest multiple of 60.
+ScenarioErgebnis scenario_lesen(const std::vector<std::string>& zeilen);
+
+// A facing in degrees as a robot may stand: the nearest multiple of 60 within 0..300.
+int ausrichtung_normal(long long a);
 
 // Splits bytes into lines at LF, dropping a CR before it.
 std::vector<std::string> zeilen_aus_bytes(std::span<const std::uint8_t> bytes);

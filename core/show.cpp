@@ -1,6 +1,7 @@
 #include "core/show.h"
 
 #include "core/game_state.h"
+#include "core/log.h"
 #include "core/program_end.h"
 #include "platform/platform.h"
 
@@ -95,7 +96,15 @@ int Show::box(const std::string& /*text*/, const std::string& /*knoepfe*/) {
 void Show::game_menu(std::string_view /*ort*/) {}
 
 void Show::winner() {
+    gewinner_protokollieren();
     programm_beenden(0, G.gewinner >= 0 ? "winner" : "draw");
+}
+
+void gewinner_protokollieren() {
+    log("proc gewinner");
+    log("proc attack_totalschaden gewinner=" + std::to_string(G.gewinner));
+    log(G.gewinner >= 0 ? "Gewinner: Spieler " + std::to_string(G.gewinner + 1)
+                        : std::string("Unentschieden"));
 }
 
 int strecke_schritte(int x1, int y1, int x2, int y2, int tempo) {

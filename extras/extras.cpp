@@ -13,7 +13,7 @@
 namespace tk {
 
 void Extras_ausfuhren() {
-    log("proc Extras_ausfuhren " + G.extra);
+    log("Extras_ausfuhrenSTART");
     if (G.ev_nrG >= 0 && G.ev_nrG < kEventSlots) {
         // An orbit strike can only be booked by the extras still to come.
         ev_main(0, "EVENTLOSCHEN");

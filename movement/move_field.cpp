@@ -84,7 +84,7 @@ struct Animation {
 Animation animation_fuer(int n, const std::string& befehl) {
     const bool typ8 = G.robart[n] == 8;
     if (befehl == kRunning) return {"AnimationRun", typ8 ? 3 : 15};
-    if (befehl == kBump) return {"AnimationRun", 30};
+    if (befehl == kBump) return {"AnimationRun", typ8 ? 22 : 30};
     if (befehl == kJumpingShort) return {"AnimationJumpRocket", 8};
     return {"AnimationRun", typ8 ? 2 : 10};
 }
@@ -155,8 +155,14 @@ void bewegen_feld(int n, const std::string& befehl) {
     G.ziel_xpixel = feld_xpixel(tx, ty);
     G.ziel_ypixel = feld_ypixel(ty);
     G.movemarke = 1;
-    const int g = feld_frei(n, tx, ty);
-    const bool erlaubt = ziel_pruefen(n, g, befehl);
+    int g = feld_frei(n, tx, ty);
+    bool erlaubt = ziel_pruefen(n, g, befehl);
+    if (erlaubt && (g == kWarnungWasser || g == kWarnungKlippen)) {
+        // The terrain warning comes before the look for robots; one standing there is met all
+        // the same, or two ground robots would end on one field.
+        g = feld_roboter(n, tx, ty);
+        if (g >= 0) erlaubt = ziel_pruefen(n, g, befehl);
+    }
     G.ziel_xpixel = -1;
     G.movemarke = -1;
     if (!erlaubt) {

@@ -14,10 +14,12 @@ struct LineWriter::Impl {
     };
     std::unique_ptr<std::FILE, Closer> file;
     std::chrono::steady_clock::time_point flushed = std::chrono::steady_clock::now();
+    std::string path;
 };
 
 LineWriter::LineWriter(const std::string& path) : impl_(std::make_unique<Impl>()) {
-    impl_->file.reset(std::fopen(detail::native_path(path).c_str(), "wb"));
+    impl_->path = detail::native_path(path);
+    impl_->file.reset(std::fopen(impl_->path.c_str(), "wb"));
 }
 
 LineWriter::LineWriter() = default;
@@ -34,6 +36,9 @@ bool LineWriter::ok() const {
 }
 
 void LineWriter::write_line(std::string_view line) {
+    if (!impl_) return;
+    // After a failed write the file is opened again, at its end, for the next line.
+    if (!impl_->file) impl_->file.reset(std::fopen(impl_->path.c_str(), "ab"));
     if (!ok()) return;
     std::FILE* f = impl_->file.get();
     bool written =

@@ -230,6 +230,7 @@ class LineWriter {
     LineWriter& operator=(LineWriter&&) noexcept;
     ~LineWriter();
     bool ok() const;
+    // Appends the line; a writer whose last write failed first opens its file again at the end.
     void write_line(std::string_view line);
     void flush(); // everything written so far reaches the file now
 

@@ -51,10 +51,10 @@ void flugtext(std::string_view modus, std::string_view text) {
 
 void flugtexte_malen() {
     const long long jetzt = platform::elapsed_ms();
-    platform::drawing_font(platform::Font::Small9);
+    // White in the label font, like the robot labels they rise between.
+    platform::drawing_font(platform::Font::Small7);
     platform::drawing_mode(platform::Mode::Transparent);
     G.flugtext_takt = (G.flugtext_takt + 1) % 2;
-    const Rgb seite = text_seitenfarbe(Rgb{255, 169, 0});
     for (auto& f : G.flugtexte) {
         if (f.ablauf == 0) continue;
         if (f.ablauf < jetzt) {
@@ -66,7 +66,7 @@ void flugtexte_malen() {
             f.y += f.dy;
         }
         platform::draw_text(f.x + 1, f.y + 1, f.text, platform::rgb(0, 0, 0));
-        platform::draw_text(f.x, f.y, f.text, platform::rgb(seite.r, seite.g, seite.b));
+        platform::draw_text(f.x, f.y, f.text, platform::rgb(255, 255, 255));
     }
 }
 

@@ -102,7 +102,7 @@ void zeile_malen(const std::string& z, int x0, int y, int index, Color seite, bo
     } else if (beginnt_mit(z, "$Taste")) {
         const std::string t = z.substr(std::min<std::size_t>(7, z.size()));
         platform::box(x0, y, platform::text_width(t) + 4, 14, seite);
-        platform::draw_text(x0 + 2, y, t, rgb(0, 0, 0));
+        platform::draw_text(x0 + 2, y, t, hintergrund());
     } else {
         platform::draw_text(x0, y, z, seite);
     }

@@ -22,13 +22,6 @@ void text(int x, int y, const std::string& t, pf::Color vorn) {
     pf::draw_text(x, y, t, vorn);
 }
 
-// The waiting line of the tactical position search.
-const std::string& wartetext() {
-    // TODO: G.wartetext once the position search declares it.
-    static const std::string leer;
-    return leer;
-}
-
 } // namespace
 
 void rahmen::statuszeile_malen() {
@@ -64,8 +57,8 @@ void malen_textzeilen(int x, int y) {
         text(x, y, G.hinweistext + "   " + rest + " s", kWeiss);
     }
     if (!G.fehlertext.empty()) text(x, y + 20, G.fehlertext, pf::rgb(255, 0, 0));
-    if (const std::string& warte = wartetext(); !warte.empty())
-        text(200, 200, warte, pf::rgb(255, 0, 0));
+    // The waiting line of the tactical position search.
+    if (!G.wartetext.empty()) text(200, 200, G.wartetext, pf::rgb(255, 0, 0));
 
     const std::string& me = G.meG;
     if (G.eventanzeige == -2 && me != "statusMenu" && me != "attackvorgabeMenu" &&

@@ -53,16 +53,13 @@ bool status_zeigen() {
 } // namespace
 
 void gewinner() {
-    log("proc gewinner");
-    log("proc attack_totalschaden gewinner=" + std::to_string(G.gewinner));
+    gewinner_protokollieren();
     const std::string text =
         G.gewinner >= 0
             ? "(Spieler|Player) " + std::to_string(G.gewinner + 1) +
                   " (hat gewonnen|is the winner) !"
             : std::string("(Unentschieden, kein Roboter ist mehr im Spiel|Draw, no robot is left "
                           "in the game) !");
-    log(G.gewinner >= 0 ? "Gewinner: Spieler " + std::to_string(G.gewinner + 1)
-                        : std::string("Unentschieden"));
     show().box(text, "/(zeige Status|show Status)/");
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
         G.sichtbar[i] = -1;

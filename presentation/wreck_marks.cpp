@@ -19,7 +19,7 @@ void wrack_markieren(int r) {
                           platform::rgb(g, g, g));
     }
     for (int i = 0; i <= 500; ++i) {
-        const int x = zufall(30), y = zufall(30);
+        const int x = zufall(31), y = zufall(31);
         if (platform::point(x, y) == platform::rgb(0, 0, 0)) continue;
         const int f = zufall(40);
         platform::Color farbe = platform::rgb(0, 0, 0);

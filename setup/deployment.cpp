@@ -1,8 +1,13 @@
 #include "setup/deployment.h"
 
 #include "battlefield/grid.h"
+#include "combat/destruction.h"
+#include "combat/victory.h"
+#include "core/catalogue.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/show.h"
+#include "presentation/wreck_marks.h"
 
 #include <algorithm>
 
@@ -36,18 +41,43 @@ void zufaellig_platzieren(int j) {
     }
 }
 
-// A robot stored as removed by its own explosion is out of the game again.
-void als_explodiert(int j) {
+// Off the grid, where an exploded robot goes.
+void vom_feld(int j) {
     G.wf[j] = G.sf[j] = -2;
     G.xpixel[j] = -20;
     G.ypixel[j] = -50;
     G.haltung[j] = 0;
     G.zeit[j] = kOutOfGame;
+}
+
+// A robot stored as removed by its own explosion is out of the game again.
+void als_explodiert(int j) {
+    vom_feld(j);
     G.innenschaden[j] = 1000;
+}
+
+// A robot that was out of the game when the scenario was saved (filled as such from its name):
+// a wreck lies on its field, scratched if it was scrapped; one without a field, and a name of
+// no known type (nothing to show), stays off the grid.
+void als_wrack(int j) {
+    const Robotername rn = robotername_zerlegen(G.name[j]);
+    if (G.wf[j] == -2 && G.sf[j] == -2) {
+        als_explodiert(j);
+    } else if (im_feld(G.wf[j], G.sf[j]) && typ_von_name(rn.typ) >= 0) {
+        G.haltung[j] = 0;
+        rob_pixel_setzen(j);
+        if (rn.endung == kEndungSchrott) wrack_markieren(j);
+    } else {
+        vom_feld(j);
+    }
 }
 
 void aus_scenario(int letzter) {
     for (int j = 0; j <= letzter; ++j) {
+        if (G.zeit[j] >= kOutOfGame) {
+            als_wrack(j);
+            continue;
+        }
         G.haltung[j] = 2;
         if (G.wf[j] == -2 && G.sf[j] == -2) {
             als_explodiert(j);
@@ -67,6 +97,11 @@ void aufstellung() {
     const int letzter = std::min(G.maxrobG, kRobotSlots - 1);
     if (G.scenarionr >= 0) {
         aus_scenario(letzter);
+        // A scenario with fewer than two sides in the game (its robots wrecks or of no known
+        // type) is decided before the first turn.
+        gewinner_zaehlen();
+        if (G.gewinner != -2) show().winner();
+        G.gewinner = -1;
     } else {
         // Placeholder until the deployment menu exists: every robot of a new game is placed
         // at random, as in the "all random" choice.

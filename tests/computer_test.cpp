@@ -309,6 +309,19 @@ TEST_F(Wegsuche, TerrainBlocksOnlyRobotsWithoutTheAbility) {
     }
 }
 
+TEST_F(Wegsuche, IceIsClosedToRobotsThatMayNotEnterWater) {
+    G.landart = 2; // winter: terrain code 1 is ice
+    wand(6, kWasser);
+    such_weg(2, 10, 10, 10, "NODRAW", 0);
+    EXPECT_EQ(weg(0).back(), (std::pair{10, 10})) << "a robot that may enter water crosses ice";
+    G.kein_wasser[0] = 1;
+    such_weg(2, 10, 10, 10, "NODRAW", 0);
+    ASSERT_FALSE(weg(0).empty());
+    EXPECT_LT(weg(0).back().first, 6);
+    for (const auto& f : weg(0))
+        EXPECT_NE(G.feld_typ[f.first][f.second], kWasser);
+}
+
 TEST_F(Wegsuche, OwnRobotsBlockOnlyWithinTheFirstThreeSteps) {
     test::roboter(1, "Hawk", 0, kComputer, 4, 10); // friend in the gap, two steps away
     wand(4, kKlippen, 10);

@@ -1,6 +1,7 @@
 // The catalogue, robot records, the turn cycle and the time charge.
 #include "battlefield/grid.h"
 #include "core/catalogue.h"
+#include "app/dump_state.h"
 #include "core/events.h"
 #include "core/game_state.h"
 #include "core/number.h"
@@ -8,6 +9,7 @@
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace tk {
 namespace {
@@ -31,6 +33,28 @@ TEST(Zahl, ReadsLikeTheGameFiles) {
                           {"99999999999999", 2147483647}}) {
         EXPECT_EQ(zahl(f.text), f.wert) << f.text;
     }
+}
+
+TEST_F(Core, TheStateDumpHoldsEventsSmokeAndPendingShots) {
+    test::roboter(0, "Hawk", 0, 0, 5, 5);
+    ev_main(140, "ADD", "E_Angriff", "//Derevuzu", 1, 2, 3, 4, 5);
+    G.rauch_bis[7][9] = 230;
+    G.schaden_tab[2] = {1, 20, 3, -1, 300, 200, 40};
+    G.schadenart[2] = "explosion_klein";
+    const auto j = nlohmann::json::parse(zustand_json());
+    ASSERT_EQ(j["events"].size(), 1u);
+    const auto& e = j["events"][0];
+    EXPECT_EQ(e["name"], "E_Angriff");
+    EXPECT_EQ(e["zeit"], 140);
+    EXPECT_EQ(e["wert"], nlohmann::json({1, 2, 3, 4, 5}));
+    EXPECT_EQ(e["text"], "//Derevuzu");
+    ASSERT_EQ(j["rauch_bis"].size(), 35u);
+    EXPECT_EQ(j["rauch_bis"][7].size(), 27u);
+    EXPECT_EQ(j["rauch_bis"][7][9], 230);
+    EXPECT_EQ(j["rauch_bis"][0][0], -99);
+    ASSERT_EQ(j["schaden_tab"].size(), 6u);
+    EXPECT_EQ(j["schaden_tab"][2], nlohmann::json({1, 20, 3, -1, 300, 200, 40}));
+    EXPECT_EQ(j["schadenart"][2], "explosion_klein");
 }
 
 TEST_F(Core, CatalogueReadsEveryTypeInOrder) {

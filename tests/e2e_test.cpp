@@ -1,5 +1,10 @@
 // The real program, headless with the virtual clock, from start to end.
+#include "combat/destruction.h"
+#include "core/game_state.h"
+#include "core/scenario_file.h"
 #include "tests/e2e_support.h"
+#include "tests/test_support.h"
+#include "ui/command_menu.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -213,9 +218,76 @@ TEST(EndToEnd, BadStartsEndWithAMessageAndAnErrorCode) {
     // A data folder that does not exist: the log cannot be created.
     EXPECT_NE(spiel_starten({"--headless", "--fast", "--data", d + "missing/", "--scenario", "0"}),
               0);
-    // A scenario naming a robot type that does not exist.
+    // A scenario with a field off the grid: refused, naming the file, the line and the value.
+    scenario_schreiben(d, 1, {{"Hawk", 0, 4, 8, -100, 0}, {"BlackBird", 180, 40, 16, -100, 1}});
+    EXPECT_EQ(
+        spiel_starten({"--headless", "--fast", "--lang", "en", "--data", d, "--scenario", "1"}), 4);
+    const auto log = zeilen(datei_lesen(d + "TkTessarok_LOG.txt"));
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        d + "scenarios/scenario1.txt, line 17: wf = \"40\" is not valid"),
+              log.end());
+}
+
+TEST(EndToEnd, AnUnknownTypeStaysOutOfTheGameAndTheOtherSideWins) {
+    const std::string d = datenordner_mit_landschaft();
     scenario_schreiben(d, 1, {{"Hawk", 0, 4, 8, -100, 0}, {"Tin Can", 180, 30, 16, -100, 1}});
-    EXPECT_NE(spiel_starten({"--headless", "--fast", "--data", d, "--scenario", "1"}), 0);
+    const std::string dump = d + "s.json";
+    ASSERT_EQ(spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario", "1",
+                             "--dump-state", dump}),
+              0);
+    const json z = zustand(dump);
+    EXPECT_EQ(z["gewinner"], 0);
+    EXPECT_EQ(z["robots"][1]["zeit"], 99999);
+    EXPECT_EQ(z["robots"][1]["wf"], -2) << "nothing to show, so off the grid";
+    EXPECT_EQ(z["robots"][0]["zeit"], 0) << "decided before the first turn";
+}
+
+// A battle saved while a robot was turned toward its target for an aimed shot, and after
+// robots were destroyed, starts again from the file and plays on.
+TEST(EndToEnd, ASavedBattleWithAnAimAndWrecksLoadsAndPlaysOn) {
+    const std::string d = datenordner_mit_landschaft();
+    neue_schlacht();
+    G.mainpfadG = d;
+    roboter(0, "Hawk", 0, kComputer, 3, 4);
+    roboter(1, "BlackBird", 1, kComputer, 30, 16);
+    roboter(2, "Tubs", 0, kComputer, 5, 20);
+    roboter(3, "DozoVir", 1, kComputer, 28, 8);
+    G.a[0] = 300;
+    G.innenschaden[2] = 100;
+    G.system[3][6] = 0;
+    for (int r : {2, 3}) {
+        G.zielG = r;
+        attack_totalschaden();
+    }
+    zielausrichtung(0, 1);
+    ASSERT_NE(G.a[0] % 60, 0) << "the aim turns the Hawk by an odd angle";
+    scenario_speichern();
+    ASSERT_TRUE(std::filesystem::exists(d + "scenarios/scenario0.txt"));
+
+    const std::string dump = d + "s.json";
+    ASSERT_EQ(spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario", "0",
+                             "--max-clock", "30", "--dump-state", dump}),
+              0);
+    const json z = zustand(dump);
+    EXPECT_EQ(z["zeitnowG"], 30);
+    EXPECT_EQ(z["gewinner"], -1) << "both sides still have a robot";
+    for (int i : {0, 1}) {
+        const json& r = z["robots"][i];
+        EXPECT_LT(r["zeit"], 99999) << i;
+        EXPECT_GT(r["zeit"], 0) << i << " never acted";
+        EXPECT_EQ(r["a"].get<int>() % 60, 0) << i;
+    }
+    const json& tubs = z["robots"][2];
+    EXPECT_EQ(tubs["name"], "Tubs-Schrott ");
+    EXPECT_EQ(tubs["zeit"], 99999);
+    EXPECT_EQ(tubs["haltung"], 0);
+    EXPECT_EQ(tubs["wf"], 5);
+    EXPECT_EQ(tubs["sf"], 20);
+    EXPECT_GE(tubs["innenschaden"], 100);
+    const json& dozo = z["robots"][3];
+    EXPECT_EQ(dozo["name"], "DozoVir-kein ZorozEvizu ");
+    EXPECT_EQ(dozo["zeit"], 99999);
+    EXPECT_EQ(dozo["system"][6], 0);
 }
 
 } // namespace

@@ -407,6 +407,36 @@ TEST_F(Bewegung, WithoutAPushTheMoverBumpsAndReturns) {
     }
 }
 
+TEST_F(Bewegung, ARobotOnAWarnedFieldIsMetAsOnAnyOther) {
+    // Water for a robot that may not enter it, and cliffs for anyone: the move goes on after
+    // the warning, and the robot standing there is pushed or bumped, never shared.
+    struct Fall {
+        const char* typ;
+        int klasse;
+        int gewicht_mover; // 1000 pushes a weightless robot, 0 never pushes
+        std::pair<int, int> mover_ziel, anderer_ziel;
+    } faelle[] = {
+        {"GUN 016", kWasser, 0, {10, 10}, {11, 10}},
+        {"Hawk", kKlippen, 0, {10, 10}, {11, 10}},
+        {"Hawk", kKlippen, 1000, {11, 10}, {12, 10}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.typ) + " onto terrain " + std::to_string(f.klasse));
+        test::roboter(0, f.typ, 0, kComputer, 10, 10);
+        test::roboter(1, "Hawk", 1, kComputer, 11, 10);
+        gelaende(11, 10, f.klasse);
+        G.standfest[0] = G.standfest[1] = 1;
+        G.unschiebbar[1] = 0;
+        G.gewicht[0] = f.gewicht_mover;
+        G.gewicht[1] = 0;
+        ausfuehren(0, kWalking);
+        EXPECT_EQ(feld(0), f.mover_ziel);
+        EXPECT_EQ(feld(1), f.anderer_ziel);
+        EXPECT_NE(feld(0), feld(1));
+        gelaende(11, 10, kEbene);
+    }
+}
+
 TEST_F(Bewegung, CollisionMakesBothRobotsRollForAStagger) {
     struct Fall {
         int standfest_mover, standfest_anderer;

@@ -9,6 +9,7 @@
 
 #include <png.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <vector>
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 namespace p = tk::platform;
@@ -619,6 +621,32 @@ TEST_F(Platform, LineWriterReachesTheDiskWhenFlushedClosedOrAfterFiftyMs) {
     nowhere.write_line("lost"); // harmless
     nowhere.flush();
     EXPECT_FALSE(p::LineWriter().ok());
+}
+
+TEST_F(Platform, LineWriterOpensItsFileAgainAfterAFailedWrite) {
+    p::LineWriter log(path("log.txt"));
+    log.write_line("first");
+    // A file size limit makes the next write fail (no signal: the write only reports it).
+    const auto alt_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    rlimit eng = alt;
+    eng.rlim_cur = 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    log.write_line("this line does not fit");
+    log.flush(); // lines are buffered: the write fails when they go to the disk
+    const bool nach_fehler = log.ok();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &alt), 0);
+    std::signal(SIGXFSZ, alt_signal);
+    EXPECT_FALSE(nach_fehler);
+
+    // The next entry opens the file again and lands at its end.
+    log.write_line("third");
+    log.flush();
+    EXPECT_TRUE(log.ok());
+    const std::string inhalt = bytes_of(path("log.txt"));
+    EXPECT_EQ(inhalt.substr(0, 7), "first\r\n");
+    EXPECT_EQ(inhalt.substr(inhalt.size() - 7), "third\r\n");
 }
 
 TEST_F(Platform, FilesAndFolders) {

@@ -232,6 +232,25 @@ TEST(Textzeilen, HintEndsWithTheRunningTenSecondCycle) {
     EXPECT_EQ(G.hinweistext, "");
 }
 
+TEST(Textzeilen, TheWaitingLineIsDrawnWhileItIsSet) {
+    test::neue_partie();
+    const auto rot_bei_200 = [] {
+        auto schirm = pf::DrawingScope::screen();
+        pf::clear(pf::rgb(0, 0, 0));
+        malen_textzeilen(10, 10);
+        int rot = 0;
+        for (int x = 200; x < 400; ++x)
+            for (int y = 200; y < 215; ++y)
+                rot += pf::point(x, y) == pf::rgb(255, 0, 0);
+        return rot;
+    };
+    EXPECT_EQ(rot_bei_200(), 0);
+    G.wartetext = "- warte - suche positionen für NR:3 Zeit:2";
+    EXPECT_GT(rot_bei_200(), 20);
+    G.wartetext.clear();
+    EXPECT_EQ(rot_bei_200(), 0);
+}
+
 // ---------------------------------------------------------------- status panel
 
 bool region_hat(int x0, int y0, int w, int h, pf::Color c) {

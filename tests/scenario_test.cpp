@@ -1,6 +1,8 @@
 // Scenario files, starting a battle from one, and deployment of a loaded scenario.
 
 #include "battlefield/grid.h"
+#include "combat/destruction.h"
+#include "core/catalogue.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/scenario_file.h"
@@ -9,6 +11,7 @@
 #include "platform/platform.h"
 #include "setup/deployment.h"
 #include "tests/test_support.h"
+#include "ui/command_menu.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -54,7 +57,7 @@ class ScenarioTest : public ::testing::Test {
         return platform::read_lines(scenariodatei(nr)).value_or(std::vector<std::string>{});
     }
     ScenarioErgebnis lesen(const std::vector<std::string>& zeilen) {
-        return scenario_lesen(zeilen, G.typname);
+        return scenario_lesen(zeilen);
     }
 };
 
@@ -166,8 +169,8 @@ TEST_F(ScenarioTest, ShortFilesReadAsFarAsTheyGo) {
         bool ok;
         int landnr;
     } faelle[] = {
-        // Robot 0 is announced by the missing line 6 and has an empty name.
-        {"one line", {"5"}, false, 0},
+        // Robot 0 is announced by the missing line 6; its empty name keeps it out of the game.
+        {"one line", {"5"}, true, 5},
         // The missing grid reads as robot 0, which does not exist.
         {"no robots, no grid", {"7", "x", "", "", "", "-1"}, false, 0},
         {"one robot, no grid",
@@ -219,11 +222,6 @@ TEST_F(ScenarioTest, RefusesValuesThatIndexNoTable) {
         {6, "24", "maxrobG"},
         {6, "-2", "maxrobG"},
         {6, "99999999999", "maxrobG"},
-        {8, "Dozovir", "name$"},
-        {8, "", "name$"},
-        {8, "$GDozoVir", "name$"},
-        {9, "90", "a"},
-        {9, "-60", "a"},
         {10, "35", "wf"},
         {10, "-3", "wf"},
         {11, "27", "sf"},
@@ -231,7 +229,6 @@ TEST_F(ScenarioTest, RefusesValuesThatIndexNoTable) {
         {11, "-2", "sf"},
         {13, "4", "spieler"},
         {13, "-1", "spieler"},
-        {15, "Dozo Vir", "name$"},
         {22, "-2", "zielmenugitter_startG"},
         {44, "2", "zielmenugitter_startG"},
     };
@@ -254,24 +251,175 @@ TEST_F(ScenarioTest, RefusesValuesThatIndexNoTable) {
     }
 }
 
-TEST_F(ScenarioTest, MissingOrRefusedFileEndsTheProgram) {
+TEST_F(ScenarioTest, MissingOrRefusedFileIsNamedAndChangesNothing) {
+    G.englisch = -1;
     G.scenarionr = 4;
-    EXPECT_THROW(scenario_laden(), ProgrammEnde);
+    EXPECT_FALSE(scenario_laden());
+    EXPECT_TRUE(im_log("kann " + scenariodatei(4) + " nicht laden"));
 
     auto z = gute_datei();
     z[5] = "40";
     ASSERT_TRUE(platform::write_lines(scenariodatei(4), z));
     const int vorher = G.maxrobG;
-    try {
-        scenario_laden();
-        FAIL() << "a refused file must end the program";
-    } catch (const ProgrammEnde& e) {
-        EXPECT_NE(e.code, 0);
-        EXPECT_NE(e.grund.find("scenario4.txt"), std::string::npos) << e.grund;
-        EXPECT_NE(e.grund.find("6"), std::string::npos) << e.grund;
-        EXPECT_NE(e.grund.find("40"), std::string::npos) << e.grund;
-    }
+    EXPECT_FALSE(scenario_laden());
     EXPECT_EQ(G.maxrobG, vorher); // nothing taken over
+    // The message names the file, the line and the value.
+    EXPECT_TRUE(im_log(scenariodatei(4) + ", line 6: maxrobG = \"40\" is not valid"));
+}
+
+TEST_F(ScenarioTest, NamesLoadAsTheyAreAndFacingsTurnToTheNearestSixty) {
+    // Wrecks and unknown types load (and stay out of the game when the records are filled);
+    // a facing saved in the middle of a turn loads as the nearest one a robot can have.
+    for (const char* name : {"Hawk-Schrott ", "DozoVir-kein ZorozEvizu ", "Tin Can", ""}) {
+        auto z = gute_datei();
+        z[7] = name;
+        const auto e = lesen(z);
+        ASSERT_TRUE(e.ok) << name;
+        EXPECT_EQ(e.scenario.roboter[0].name, name);
+    }
+    const std::pair<const char*, int> faelle[] = {
+        {"0", 0},   {"60", 60},  {"300", 300}, {"29", 0},     {"30", 60},
+        {"45", 60}, {"90", 120}, {"330", 0},   {"359", 0},    {"-60", 300},
+        {"-1", 0},  {"720", 0},  {"405", 60},  {"-400", 300}, {"abc", 0},
+    };
+    for (const auto& [text, a] : faelle) {
+        auto z = gute_datei();
+        z[8] = text;
+        const auto e = lesen(z);
+        ASSERT_TRUE(e.ok) << text;
+        EXPECT_EQ(e.scenario.roboter[0].a, a) << text;
+    }
+}
+
+TEST_F(ScenarioTest, WrecksAndUnknownTypesStayOutOfTheGame) {
+    struct Fall {
+        const char* name;
+        bool im_spiel;
+        int innenschaden, crew; // as filled
+    } faelle[] = {
+        {"Hawk", true, 0, 2},
+        {"Hawk-Schrott ", false, 100, 2},
+        {"Hawk-Schrott", false, 100, 2},
+        {"Hawk-kein ZorozEvizu ", false, 0, 0},
+        {"Tin Can", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::neue_partie();
+        G.name[0] = f.name;
+        G.maxrobG = 0;
+        roboter_fuellen(0);
+        EXPECT_EQ(G.zeit[0] < kOutOfGame, f.im_spiel);
+        EXPECT_EQ(G.innenschaden[0], f.innenschaden);
+        EXPECT_EQ(G.system[0][6], f.crew);
+        if (!f.im_spiel) {
+            EXPECT_EQ(G.haltung[0], 0);
+        }
+        // A wreck keeps the armour of its type for the status display.
+        const bool hawk = std::string(f.name).rfind("Hawk", 0) == 0;
+        EXPECT_EQ(G.zonemax[0][3] > 0, hawk);
+    }
+}
+
+TEST_F(ScenarioTest, ASavedBattleWithWrecksLoadsThemWhereTheyLay) {
+    const std::string ordner = G.mainpfadG;
+    test::roboter(0, "DozoVir", 0, test::kComputer, 12, 7);
+    test::roboter(1, "Hawk", 1, test::kComputer, 13, 8);
+    test::roboter(2, "Tubs", 0, test::kComputer, 3, 3);        // scrapped
+    test::roboter(3, "Hammer", 1, test::kComputer, 20, 20);    // no crew left
+    test::roboter(4, "AirViper", 1, test::kComputer, -2, -2);  // blown up
+    test::roboter(5, "BlackBird", 1, test::kComputer, -1, -1); // never placed
+    G.innenschaden[2] = 100;
+    G.system[3][6] = 0;
+    for (int r : {2, 3}) {
+        G.zielG = r;
+        attack_totalschaden();
+    }
+    G.name[4] += "-Schrott ";
+    G.zeit[4] = kOutOfGame;
+    G.innenschaden[4] = 1000;
+    G.zeit[5] = kOutOfGame;
+    ASSERT_EQ(G.gewinner, -2);
+    scenario_speichern();
+    const auto z = datei_zeilen(0);
+    ASSERT_EQ(z.size(), 6u + 7 * 6 + 1 + 24);
+    const char* namen[] = {"DozoVir",           "Hawk",
+                           "Tubs-Schrott ",     "Hammer-kein ZorozEvizu ",
+                           "AirViper-Schrott ", "BlackBird-Schrott "};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(z[7 + 7 * i], namen[i]) << i;
+
+    test::neue_partie();
+    G.mainpfadG = ordner;
+    G.scenarionr = 0;
+    ASSERT_TRUE(scenario_laden());
+    roboter_fuellen();
+    aufstellung();
+    for (int i : {0, 1}) {
+        EXPECT_LT(G.zeit[i], kOutOfGame) << i;
+        EXPECT_EQ(G.haltung[i], 2) << i;
+    }
+    // The wrecks lie on their fields, and those fields stay taken.
+    for (int i : {2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(G.zeit[i], kOutOfGame);
+        EXPECT_EQ(G.haltung[i], 0);
+        EXPECT_EQ(G.xpixel[i], feld_xpixel(G.wf[i], G.sf[i]));
+        EXPECT_EQ(feld_frei(-1, G.wf[i], G.sf[i]), i);
+    }
+    EXPECT_EQ(std::make_pair(G.wf[2], G.sf[2]), std::make_pair(3, 3));
+    EXPECT_EQ(G.innenschaden[2], 100);
+    EXPECT_EQ(G.system[3][6], 0);
+    for (int i : {4, 5}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(G.zeit[i], kOutOfGame);
+        EXPECT_EQ(G.wf[i], -2);
+        EXPECT_EQ(G.xpixel[i], -20);
+    }
+    EXPECT_EQ(G.innenschaden[4], 1000);
+}
+
+TEST_F(ScenarioTest, ASavedAimedShotKeepsTheRealFacing) {
+    test::roboter(0, "Hawk", 0, test::kComputer, 10, 10);
+    test::roboter(1, "Hammer", 1, test::kComputer, 12, 8);
+    test::roboter(2, "Elefant", 1, test::kComputer, 10, 14);
+    G.a[0] = 0;
+    G.a[2] = 60;
+    // Both aim, turned toward their targets only for the shot display.
+    zielausrichtung(0, 1);
+    zielausrichtung(2, 0);
+    ASSERT_NE(G.a[0], 0);
+    ASSERT_NE(G.a[2], 60);
+    scenario_speichern();
+    const auto z = datei_zeilen(0);
+    EXPECT_EQ(z[8], "0");
+    EXPECT_EQ(z[8 + 14], "60");
+    // The shot ends: the robots face where they did.
+    zielausrichtung_ende(0);
+    zielausrichtung_ende(2);
+    EXPECT_EQ(G.a[0], 0);
+    EXPECT_EQ(G.a[2], 60);
+    // A jolt of a bump is not a facing either.
+    G.a[0] = 60 + 14;
+    scenario_speichern();
+    EXPECT_EQ(datei_zeilen(0)[8], "60");
+}
+
+TEST_F(ScenarioTest, AScenarioWithOneSideLeftIsDecidedBeforeTheFirstTurn) {
+    test::roboter(0, "Hawk", 0, test::kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, test::kComputer, 12, 10);
+    G.name[1] = "Tin Can";
+    roboter_fuellen();
+    G.scenarionr = 0;
+    try {
+        aufstellung();
+        FAIL() << "side 0 alone must win at once";
+    } catch (const ProgrammEnde& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+    EXPECT_EQ(G.gewinner, 0);
+    EXPECT_TRUE(im_log("Gewinner: Spieler 1"));
 }
 
 TEST(ScenarioZeilen, SplitsAtLfAndDropsCr) {

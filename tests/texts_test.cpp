@@ -1,12 +1,22 @@
 // Two-language texts, the line buffers and the modal boxes.
+#include "battlefield/grid.h"
 #include "core/game_state.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
 #include "presentation/dialog_draw.h"
 #include "presentation/floating_texts.h"
+#include "presentation/message_window.h"
 #include "tests/test_support.h"
 #include "ui/texts.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tk::platform::detail {
+void script_press_key(Key k, bool down);
+}
 
 namespace tk {
 namespace {
@@ -116,6 +126,85 @@ TEST_F(Texts, FloatingTextsRingAndExpire) {
     flugtexte_malen();
     for (const auto& f : G.flugtexte)
         EXPECT_EQ(f.ablauf, 0);
+}
+
+// The smallest box holding every pixel of colour c in the window.
+struct Rahmen {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    int breite() const { return x1 - x0 + 1; }
+};
+Rahmen umriss(int x, int y, int w, int h, platform::Color c) {
+    Rahmen r;
+    for (int i = x; i < x + w; ++i)
+        for (int j = y; j < y + h; ++j)
+            if (platform::point(i, j) == c) {
+                r.x0 = std::min(r.x0, i), r.y0 = std::min(r.y0, j);
+                r.x1 = std::max(r.x1, i), r.y1 = std::max(r.y1, j);
+            }
+    return r;
+}
+
+TEST_F(Texts, FloatingTextsAreWhiteInTheLabelFont) {
+    test::roboter(0, "Hawk", 0, 0, 10, 10); // side 0: red
+    G.zielG = 0;
+    const std::string t = "WWWWWWWWWW";
+    flugtext("", t);
+    auto bild = platform::DrawingScope::screen();
+    platform::clear(platform::rgb(0, 0, 0));
+    flugtexte_malen();
+    const auto& f = G.flugtexte[0];
+    const Rahmen weiss = umriss(f.x - 5, f.y - 5, 200, 30, platform::rgb(255, 255, 255));
+    ASSERT_GT(weiss.x1, 0) << "no white text";
+    const Rgb seite = G.spielerfarbe[0];
+    EXPECT_LT(umriss(f.x - 5, f.y - 5, 200, 30, platform::rgb(seite.r, seite.g, seite.b)).x1, 0);
+    platform::drawing_font(platform::Font::Small7);
+    const int klein = platform::text_width(t);
+    platform::drawing_font(platform::Font::Small9);
+    const int normal = platform::text_width(t);
+    ASSERT_NE(klein, normal);
+    EXPECT_LT(std::abs(weiss.breite() - klein), std::abs(weiss.breite() - normal))
+        << weiss.breite() << " wide: label font " << klein << ", normal " << normal;
+}
+
+TEST_F(Texts, AKeyPromptIsWrittenInTheBackgroundColourOnTheSideColour) {
+    test::roboter(0, "Hawk", 0, 0, 10, 10);
+    G.n = 0;
+    G.meG = "";
+    meldung("cls");
+    meldung("print", "$Taste  press Key ");
+    auto bild = platform::DrawingScope::screen();
+    platform::clear(platform::rgb(0, 0, 0));
+    meldungsfenster_malen();
+    const Rgb h = G.hintergrundfarbe;
+    const Rgb s = G.spielerfarbe[0];
+    const int y0 = spielfeld_unten + 5;
+    const Rahmen box = umriss(31, y0, 200, 15, platform::rgb(s.r, s.g, s.b));
+    ASSERT_GT(box.breite(), 20) << "the side box";
+    const Rahmen text =
+        umriss(box.x0, box.y0, box.breite(), box.y1 - box.y0 + 1, platform::rgb(h.r, h.g, h.b));
+    EXPECT_GT(text.breite(), 10) << "the text in the background colour";
+    EXPECT_LT(umriss(box.x0, box.y0, box.breite(), box.y1 - box.y0 + 1, platform::rgb(0, 0, 0)).x1,
+              0)
+        << "no black text on the box";
+}
+
+TEST_F(Texts, LeftAltAndF4EndTheProgramFromABoxOrAList) {
+    const auto halten = [](bool unten) {
+        platform::detail::script_press_key(platform::Key::LeftAlt, unten);
+        platform::detail::script_press_key(platform::Key::F4, unten);
+    };
+    halten(true);
+    EXPECT_THROW(box_fragen("Frage", "/ja/nein/"), ProgrammEnde);
+    halten(true);
+    G.liste[0][0] = "Liste";
+    G.liste[0][1] = "eins";
+    G.listenzeilen = 1;
+    G.listenbreite = 300;
+    EXPECT_THROW(liste_warten(), ProgrammEnde);
+    halten(false);
+    platform::examine_keyboard();
+    G.boxtext.clear();
+    EXPECT_EQ(box_fragen("Frage", "/ja/nein/"), 0) << "without the keys the box waits as usual";
 }
 
 TEST_F(Texts, MessageBoxWithThreeButtonsIs162High) {

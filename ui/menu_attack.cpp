@@ -203,7 +203,6 @@ std::string next_waffe_wahl() {
 bool attackvorgabe_aufbau() {
     const int r = G.n;
     const int ziel = G.n2;
-    G.gemerkte_ausrichtung = G.a[r];
     zielausrichtung(r, ziel);
 
     int p = attack_trefferchance(r, ziel);
@@ -284,7 +283,7 @@ std::string attackvorgabe_wahl() {
         attack_ausfuhren(-1);
         attack_schuss_merken(ziel, -1);
     }
-    G.a[r] = G.gemerkte_ausrichtung;
+    zielausrichtung_ende(r);
     return "NextWaffeMenu";
 }
 

@@ -26,6 +26,8 @@ void eingaben_lesen() {
     G.mausl = platform::mouse_button(1) ? 1 : 0;
     G.mausr = platform::mouse_button(2) ? 1 : 0;
     if (platform::quit_requested()) programm_beenden(0, "window closed");
+    if (platform::key_pushed(platform::Key::LeftAlt) && platform::key_pushed(platform::Key::F4))
+        programm_beenden(0, "Alt+F4");
 }
 
 void warten_bis_losgelassen() {

@@ -3,6 +3,8 @@
 
 #include "core/state_core.h"
 
+#include <string>
+
 namespace tk {
 
 struct ComputerState {
@@ -15,6 +17,8 @@ struct ComputerState {
 
     // Landing field chosen by the jump decision for the speed jump.
     int sprung_wf = -1, sprung_sf = -1;
+    // The waiting line the tactical position search shows while it runs; empty = none.
+    std::string wartetext;
 
     // Stall watch: the clock of the last action that changed the battle (see stall_check.h).
     int letzte_tat_uhr = -10;

@@ -17,12 +17,15 @@ struct MenuState {
     std::string taste;              // last key word of the command menu
     int zielfeld_wf = -1, zielfeld_sf = -1; // field clicked in the target menu
     std::string mauszeiger;                 // hint drawn at the mouse pointer
-    int gemerkte_ausrichtung = 0;           // facing before the robot turned toward its target
-    int schuss_chance = 0;                  // hit chance of the shot being aimed, capped at 95
-    std::string schuss_zeile;               // the aiming line, repeated with the roll
-    int taste_ohne_panel = 0;               // 1 = the next key prompt stays out of the robot panel
-    std::string mogelwort;                  // cheat word for the next chance roll, used once
-    int bildschirmfoto = 0;                 // 1 = save a screenshot at the next drawing
+    // Per robot: turned toward its target for the shot display, and its real facing, which a
+    // scenario saved in the meantime stores.
+    PerRobot<bool> zielblick{};
+    PerRobot<int> zielblick_a{};
+    int schuss_chance = 0;    // hit chance of the shot being aimed, capped at 95
+    std::string schuss_zeile; // the aiming line, repeated with the roll
+    int taste_ohne_panel = 0; // 1 = the next key prompt stays out of the robot panel
+    std::string mogelwort;    // cheat word for the next chance roll, used once
+    int bildschirmfoto = 0;   // 1 = save a screenshot at the next drawing
 };
 
 } // namespace tk
