@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -247,7 +249,27 @@ int run_program(const std::string& path, const std::vector<std::string>& args,
 // ---------------------------------------------------------------- clock and random numbers
 long long elapsed_ms();    // the platform clock (virtual under --fast)
 void delay(int ms);        // waits through the platform clock
-int random(int max);       // rules: 0..max inclusive
+int random(int max);       // rules: 0..max inclusive, from the dice set below
+// The rules' dice. Without any set, random() draws from the seeded generator (--seed); a test
+// sets its own to say "the next roll is 31" instead of searching for a seed that rolls it.
+class Dice {
+  public:
+    virtual ~Dice() = default;
+    virtual int roll(int max) = 0; // 0..max; random() clamps what it gets
+};
+void set_dice(Dice* dice); // nullptr: the seeded generator again
+// Dice that roll the given numbers first, then go on with the seeded generator. Unset again
+// when destroyed.
+class SetDice : public Dice {
+  public:
+    SetDice(std::initializer_list<int> rolls = {});
+    ~SetDice() override;
+    void next(int roll);
+    int roll(int max) override;
+
+  private:
+    std::deque<int> rolls_;
+};
 int random_looks(int max); // looks: 0..max inclusive, never touches the rules' generator
 void seed_random(std::uint32_t seed);
 

@@ -2,6 +2,7 @@
 // uses only the looks' generator, so it never changes the course of a battle.
 #include "platform/internal.h"
 
+#include <algorithm>
 #include <random>
 
 namespace tk::platform {
@@ -9,6 +10,7 @@ namespace {
 
 std::mt19937 g_rules;
 std::mt19937 g_looks;
+Dice* g_dice = nullptr; // a test's dice instead of the seeded generator
 
 // 0..max inclusive from one 32-bit draw, by multiplication instead of a library
 // distribution, so every standard library gives the same numbers.
@@ -30,7 +32,29 @@ void seed_generators(std::uint32_t seed) {
 } // namespace detail
 
 int random(int max) {
+    if (g_dice != nullptr) return std::clamp(g_dice->roll(max), 0, std::max(max, 0));
     return draw(g_rules, max);
+}
+
+void set_dice(Dice* dice) {
+    g_dice = dice;
+}
+
+SetDice::SetDice(std::initializer_list<int> rolls) : rolls_(rolls) {}
+
+SetDice::~SetDice() {
+    if (g_dice == this) g_dice = nullptr;
+}
+
+void SetDice::next(int roll) {
+    rolls_.push_back(roll);
+}
+
+int SetDice::roll(int max) {
+    if (rolls_.empty()) return draw(g_rules, max);
+    const int r = rolls_.front();
+    rolls_.pop_front();
+    return r;
 }
 int random_looks(int max) {
     return draw(g_looks, max);

@@ -295,6 +295,25 @@ TEST_F(Bewegung, RunningOntoCliffsFallsAndTakesTheDamage) {
     EXPECT_EQ(G.zielG, -1);
 }
 
+// A roll happens when it is at most the chance: the dice say the next roll, no seed search.
+TEST_F(Bewegung, ARollHappensUpToItsChance) {
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    struct Fall {
+        int wuerfel; // Random(99): the roll shown is one more
+        int ergebnis;
+    };
+    for (const Fall f : {Fall{29, -1}, Fall{30, -1}, Fall{31, 0}, Fall{99, 0}, Fall{0, -1}}) {
+        platform::SetDice wuerfel{f.wuerfel};
+        platform::set_dice(&wuerfel);
+        EXPECT_EQ(test_fallen_usw(0, "hitzetest", "overheated", 31), f.ergebnis) << f.wuerfel;
+    }
+    // Unset when the dice go: the seeded generator rolls again.
+    platform::seed_random(7);
+    const int a = platform::random(1000);
+    platform::seed_random(7);
+    EXPECT_EQ(platform::random(1000), a);
+}
+
 // ------------------------------------------------------------------ short jump
 
 TEST_F(Bewegung, ShortJumpNeedsAFreeLandingField) {

@@ -1,0 +1,82 @@
+// The course of a battle does not depend on whether anybody watches, and a recorded battle
+// replays to the same end.
+#include "tests/e2e_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tk::test {
+namespace {
+
+const std::string kMenschen = std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_battle.txt";
+
+// A folder with the scenario of the scripted human battle, or a 6 against 6 of the computer.
+std::string schlacht(bool menschen) {
+    const std::string d = datenordner_mit_landschaft();
+    if (menschen) {
+        scenario_schreiben(d, 0, {{"Hammer", 0, 10, 20, 0, 0}, {"Hawk", 180, 14, 20, 0, 1}});
+    } else {
+        scenario_schreiben(d, 0,
+                           {{"Hawk", 0, 1, 2, -100, 0},
+                            {"BlackBird", 0, 2, 6, -100, 0},
+                            {"RoroDore", 0, 1, 10, -100, 0},
+                            {"AirViper", 0, 2, 14, -100, 0},
+                            {"GUN 016", 0, 1, 18, -100, 0},
+                            {"Rabbit", 0, 2, 22, -100, 0},
+                            {"Hammer", 180, 33, 2, -100, 1},
+                            {"Elefant", 180, 32, 6, -100, 1},
+                            {"ZividUdozoz", 180, 33, 10, -100, 1},
+                            {"Tubs", 180, 32, 14, -100, 1},
+                            {"M.R.M.Launcher", 180, 33, 18, -100, 1},
+                            {"DozoVir", 180, 32, 22, -100, 1}});
+    }
+    return d;
+}
+
+// Runs the battle and returns its state dump.
+std::string spielen(const std::string& d, bool menschen, std::vector<std::string> mehr) {
+    // The script was written for the battle of seed 1.
+    std::vector<std::string> args{"--headless", "--fast",     "--seed",       menschen ? "1" : "3",
+                                  "--data",     d,            "--scenario",   "0",
+                                  "--dump-state", d + "s.json"};
+    if (menschen) {
+        args.push_back("--script");
+        args.push_back(kMenschen);
+    }
+    args.insert(args.end(), mehr.begin(), mehr.end());
+    EXPECT_EQ(spiel_starten(args, 300), 0);
+    return datei_lesen(d + "s.json");
+}
+
+class Unbeobachtet : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Unbeobachtet, ASilentRunEndsAsADrawnOne) {
+    const bool menschen = GetParam();
+    const std::string still = spielen(schlacht(menschen), menschen, {});
+    const std::string gezeichnet = spielen(schlacht(menschen), menschen, {"--draw-frames"});
+    ASSERT_FALSE(still.empty());
+    EXPECT_EQ(still, gezeichnet);
+}
+
+INSTANTIATE_TEST_SUITE_P(HumanAndComputerBattle, Unbeobachtet, ::testing::Values(true, false));
+
+TEST(Aufnahme, ARecordedBattleReplaysToTheSameEnd) {
+    const std::string d = schlacht(true);
+    const std::string aufnahme = d + "aufnahme.txt";
+    const std::string gespielt = spielen(d, true, {"--record", aufnahme});
+    const std::string skript = datei_lesen(aufnahme);
+    EXPECT_NE(skript.find("key space"), std::string::npos);
+    EXPECT_NE(skript.find("click "), std::string::npos);
+
+    const std::string d2 = schlacht(true);
+    std::vector<std::string> args{"--headless", "--fast", "--seed", "1",      "--data", d2,
+                                  "--scenario", "0",      "--script", aufnahme, "--dump-state",
+                                  d2 + "s.json"};
+    ASSERT_EQ(spiel_starten(args, 300), 0);
+    EXPECT_EQ(datei_lesen(d2 + "s.json"), gespielt);
+}
+
+} // namespace
+} // namespace tk::test
