@@ -6,9 +6,9 @@
 // open a target with a DrawingScope, set colours, mode and font, then draw.
 
 #include <cstdint>
-#include <memory>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -247,9 +247,9 @@ int run_program(const std::string& path, const std::vector<std::string>& args,
                 const std::string& folder);
 
 // ---------------------------------------------------------------- clock and random numbers
-long long elapsed_ms();    // the platform clock (virtual under --fast)
-void delay(int ms);        // waits through the platform clock
-int random(int max);       // rules: 0..max inclusive, from the dice set below
+long long elapsed_ms(); // the platform clock (virtual under --fast)
+void delay(int ms);     // waits through the platform clock
+int random(int max);    // rules: 0..max inclusive, from the dice set below
 // The rules' dice. Without any set, random() draws from the seeded generator (--seed); a test
 // sets its own to say "the next roll is 31" instead of searching for a seed that rolls it.
 class Dice {

@@ -38,12 +38,18 @@ std::string schlacht(bool menschen) {
 // Runs the battle and returns its state dump.
 std::string spielen(const std::string& d, bool menschen, std::vector<std::string> mehr) {
     // The script was written for the battle of seed 1.
-    std::vector<std::string> args{"--headless", "--fast",     "--seed",       menschen ? "1" : "3",
-                                  "--data",     d,            "--scenario",   "0",
+    std::vector<std::string> args{"--headless",   "--fast",    "--seed",     menschen ? "1" : "3",
+                                  "--data",       d,           "--scenario", "0",
                                   "--dump-state", d + "s.json"};
     if (menschen) {
         args.push_back("--script");
         args.push_back(kMenschen);
+    }
+    // The computer battle up to clock 800: long enough for moves, shots and falls, short
+    // enough for a drawn run under the sanitizers.
+    if (!menschen) {
+        args.push_back("--max-clock");
+        args.push_back("800");
     }
     args.insert(args.end(), mehr.begin(), mehr.end());
     EXPECT_EQ(spiel_starten(args, 300), 0);
@@ -71,9 +77,9 @@ TEST(Aufnahme, ARecordedBattleReplaysToTheSameEnd) {
     EXPECT_NE(skript.find("click "), std::string::npos);
 
     const std::string d2 = schlacht(true);
-    std::vector<std::string> args{"--headless", "--fast", "--seed", "1",      "--data", d2,
-                                  "--scenario", "0",      "--script", aufnahme, "--dump-state",
-                                  d2 + "s.json"};
+    std::vector<std::string> args{"--headless", "--fast", "--seed",       "1",
+                                  "--data",     d2,       "--scenario",   "0",
+                                  "--script",   aufnahme, "--dump-state", d2 + "s.json"};
     ASSERT_EQ(spiel_starten(args, 300), 0);
     EXPECT_EQ(datei_lesen(d2 + "s.json"), gespielt);
 }
