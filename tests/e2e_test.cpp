@@ -102,7 +102,9 @@ std::vector<Schlacht> schlachten() {
 
 class ComputerBattle : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
-TEST_P(ComputerBattle, EndsWithAWinnerOrADeclaredDraw) {
+// Armed computer sides fight it out: the stalemate rule is only a safeguard and never
+// decides one of these battles.
+TEST_P(ComputerBattle, EndsWithAWinner) {
     const auto [nr, seed] = GetParam();
     const Schlacht s = schlachten()[nr];
     SCOPED_TRACE(s.name);
@@ -115,15 +117,13 @@ TEST_P(ComputerBattle, EndsWithAWinnerOrADeclaredDraw) {
     const json z = zustand(dump);
     const int gewinner = z["gewinner"];
     const std::string log = datei_lesen(d + "TkTessarok_LOG.txt");
-    if (gewinner >= 0) {
-        EXPECT_NE(log.find("Gewinner: Spieler " + std::to_string(gewinner + 1)), std::string::npos);
-        for (const json& r : z["robots"]) {
-            if (r["zeit"] < 99999) {
-                EXPECT_EQ(r["spieler"], gewinner);
-            }
+    ASSERT_GE(gewinner, 0) << "no winner";
+    EXPECT_EQ(log.find("patt_pruefen:"), std::string::npos);
+    EXPECT_NE(log.find("Gewinner: Spieler " + std::to_string(gewinner + 1)), std::string::npos);
+    for (const json& r : z["robots"]) {
+        if (r["zeit"] < 99999) {
+            EXPECT_EQ(r["spieler"], gewinner);
         }
-    } else {
-        EXPECT_NE(log.find("Unentschieden"), std::string::npos) << "neither winner nor draw";
     }
 }
 
