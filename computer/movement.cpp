@@ -248,8 +248,8 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
             for (const auto& [drehung, name] : {std::pair{-60, "right"}, std::pair{60, "left"}}) {
                 int x = -1, y = -1;
                 if (!feld_in_richtung_frei(n, G.a[n] + drehung + 180, x, y)) continue;
-                const int d = static_cast<int>(std::lround(
-                    std::hypot(feld_xpixel(x, y) - G.xpixel[ziel], feld_ypixel(y) - G.ypixel[ziel])));
+                const int d = static_cast<int>(std::lround(std::hypot(
+                    feld_xpixel(x, y) - G.xpixel[ziel], feld_ypixel(y) - G.ypixel[ziel])));
                 if (d > e && d > beste) {
                     beste = d;
                     wort = name;

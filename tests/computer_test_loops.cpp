@@ -47,10 +47,10 @@ class Schleifen : public ::testing::Test {
     }
 
     struct Verlauf {
-        std::string ende;           // why the battle ended ("clock limit", "winner", ...)
-        std::vector<Feld> felder;   // the fields robot r stood on, one entry per change
-        std::vector<int> blicke;    // the facings robot r took, one entry per change
-        int hin_und_her = 0;        // steps straight back onto the field before the last
+        std::string ende;         // why the battle ended ("clock limit", "winner", ...)
+        std::vector<Feld> felder; // the fields robot r stood on, one entry per change
+        std::vector<int> blicke;  // the facings robot r took, one entry per change
+        int hin_und_her = 0;      // steps straight back onto the field before the last
     };
 
     // Plays the battle in G until it ends or the clock reaches bis, and follows robot r.
@@ -64,8 +64,7 @@ class Schleifen : public ::testing::Test {
             while (hauptschleife_durchlauf()) {
                 const Feld f{G.wf[r], G.sf[r]};
                 if (f != v.felder.back()) {
-                    if (v.felder.size() >= 2 && f == v.felder[v.felder.size() - 2])
-                        ++v.hin_und_her;
+                    if (v.felder.size() >= 2 && f == v.felder[v.felder.size() - 2]) ++v.hin_und_her;
                     v.felder.push_back(f);
                 }
                 if (G.a[r] != v.blicke.back()) v.blicke.push_back(G.a[r]);
@@ -80,11 +79,11 @@ class Schleifen : public ::testing::Test {
 TEST_F(Schleifen, ARobotGoesRoundAWreckInsteadOfRammingIt) {
     for (const char* typ : {"GUN 016", "Hawk"}) {
         SetUp();
-        test::roboter(0, "Hammer", 0, kComputer, 5, 10);
-        wrack(1, typ, 7, 10); // straight in the row toward the target
+        test::roboter(0, "ZividUdozoz", 0, kComputer, 5, 10); // never staggers; reach 100
+        wrack(1, typ, 7, 10);                                 // straight in the row to the target
         zielscheibe(2, 1, 16, 10);
         const Verlauf v = spielen(0, 1500);
-        EXPECT_LT(schuss_rest(0), 20) << typ << ": never got into reach";
+        EXPECT_LT(schuss_rest(0), 68) << typ << ": never got into reach";
         EXPECT_EQ(v.hin_und_her, 0) << typ;
         for (const Feld& f : v.felder)
             EXPECT_NE(f, (Feld{7, 10})) << typ;
