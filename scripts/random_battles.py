@@ -76,6 +76,60 @@ def write_scenario(path, landnr, robots):
         f.write(("\r\n".join(lines) + "\r\n").encode())
 
 
+def neighbours(x, y):
+    odd = y % 2
+    steps = [(1, 0), (-1, 0)] + ([(0, -1), (1, -1), (0, 1), (1, 1)] if odd
+                                 else [(-1, -1), (0, -1), (-1, 1), (0, 1)])
+    for dx, dy in steps:
+        if 0 <= x + dx < COLS and 0 <= y + dy < ROWS:
+            yield x + dx, y + dy
+
+
+def can_fight(s, r, rob):
+    """Whether robot r could get within reach of a living enemy: the fields it may enter
+    (terrain, wrecks and robots that cannot be pushed block), its reach the longest range
+    among its weapons with rounds left (never more than angriffsweite). Lines of sight are
+    not looked at."""
+    reach = min([w["wafweite"] for w in r["waffen"]
+                 if w.get("wafname", "") not in ("", "cancel") and w["wafanzahl"] > 0] or [0])
+    reach = min(reach, r["angriffsweite"])
+    if reach <= 0:
+        return False
+    ft = s["feld_typ"]
+    blocked = {(o["wf"], o["sf"]) for o in s["robots"][: s["maxrobG"] + 1]
+               if o["nr"] != r["nr"] and o["wf"] >= 0 and (o["zeit"] >= 99999 or o["unschiebbar"])}
+
+    def enterable(x, y):
+        c = ft[x][y]
+        if c == 6 or (x, y) in blocked:
+            return False
+        if c == 1 and r["kein_wasser"]:
+            return False
+        if c == 2 and r["kein_wald"]:
+            return False
+        if 3 <= c <= 6 and r["kein_berg"]:
+            return False
+        return True
+
+    start = (r["wf"], r["sf"])
+    seen = {start}
+    todo = [start]
+    while todo and not r["stationaer"]:
+        x, y = todo.pop()
+        for f in neighbours(x, y):
+            if f not in seen and enterable(*f):
+                seen.add(f)
+                todo.append(f)
+    for o in rob:
+        if o["spieler"] == r["spieler"]:
+            continue
+        for x, y in seen:
+            cx, cy = centre(x, y)
+            if math.hypot(cx - o["xpixel"], cy - o["ypixel"]) <= reach:
+                return True
+    return False
+
+
 def rounds_left(r):
     return sum(w.get("wafanzahl", 0) for w in r["waffen"]
                if w.get("wafname", "") not in ("", "cancel") and w.get("wafanzahl", 0) > 0)
@@ -125,8 +179,11 @@ def run_one(args, nr, seed, landnr, robots):
                     for o in rob if o["spieler"] != r["spieler"]]
             left = rounds_left(r)
             if left > 0 and foes:
-                res["armed"].append("%s(s%d) rounds=%d note=%s enemy=%dpx" % (
-                    r["name"], r["spieler"], left, r["wegmeldung"], min(foes)))
+                fight = can_fight(s, r, rob)
+                res["armed"].append("%s(s%d) rounds=%d note=%s enemy=%dpx %s" % (
+                    r["name"], r["spieler"], left, r["wegmeldung"], min(foes),
+                    "COULD FIGHT" if fight else "cannot reach an enemy"))
+                res["fightable"] = res.get("fightable", False) or fight
         return res
     finally:
         if args.keep:
@@ -134,6 +191,37 @@ def run_one(args, nr, seed, landnr, robots):
             shutil.rmtree(dest, ignore_errors=True)
             shutil.copytree(work, dest, symlinks=True)
         shutil.rmtree(work, ignore_errors=True)
+
+
+def analyse(folder):
+    """Draw report for battles kept with --keep."""
+    draws = fight = 0
+    names = sorted(d for d in os.listdir(folder) if d.startswith("battle"))
+    for d in names:
+        try:
+            s = json.load(open(os.path.join(folder, d, "state.json")))
+        except (OSError, ValueError):
+            print("%s: no state" % d)
+            continue
+        if s["gewinner"] >= 0:
+            continue
+        draws += 1
+        rob = [r for r in s["robots"][: s["maxrobG"] + 1] if r["zeit"] < 99999]
+        could = False
+        lines = []
+        for r in rob:
+            if rounds_left(r) > 0 and any(o["spieler"] != r["spieler"] for o in rob):
+                c = can_fight(s, r, rob)
+                could |= c
+                lines.append("    %s(s%d) rounds=%d note=%s %s" % (
+                    r["name"], r["spieler"], rounds_left(r), r["wegmeldung"],
+                    "COULD FIGHT" if c else "cannot reach an enemy"))
+        fight += could
+        print("%s clock %d%s" % (d, s["zeitnowG"], "  <-- still being fought" if could else ""))
+        for l in lines:
+            print(l)
+    print("kept battles: %d  draws: %d  draws with a robot that could still fight: %d" % (
+        len(names), draws, fight))
 
 
 def main():
@@ -148,7 +236,12 @@ def main():
     p.add_argument("--sizes", default="1,2,3")
     p.add_argument("--timeout", type=int, default=600)
     p.add_argument("--keep", default="")
+    p.add_argument("--analyse", default="",
+                   help="only report on the battles kept earlier in this folder (--keep)")
     args = p.parse_args()
+    if args.analyse:
+        analyse(args.analyse)
+        return
     sizes = [int(s) for s in args.sizes.split(",")]
     landdir = os.path.join(args.data, "land")
     lands = []
@@ -189,11 +282,12 @@ def main():
             clock_end += 1
             print("CLOCK LIMIT battle %d seed %d land %d clock %d" % (
                 r["nr"], r["seed"], r["land"], r["clock"]))
-    armed_draws = sum(1 for r in results if r["stall"] and r["winner"] is not None
-                      and r["winner"] < 0 and r["armed"])
-    print("battles: %d  winner: %d  draw: %d (with armed robots: %d)  clock limit: %d  "
-          "failed: %d  invariant breaks: %d" % (len(results), wins, draws, armed_draws,
-                                                clock_end, failed, broken))
+    draws_of = [r for r in results if r["stall"] and r["winner"] is not None and r["winner"] < 0]
+    armed_draws = sum(1 for r in draws_of if r["armed"])
+    fight_draws = sum(1 for r in draws_of if r.get("fightable"))
+    print("battles: %d  winner: %d  draw: %d (armed robots left: %d, of which one could still "
+          "reach an enemy: %d)  clock limit: %d  failed: %d  invariant breaks: %d" % (
+              len(results), wins, draws, armed_draws, fight_draws, clock_end, failed, broken))
     sys.exit(1 if failed or broken else 0)
 
 
