@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -102,9 +103,34 @@ std::vector<Schlacht> schlachten() {
 
 class ComputerBattle : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
-// Armed computer sides fight it out: the stalemate rule is only a safeguard and never
-// decides one of these battles.
-TEST_P(ComputerBattle, EndsWithAWinner) {
+// The living robots that still have rounds and could use them: any that can move, and a
+// stationary one with an enemy within the reach of its loaded weapons.
+std::string noch_kampffaehig(const json& z) {
+    std::string namen;
+    for (const json& r : z["robots"]) {
+        if (r["zeit"] >= 99999) continue;
+        int weite = 0;
+        for (const json& w : r["waffen"])
+            if (w["wafanzahl"] > 0 && w["wafname"] != "" && w["wafname"] != "cancel")
+                weite = std::max(weite, w["wafweite"].get<int>());
+        weite = std::min(weite, r["angriffsweite"].get<int>());
+        if (weite <= 0) continue;
+        bool kann = r["stationaer"] != 1;
+        for (const json& o : z["robots"]) {
+            if (o["zeit"] >= 99999 || o["spieler"] == r["spieler"]) continue;
+            const double d = std::hypot(o["xpixel"].get<double>() - r["xpixel"].get<double>(),
+                                        o["ypixel"].get<double>() - r["ypixel"].get<double>());
+            kann |= d <= weite;
+        }
+        if (kann) namen += r["name"].get<std::string>() + " ";
+    }
+    return namen;
+}
+
+// Armed computer sides fight it out: the stalemate rule is only a safeguard. It ends a
+// battle only when no robot left can fire at or reach an enemy (all rounds spent, or only
+// stationary robots with their enemies out of reach).
+TEST_P(ComputerBattle, EndsWithAWinnerUnlessNobodyCanFightAnyMore) {
     const auto [nr, seed] = GetParam();
     const Schlacht s = schlachten()[nr];
     SCOPED_TRACE(s.name);
@@ -117,8 +143,11 @@ TEST_P(ComputerBattle, EndsWithAWinner) {
     const json z = zustand(dump);
     const int gewinner = z["gewinner"];
     const std::string log = datei_lesen(d + "TkTessarok_LOG.txt");
-    ASSERT_GE(gewinner, 0) << "no winner";
-    EXPECT_EQ(log.find("patt_pruefen:"), std::string::npos);
+    if (gewinner < 0) {
+        EXPECT_NE(log.find("patt_pruefen:"), std::string::npos) << "neither winner nor draw";
+        EXPECT_EQ(noch_kampffaehig(z), "") << "a draw while these could still fight";
+        return;
+    }
     EXPECT_NE(log.find("Gewinner: Spieler " + std::to_string(gewinner + 1)), std::string::npos);
     for (const json& r : z["robots"]) {
         if (r["zeit"] < 99999) {
