@@ -2,13 +2,13 @@
 // stuck in a pointless loop (ramming a wreck, backing into a mountain or water, walking off and
 // back in front of an unreachable target, fleeing to a field it cannot reach, turning with
 // nothing to fire, standing out of reach with only short-range weapons left).
+#include "app/main_loop.h"
 #include "battlefield/grid.h"
 #include "battlefield/terrain.h"
 #include "computer/movement.h"
 #include "computer/way_search.h"
 #include "core/game_state.h"
-#include "core/main_loop.h"
-#include "core/turn.h"
+#include "core/program_end.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
