@@ -176,6 +176,31 @@ namespace {
 
 void im_bereich(int n, int ziel, int e, const std::string& vorher);
 
+// Robot n takes one step along the shortest way to the nearest free field at least abstand
+// pixels from ziel, for a target inside its minimum range that it cannot back away from.
+// False when no such field can be reached.
+bool ausweichen(int n, int ziel, int abstand) {
+    // With its own field as the target the search never finds it and floods all it can reach.
+    such_weg(G.wf[n], G.sf[n], G.wf[n], G.sf[n], "NODRAW", n);
+    int bx = -1, by = -1, beste_schritte = kOutOfGame;
+    const long long grenze = static_cast<long long>(abstand) * abstand;
+    for (int x = 0; x <= xfeldmax; ++x)
+        for (int y = 0; y <= yfeldmax; ++y) {
+            const int schritte = G.weggitter[x][y];
+            if (schritte < 1 || schritte >= beste_schritte) continue;
+            const long long dx = feld_xpixel(x, y) - G.xpixel[ziel];
+            const long long dy = feld_ypixel(y) - G.ypixel[ziel];
+            if (dx * dx + dy * dy < grenze || feld_frei(n, x, y) != kFeldFrei) continue;
+            bx = x;
+            by = y;
+            beste_schritte = schritte;
+        }
+    if (bx < 0) return false;
+    cmenu_wegschritt(bx, by, feld_entfernung(G.wf[n], G.sf[n], bx, by));
+    G.wegmeldung[n] = "Ausweichen";
+    return true;
+}
+
 // Robot n goes for ziel, which is out of reach or out of sight. When no way leads to the
 // target or into reach of it, it takes another enemy it can get at, or else holds its field
 // and fires at whatever it can: walking off and back would go on for ever.
@@ -230,6 +255,8 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
             G.wegmeldung[n] = "Rückzug";
             return;
         }
+        // On its way out of the target's minimum range it goes on before turning to it.
+        if (vorher == "Ausweichen" && zu_nah && ausweichen(n, ziel, optimum)) return;
         cMove(b > 45 ? "left" : "right");
         G.wegmeldung[n] = b > 45 ? "L_for attack" : "R_for attack";
         return;
@@ -262,6 +289,7 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
                 G.wegmeldung[n] = std::string(wort) == "left" ? "L_Seitschritt" : "R_Seitschritt";
                 return;
             }
+            if (ausweichen(n, ziel, optimum)) return;
         }
     }
     log("cmenu: ent<optimumrange landingtest");

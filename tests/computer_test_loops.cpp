@@ -109,6 +109,22 @@ TEST_F(Schleifen, ARetreatGoesOnlyOntoAFreeFieldTheRobotMayEnter) {
     }
 }
 
+TEST_F(Schleifen, ARobotHemmedInByAForestWalksOutOfTheMinimumRangeRoundIt) {
+    test::roboter(0, "Elefant", 0, kComputer, 10, 10); // may not enter forest
+    G.a[0] = 180;
+    zielscheibe(1, 1, 7, 10); // 84 pixels: inside the Derevuzu's minimum range of 200
+    for (int y = 0; y <= yfeldmax; ++y) {
+        gelaende(11, y, kWald);
+        gelaende(12, y, kWald);
+    }
+    gelaende(10, 9, kWald);
+    gelaende(10, 11, kWald);
+    const Verlauf v = spielen(0, 2500);
+    EXPECT_LT(G.zeit[0], kOutOfGame);
+    EXPECT_LT(schuss_rest(0), 20) << "never got out of its minimum range";
+    EXPECT_EQ(v.hin_und_her, 0);
+}
+
 // A lake of the given radius (in fields) round (x, y), the field itself left dry.
 void insel(int x, int y, int radius) {
     for (int i = 0; i <= xfeldmax; ++i)
