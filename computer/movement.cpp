@@ -5,6 +5,7 @@
 #include "computer/attack.h"
 #include "computer/computer_extras.h"
 #include "computer/computer_turn.h"
+#include "computer/escape.h"
 #include "computer/target.h"
 #include "computer/way_search.h"
 #include "core/game_state.h"
@@ -16,7 +17,9 @@
 #include "movement/turn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 namespace tk {
 
@@ -59,7 +62,85 @@ bool laufender_zug(int n) {
     return G.zeit[n] < G.zeitmove[n];
 }
 
+bool gueltige_waffe(int n, int w) {
+    const std::string& name = G.wafname[n][w];
+    return !name.empty() && name != "cancel";
+}
+
+// The line from n to ziel is blocked completely (hills, forest).
+bool verdeckt(int n, int ziel) {
+    return attack_sichtbar(G.xpixel[n], G.ypixel[n], G.xpixel[ziel], G.ypixel[ziel], "nichtsmalen",
+                           3, n, ziel) == -2;
+}
+
+// Robot n may fight ziel from where it stands: in reach, and a line of sight or a weapon
+// that fires over it.
+bool von_hier_bekaempfbar(int n, int ziel, int weite) {
+    return rob_entfernung(n, ziel) <= weite && (!verdeckt(n, ziel) || hat_steilfeuer(n));
+}
+
+// The field one step in direction winkel from robot n, if n may enter it and it is free.
+bool feld_in_richtung_frei(int n, int winkel, int& x, int& y) {
+    x = feld_nachbarfeld(G.wf[n], G.sf[n], winkel, "x", 1);
+    y = feld_nachbarfeld(G.wf[n], G.sf[n], winkel, "y", 1);
+    return im_feld(x, y) && feld_frei(n, x, y) == kFeldFrei;
+}
+
+bool hinten_frei(int n) {
+    int x = -1, y = -1;
+    return feld_in_richtung_frei(n, G.a[n] + 180, x, y);
+}
+
+bool ist_seitschritt(const std::string& meldung) {
+    return meldung == "L_Seitschritt" || meldung == "R_Seitschritt";
+}
+
+// Robot n could fight robot j from field (x, y): in reach, and a line of sight or a weapon
+// that fires over it.
+bool bekaempfbar_von(int n, int j, int x, int y, int weite) {
+    const long long dx = feld_xpixel(x, y) - G.xpixel[j];
+    const long long dy = feld_ypixel(y) - G.ypixel[j];
+    if (dx * dx + dy * dy > static_cast<long long>(weite) * weite) return false;
+    return hat_steilfeuer(n) || attack_sichtbar(feld_xpixel(x, y), feld_ypixel(y), G.xpixel[j],
+                                                G.ypixel[j], "nichtsmalen", 3, n, j) != -2;
+}
+
+// Whether robot n could fight robot j from some field that the last (complete) flood of the
+// way search reached.
+bool aus_erreichtem_feld_bekaempfbar(int n, int j, int weite) {
+    for (int x = 0; x <= xfeldmax; ++x)
+        for (int y = 0; y <= yfeldmax; ++y)
+            if (G.weggitter[x][y] >= 0 && bekaempfbar_von(n, j, x, y, weite)) return true;
+    return false;
+}
+
+// When ziel cannot be got at: the nearest other enemy that robot n can fight from where it
+// stands, or get within reach of along the fields of the last flood; -1 = none.
+int anderer_gegner(int n, int ziel, int weite) {
+    int bester = -1, beste_d = kOutOfGame;
+    for (int j = 0; j <= G.maxrobG && j < kRobotSlots; ++j) {
+        if (j == ziel || G.zeit[j] >= kOutOfGame || G.spieler[j] == G.spieler[n]) continue;
+        if (!im_feld(G.wf[j], G.sf[j])) continue;
+        const int d = rob_entfernung(n, j);
+        if (d >= beste_d) continue;
+        if (von_hier_bekaempfbar(n, j, weite) || aus_erreichtem_feld_bekaempfbar(n, j, weite)) {
+            bester = j;
+            beste_d = d;
+        }
+    }
+    return bester;
+}
+
 } // namespace
+
+int kampfweite(int n) {
+    if (!ist_roboter(n)) return 0;
+    int weite = 0;
+    for (int w = 0; w < kWeaponSlots; ++w)
+        if (gueltige_waffe(n, w) && G.wafanzahl[n][w] > 0)
+            weite = std::max(weite, G.wafweite[n][w]);
+    return std::min(weite, G.angriffsweite[n]);
+}
 
 void cMove(std::string_view wort) {
     const int n = G.n;
@@ -91,6 +172,141 @@ int optimumrange_berechnen(int r, int t) {
     return wert;
 }
 
+namespace {
+
+void im_bereich(int n, int ziel, int e, const std::string& vorher);
+
+// Robot n takes one step along the shortest way to the nearest free field at least abstand
+// pixels from ziel, for a target inside its minimum range that it cannot back away from.
+// False when no such field can be reached.
+bool ausweichen(int n, int ziel, int abstand) {
+    // With its own field as the target the search never finds it and floods all it can reach.
+    such_weg(G.wf[n], G.sf[n], G.wf[n], G.sf[n], "NODRAW", n);
+    int bx = -1, by = -1, beste_schritte = kOutOfGame;
+    const long long grenze = static_cast<long long>(abstand) * abstand;
+    for (int x = 0; x <= xfeldmax; ++x)
+        for (int y = 0; y <= yfeldmax; ++y) {
+            const int schritte = G.weggitter[x][y];
+            if (schritte < 1 || schritte >= beste_schritte) continue;
+            const long long dx = feld_xpixel(x, y) - G.xpixel[ziel];
+            const long long dy = feld_ypixel(y) - G.ypixel[ziel];
+            if (dx * dx + dy * dy < grenze || feld_frei(n, x, y) != kFeldFrei) continue;
+            bx = x;
+            by = y;
+            beste_schritte = schritte;
+        }
+    if (bx < 0) return false;
+    cmenu_wegschritt(bx, by, feld_entfernung(G.wf[n], G.sf[n], bx, by));
+    G.wegmeldung[n] = "Ausweichen";
+    return true;
+}
+
+// Robot n goes for ziel, which is out of reach or out of sight. When no way leads to the
+// target or into reach of it, it takes another enemy it can get at, or else holds its field
+// and fires at whatever it can: walking off and back would go on for ever.
+void annaehern(int n, int ziel, int e, int weite, const std::string& vorher) {
+    const int zx = G.wf[ziel], zy = G.sf[ziel];
+    such_weg(G.wf[n], G.sf[n], zx, zy, "NODRAW", n);
+    bool erreichbar = im_feld(zx, zy) && G.weggitter[zx][zy] >= 1;
+    if (!erreichbar && G.wegmeldung[n] == "w") {
+        int letzter = 0;
+        while (letzter + 1 < kWaySteps && G.weg_wf[n][letzter + 1] >= 0)
+            ++letzter;
+        erreichbar = bekaempfbar_von(n, ziel, G.weg_wf[n][letzter], G.weg_sf[n][letzter], weite);
+    }
+    if (erreichbar) {
+        wegschritt_ausfuehren(zx, zy, e);
+        return;
+    }
+
+    const int anderer = anderer_gegner(n, ziel, weite);
+    if (anderer >= 0) {
+        log("cmenu: kein Weg zu " + std::to_string(ziel) + ", neues Ziel " +
+            std::to_string(anderer));
+        G.cziel = anderer;
+        const int e2 = rob_entfernung(n, anderer);
+        if (von_hier_bekaempfbar(n, anderer, weite))
+            im_bereich(n, anderer, e2, vorher);
+        else
+            cmenu_wegschritt(G.wf[anderer], G.sf[anderer], e2);
+        return;
+    }
+    log("cmenu: kein Weg, kein erreichbarer Gegner: halten");
+    G.wegmeldung[n] = "Hold_NoWay";
+    G.cziel = cNearestEnemy("angreifbar", "prio_destroy");
+    if (G.cziel < 0)
+        c_warten(10);
+    else
+        cAttack(G.cziel, 3, G.chitzelimit);
+}
+
+// Robot n has ziel in reach and in sight: it turns to it, backs away from a target that is
+// too close, or fires.
+void im_bereich(int n, int ziel, int e, const std::string& vorher) {
+    G.weg_wf[n][0] = -1;
+    const int b = attack_schusswinkel("", n, ziel);
+    const int optimum = optimumrange_berechnen(n, ziel);
+    const bool zu_nah = e < optimum && optimum + 35 < G.angriffsweite[n];
+    if (b > 45 || b < -45) {
+        // The second half of a side step: backing away at an angle from a target that is
+        // too close, before turning to it again.
+        if (ist_seitschritt(vorher) && zu_nah && b >= -90 && b <= 90 && hinten_frei(n)) {
+            cMove("back");
+            G.wegmeldung[n] = "Rückzug";
+            return;
+        }
+        // On its way out of the target's minimum range it goes on before turning to it.
+        if (vorher == "Ausweichen" && zu_nah && ausweichen(n, ziel, optimum)) return;
+        cMove(b > 45 ? "left" : "right");
+        G.wegmeldung[n] = b > 45 ? "L_for attack" : "R_for attack";
+        return;
+    }
+    G.optimumrange[n] = optimum;
+    if (zu_nah) {
+        // Back away only onto a field the robot may enter and that is free.
+        if (hinten_frei(n)) {
+            cMove("back");
+            G.wegmeldung[n] = "Rückzug";
+            return;
+        }
+        if (cNearestEnemy("angreifbar", "prio_destroy") < 0) {
+            // Nothing can fire from here: turn so that a free field lies behind, farther
+            // from the target, and back onto it next.
+            int beste = -1;
+            const char* wort = nullptr;
+            for (const auto& [drehung, name] : {std::pair{-60, "right"}, std::pair{60, "left"}}) {
+                int x = -1, y = -1;
+                if (!feld_in_richtung_frei(n, G.a[n] + drehung + 180, x, y)) continue;
+                const int d = static_cast<int>(std::lround(std::hypot(
+                    feld_xpixel(x, y) - G.xpixel[ziel], feld_ypixel(y) - G.ypixel[ziel])));
+                if (d > e && d > beste) {
+                    beste = d;
+                    wort = name;
+                }
+            }
+            if (wort) {
+                cMove(wort);
+                G.wegmeldung[n] = std::string(wort) == "left" ? "L_Seitschritt" : "R_Seitschritt";
+                return;
+            }
+            if (ausweichen(n, ziel, optimum)) return;
+        }
+    }
+    log("cmenu: ent<optimumrange landingtest");
+    if (G.haltung[n] == 3) {
+        cMove("landing");
+        G.wegmeldung[n] = "landing";
+        return;
+    }
+    G.cziel = cNearestEnemy("range", "prio_destroy");
+    if (G.cziel < 0)
+        c_warten(2);
+    else
+        cAttack(G.cziel, 3, G.chitzelimit);
+}
+
+} // namespace
+
 void cmenu_normal_bewegbar() {
     const int n = G.n;
     if (laufender_zug(n)) {
@@ -103,6 +319,7 @@ void cmenu_normal_bewegbar() {
         return;
     }
 
+    const std::string vorher = G.wegmeldung[n];
     G.wegmeldung[n] = "...";
     if (G.haltung[n] == 0) {
         cMove("stand up");
@@ -117,47 +334,23 @@ void cmenu_normal_bewegbar() {
         c_warten(5);
         return;
     }
+    // Engage distance: the reach of what can still fire, so that a robot whose long-range
+    // weapons are spent closes in for its short-range ones.
+    const int weite = kampfweite(n);
+    if (weite <= 0) {
+        // Nothing left that can fire: no aiming, no approach.
+        log("cmenu_normal_bewegbar(): keine Waffe kann feuern");
+        G.wegmeldung[n] = "NoWeapon";
+        c_warten(10);
+        return;
+    }
     const int e = rob_entfernung(n, ziel);
-
-    const auto verdeckt = [n, ziel] {
-        return attack_sichtbar(G.xpixel[n], G.ypixel[n], G.xpixel[ziel], G.ypixel[ziel],
-                               "nichtsmalen", 3, n, ziel) == -2;
-    };
-    if (e > G.angriffsweite[n] || (verdeckt() && !hat_steilfeuer(n))) {
+    if (e > weite || (verdeckt(n, ziel) && !hat_steilfeuer(n))) {
         if (cmenu_sprung(n, G.wf[ziel], G.sf[ziel], e, G.a[ziel]) == 0)
-            cmenu_wegschritt(G.wf[ziel], G.sf[ziel], e);
+            annaehern(n, ziel, e, weite, vorher);
         return;
     }
-
-    G.weg_wf[n][0] = -1;
-    const int b = attack_schusswinkel("", n, ziel);
-    if (b > 45) {
-        cMove("left");
-        G.wegmeldung[n] = "L_for attack";
-        return;
-    }
-    if (b < -45) {
-        cMove("right");
-        G.wegmeldung[n] = "R_for attack";
-        return;
-    }
-    G.optimumrange[n] = optimumrange_berechnen(n, ziel);
-    if (e < G.optimumrange[n] && G.optimumrange[n] + 35 < G.angriffsweite[n]) {
-        cMove("back");
-        G.wegmeldung[n] = "Rückzug";
-        return;
-    }
-    log("cmenu: ent<optimumrange landingtest");
-    if (G.haltung[n] == 3) {
-        cMove("landing");
-        G.wegmeldung[n] = "landing";
-        return;
-    }
-    G.cziel = cNearestEnemy("range", "prio_destroy");
-    if (G.cziel < 0)
-        c_warten(2);
-    else
-        cAttack(G.cziel, 3, G.chitzelimit);
+    im_bereich(n, ziel, e, vorher);
 }
 
 void cmenu_nur_drehbar() {
@@ -175,6 +368,11 @@ void cmenu_nur_drehbar() {
     log("cmenu: drehe zum nächsten oder aufstehen");
     if (G.haltung[n] == 0) {
         cMove("stand up");
+        return;
+    }
+    if (kampfweite(n) <= 0) {
+        // Nothing left that can fire: turning to aim would go on for ever.
+        c_warten(5);
         return;
     }
     G.cziel = cNearestEnemy("all", "prio_destroy");
@@ -240,9 +438,27 @@ void cmenu_move2feld() {
         return;
     }
 
-    const int d = feld_entfernung(G.wf[n], G.sf[n], G.auto_wf[n], G.auto_sf[n]);
-    if (cmenu_sprung(n, G.auto_wf[n], G.auto_sf[n], d, 0) == 0)
-        cmenu_wegschritt(G.auto_wf[n], G.auto_sf[n], d);
+    const bool computer = G.comp[n] < -99;
+    if (G.automodus[n] == "escape_NA" && !fluchtziel_pruefen(n)) {
+        // Nowhere to flee to: the robot fights on where it stands.
+        log("cmenu: kein Fluchtziel erreichbar");
+        automove_stoppen(n);
+        if (computer) cmenu_normal_bewegbar();
+        return;
+    }
+    const int zx = G.auto_wf[n], zy = G.auto_sf[n];
+    const int d = feld_entfernung(G.wf[n], G.sf[n], zx, zy);
+    if (cmenu_sprung(n, zx, zy, d, 0) != 0) return;
+    such_weg(G.wf[n], G.sf[n], zx, zy, "NODRAW", n);
+    if (G.wegmeldung[n] == "?") {
+        // No field nearer to the destination can be reached: the automove is over, and a
+        // computer robot fights on from here instead of stepping off and back.
+        log("cmenu: move2feld kein Weg, Automove Ende");
+        automove_stoppen(n);
+        if (computer) cmenu_normal_bewegbar();
+        return;
+    }
+    wegschritt_ausfuehren(zx, zy, d);
 }
 
 int feind_neu_gesichtet(int r) {
@@ -294,6 +510,11 @@ int cmenu_sprung(int r, int ziel_wf, int ziel_sf, int d, int f) {
 void cmenu_wegschritt(int ziel_wf, int ziel_sf, int d) {
     const int n = G.n;
     such_weg(G.wf[n], G.sf[n], ziel_wf, ziel_sf, "NODRAW", n);
+    wegschritt_ausfuehren(ziel_wf, ziel_sf, d);
+}
+
+void wegschritt_ausfuehren(int ziel_wf, int ziel_sf, int d) {
+    const int n = G.n;
     std::string& meldung = G.wegmeldung[n];
 
     if (meldung == "?") {

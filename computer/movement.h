@@ -23,6 +23,11 @@ void cmenu_move2feld();
 int cmenu_sprung(int r, int ziel_wf, int ziel_sf, int d, int f);
 // Searches a way for G.n and issues one turn, run or short jump along it.
 void cmenu_wegschritt(int ziel_wf, int ziel_sf, int d);
+// The same along the way that the last search stored for G.n.
+void wegschritt_ausfuehren(int ziel_wf, int ziel_sf, int d);
+// The engage distance of robot n: the longest range among its weapons that can still fire
+// (rounds left, not destroyed), never more than its angriffsweite; 0 = nothing can fire.
+int kampfweite(int n);
 // First enemy that robot r sees now but did not see when its automove began, or -1.
 int feind_neu_gesichtet(int r);
 // The distance robot r wants to keep from target t.

@@ -48,7 +48,8 @@ int naechste_feinde() {
     return beste;
 }
 
-// Human players can always end a game themselves; only all-computer battles are watched.
+// A person can always end a game from the game menu and may take as long as he likes; only
+// battles in which every side left is a computer side are watched.
 bool nur_computer() {
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
         if (im_spiel(i) && G.comp[i] >= -98) return false;
@@ -56,10 +57,10 @@ bool nur_computer() {
 }
 
 void patt_melden(const std::string& grund) {
-    log("patt_pruefen: " + grund + " -> Unentschieden");
+    log("patt_pruefen: nur Computerseiten im Spiel, " + grund + " -> Unentschieden");
     meldung("cls");
-    meldung("print", "(Patt! Keine Seite kann die andere erreichen - Unentschieden|Stalemate! "
-                     "No side can reach the other - draw)");
+    meldung("print", "(Patt! Nur Computerseiten im Spiel, keine kommt voran - Unentschieden|"
+                     "Stalemate! Only computer sides left, none makes progress - draw)");
 }
 
 } // namespace
@@ -69,6 +70,14 @@ void tat_merken() {
 }
 
 bool patt_pruefen() {
+    if (!nur_computer()) {
+        // Not watched while a person plays (zero-time menu items included); the count
+        // starts afresh once only computer sides are left.
+        G.patt_uhr = G.zeitnowG;
+        G.patt_uhr_gleich = 0;
+        tat_merken();
+        return false;
+    }
     if (G.zeitnowG == G.patt_uhr) {
         if (++G.patt_uhr_gleich >= kPattDurchlaeufe) {
             patt_melden("die Uhr steht seit " + std::to_string(G.patt_uhr_gleich) + " Zuegen");
@@ -92,7 +101,6 @@ bool patt_pruefen() {
         tat_merken();
     }
     if (G.zeitnowG < G.letzte_tat_uhr) tat_merken(); // a fresh battle or a loaded scenario
-    if (!nur_computer()) return false;
     if (G.zeitnowG - G.letzte_tat_uhr < kPattSpanne) return false;
 
     patt_melden("keine Aktion seit " + std::to_string(G.zeitnowG - G.letzte_tat_uhr) +

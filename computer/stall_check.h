@@ -16,10 +16,10 @@ inline constexpr int kPattDurchlaeufe = 2000;
 // are not, since they can repeat forever.
 void tat_merken();
 
-// The main loop asks this after every turn. True (and a message in the log and the message
-// window) when, in a battle of computer sides, no robot has done a real action for kPattSpanne
-// clock units, or, in any battle, when the clock has stood still for kPattDurchlaeufe turns:
-// the game ends as a draw.
+// The main loop asks this after every turn. Only while every side left is a computer side
+// (a person ends his game himself): true, with a message in the log and the message window,
+// when no robot has done a real action for kPattSpanne clock units or the clock has stood
+// still for kPattDurchlaeufe turns; the game ends as a draw.
 bool patt_pruefen();
 
 } // namespace tk

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,23 @@ bool gelaende_sperrt(int r, int x, int y) {
     return false;
 }
 
+using Sperrgitter = std::array<std::array<bool, kFieldRows>, kFieldColumns>;
+
+// Fields that a robot on the ground cannot get through: wrecks and robots that cannot be
+// pushed. The move would only bump into them again and again. The target's own field stays
+// open (the robot attacks what stands there); an airborne robot passes over them.
+void robotersperren_setzen(Sperrgitter& sperrt, int r, int ziel_wf, int ziel_sf) {
+    for (auto& spalte : sperrt)
+        spalte.fill(false);
+    if (G.haltung[r] >= 3) return;
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+        if (i == r || !im_feld(G.wf[i], G.sf[i]) || G.haltung[i] >= 3) continue;
+        if (G.zeit[i] < kOutOfGame && G.unschiebbar[i] != 1) continue;
+        if (G.wf[i] == ziel_wf && G.sf[i] == ziel_sf) continue;
+        sperrt[G.wf[i]][G.sf[i]] = true;
+    }
+}
+
 bool hat_vorgaenger(Feld f) {
     return im_feld(f.x, f.y) && G.vorgaenger_wf[f.x][f.y] >= 0;
 }
@@ -63,8 +81,13 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
     if (!im_feld(start_wf, start_sf)) return;
 
     G.weggitter[start_wf][start_sf] = 0;
-    Feld gefunden, nah1, nah2, nah3;
-    int grenze1 = 200, grenze2 = 400, grenze3 = 800;
+    Sperrgitter roboter_sperren;
+    robotersperren_setzen(roboter_sperren, r, ziel_wf, ziel_sf);
+    // Without a way to the target the way leads to the reached field nearest to it (the
+    // first one found, so the one with the fewest steps among equally near ones). Only a
+    // field nearer than the start counts: otherwise the robot would step off and back.
+    Feld gefunden, naechstes;
+    int naechste_d = feld_entfernung(start_wf, start_sf, ziel_wf, ziel_sf);
 
     // The fields of one ring, kept in the scan order of the grid (column, then row), so that
     // predecessors and near fields come out as a full column-by-column scan would give them.
@@ -80,8 +103,9 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
                 const int gx = feld_nachbarfeld(f.x, f.y, winkel, "x", 1);
                 const int gy = feld_nachbarfeld(f.x, f.y, winkel, "y", 1);
                 if (!im_feld(gx, gy) || G.weggitter[gx][gy] != -1) continue;
-                const bool gesperrt =
-                    (k <= 2 && freund_steht_da(r, gx, gy)) || gelaende_sperrt(r, gx, gy);
+                const bool gesperrt = roboter_sperren[gx][gy] ||
+                                      (k <= 2 && freund_steht_da(r, gx, gy)) ||
+                                      gelaende_sperrt(r, gx, gy);
                 if (gesperrt) {
                     G.weggitter[gx][gy] = -2;
                     continue;
@@ -91,15 +115,9 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
                 G.vorgaenger_sf[gx][gy] = f.y;
                 naechster.push_back({gx, gy});
                 const int d = feld_entfernung(gx, gy, ziel_wf, ziel_sf);
-                if (d < grenze1) {
-                    nah1 = {gx, gy};
-                    grenze1 -= 20;
-                } else if (d < grenze2) {
-                    nah2 = {gx, gy};
-                    grenze2 -= 30;
-                } else if (d < grenze3) {
-                    nah3 = {gx, gy};
-                    grenze3 -= 40;
+                if (d < naechste_d) {
+                    naechstes = {gx, gy};
+                    naechste_d = d;
                 }
                 if (gx == ziel_wf && gy == ziel_sf) gefunden = {gx, gy};
             }
@@ -116,11 +134,7 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
         std::swap(ring, naechster);
     }
 
-    Feld ende = gefunden.gesetzt() ? gefunden
-                : nah1.gesetzt()   ? nah1
-                : nah2.gesetzt()   ? nah2
-                : nah3.gesetzt()   ? nah3
-                                   : Feld{0, 0};
+    const Feld ende = gefunden.gesetzt() ? gefunden : naechstes;
     if (hat_vorgaenger(ende)) {
         G.wegmeldung[r] = "w";
         const bool malen = modus == "ONLYDRAW";

@@ -341,6 +341,52 @@ TEST_F(Wegsuche, OwnRobotsBlockOnlyWithinTheFirstThreeSteps) {
     EXPECT_EQ(weg(0).back(), (std::pair{12, 10}));
 }
 
+TEST_F(Wegsuche, WrecksAndRobotsThatCannotBePushedBlockLikeTerrain) {
+    struct Fall {
+        const char* typ;
+        bool wrack;
+        bool sperrt;
+    };
+    for (const Fall f : {Fall{"Hawk", true, true}, Fall{"GUN 016", true, true},
+                         Fall{"GUN 016", false, true}, Fall{"Hawk", false, false}}) {
+        SetUp();
+        test::roboter(1, f.typ, 1, kComputer, 6, 10); // in the straight row to the target
+        if (f.wrack) {
+            G.zeit[1] = kOutOfGame;
+            G.haltung[1] = 0;
+        }
+        such_weg(2, 10, 10, 10, "NODRAW", 0);
+        const std::string fall = std::string(f.typ) + (f.wrack ? " wreck" : "");
+        EXPECT_EQ(G.weggitter[6][10], f.sperrt ? -2 : 4) << fall;
+        EXPECT_EQ(weg(0).back(), (std::pair{10, 10})) << fall;
+        kette_pruefen(0, {2, 10}, {10, 10});
+    }
+
+    SetUp(); // a robot that cannot be pushed still is a target to walk up to
+    test::roboter(1, "GUN 016", 1, kComputer, 6, 10);
+    such_weg(2, 10, 6, 10, "NODRAW", 0);
+    EXPECT_EQ(weg(0).back(), (std::pair{6, 10}));
+    G.zeit[1] = kOutOfGame; // and a robot in the air flies over a wreck
+    G.haltung[0] = 3;
+    such_weg(2, 10, 10, 10, "NODRAW", 0);
+    EXPECT_EQ(G.weggitter[6][10], 4);
+}
+
+TEST_F(Wegsuche, WithoutAWayItLeadsToTheNearestReachableFieldAndStopsThere) {
+    wand(6, kKlippen);
+    such_weg(2, 10, 10, 10, "NODRAW", 0);
+    EXPECT_EQ(G.wegmeldung[0], "w");
+    const auto ende = weg(0).back();
+    EXPECT_EQ(ende, (std::pair{5, 9})); // of the fields by the wall, nearest to the target
+    kette_pruefen(0, {2, 10}, ende);
+    // From that field no nearer one can be reached: no way, rather than off and back.
+    G.wf[0] = ende.first;
+    G.sf[0] = ende.second;
+    such_weg(ende.first, ende.second, 10, 10, "NODRAW", 0);
+    EXPECT_EQ(G.wegmeldung[0], "?");
+    EXPECT_TRUE(weg(0).empty());
+}
+
 TEST_F(Wegsuche, AnEnclosedRobotHasNoWayAndTurnsOrWaits) {
     for (int winkel = 0; winkel < 360; winkel += 60)
         gelaende(feld_nachbarfeld(2, 10, winkel, "x", 1), feld_nachbarfeld(2, 10, winkel, "y", 1),
@@ -638,20 +684,40 @@ TEST_F(Computer, ABattleWithoutProgressIsDeclaredAStalemate) {
     rob_pixel_setzen(0);
     G.zeitnowG = 3 * kPattSpanne;
     EXPECT_TRUE(patt_pruefen());
+    EXPECT_NE(G.meldung[0].find("Only computer sides left"), std::string::npos);
 
-    G.comp[0] = kMensch; // a human can end the game himself
+    G.comp[0] = kMensch; // a person ends his game himself
     EXPECT_FALSE(patt_pruefen());
 }
 
-TEST_F(Computer, AClockThatNeverMovesEndsEvenAGameWithHumans) {
-    test::roboter(0, "Hawk", 0, kMensch, 2, 10);
-    test::roboter(1, "Hawk", 1, kComputer, 30, 10);
-    G.zeitnowG = 7;
-    for (int i = 0; i < kPattDurchlaeufe; ++i)
-        ASSERT_FALSE(patt_pruefen()) << i;
-    EXPECT_TRUE(patt_pruefen());
+TEST_F(Computer, AClockThatNeverMovesEndsOnlyABattleOfComputerSides) {
+    for (const int comp : {kComputer, kMensch, -1}) {
+        SetUp();
+        test::roboter(0, "Hawk", 0, comp, 2, 10);
+        test::roboter(1, "Hawk", 1, kComputer, 30, 10);
+        G.zeitnowG = 7;
+        for (int i = 0; i < kPattDurchlaeufe; ++i)
+            ASSERT_FALSE(patt_pruefen()) << i;
+        // A person choosing items that cost no time, however often, never ends his game.
+        EXPECT_EQ(patt_pruefen(), comp == kComputer) << comp;
+    }
     G.zeitnowG = 8; // the clock moves again: the count starts over
     EXPECT_FALSE(patt_pruefen());
+}
+
+TEST_F(Computer, TheStalemateCountStartsWhenTheLastPersonsRobotIsGone) {
+    test::roboter(0, "Hawk", 0, kMensch, 2, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 30, 10);
+    test::roboter(2, "Hawk", 2, kComputer, 30, 20);
+    G.zeitnowG = 4 * kPattSpanne;
+    EXPECT_FALSE(patt_pruefen());
+    G.zeit[0] = kOutOfGame; // the person's robot is destroyed; two computer sides fight on
+    G.zeitnowG += 10;
+    EXPECT_FALSE(patt_pruefen());
+    G.zeitnowG += kPattSpanne - 1;
+    EXPECT_FALSE(patt_pruefen());
+    G.zeitnowG += 1;
+    EXPECT_TRUE(patt_pruefen());
 }
 
 TEST_F(Computer, InvariantsFindSharedFieldsNegativeHeatAndABackwardClock) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -107,7 +108,34 @@ std::vector<Schlacht> schlachten() {
 
 class ComputerBattle : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
-TEST_P(ComputerBattle, EndsWithAWinnerOrADeclaredDraw) {
+// The living robots that still have rounds and could use them: any that can move, and a
+// stationary one with an enemy within the reach of its loaded weapons.
+std::string noch_kampffaehig(const json& z) {
+    std::string namen;
+    for (const json& r : z["robots"]) {
+        if (r["zeit"] >= 99999) continue;
+        int weite = 0;
+        for (const json& w : r["waffen"])
+            if (w["wafanzahl"] > 0 && w["wafname"] != "" && w["wafname"] != "cancel")
+                weite = std::max(weite, w["wafweite"].get<int>());
+        weite = std::min(weite, r["angriffsweite"].get<int>());
+        if (weite <= 0) continue;
+        bool kann = r["stationaer"] != 1;
+        for (const json& o : z["robots"]) {
+            if (o["zeit"] >= 99999 || o["spieler"] == r["spieler"]) continue;
+            const double d = std::hypot(o["xpixel"].get<double>() - r["xpixel"].get<double>(),
+                                        o["ypixel"].get<double>() - r["ypixel"].get<double>());
+            kann |= d <= weite;
+        }
+        if (kann) namen += r["name"].get<std::string>() + " ";
+    }
+    return namen;
+}
+
+// Armed computer sides fight it out: the stalemate rule is only a safeguard. It ends a
+// battle only when no robot left can fire at or reach an enemy (all rounds spent, or only
+// stationary robots with their enemies out of reach).
+TEST_P(ComputerBattle, EndsWithAWinnerUnlessNobodyCanFightAnyMore) {
     const auto [nr, seed] = GetParam();
     const Schlacht s = schlachten()[nr];
     SCOPED_TRACE(s.name);
@@ -120,15 +148,16 @@ TEST_P(ComputerBattle, EndsWithAWinnerOrADeclaredDraw) {
     const json z = zustand(dump);
     const int gewinner = z["gewinner"];
     const std::string log = datei_lesen(d + "TkTessarok_LOG.txt");
-    if (gewinner >= 0) {
-        EXPECT_NE(log.find("Gewinner: Spieler " + std::to_string(gewinner + 1)), std::string::npos);
-        for (const json& r : z["robots"]) {
-            if (r["zeit"] < 99999) {
-                EXPECT_EQ(r["spieler"], gewinner);
-            }
+    if (gewinner < 0) {
+        EXPECT_NE(log.find("patt_pruefen:"), std::string::npos) << "neither winner nor draw";
+        EXPECT_EQ(noch_kampffaehig(z), "") << "a draw while these could still fight";
+        return;
+    }
+    EXPECT_NE(log.find("Gewinner: Spieler " + std::to_string(gewinner + 1)), std::string::npos);
+    for (const json& r : z["robots"]) {
+        if (r["zeit"] < 99999) {
+            EXPECT_EQ(r["spieler"], gewinner);
         }
-    } else {
-        EXPECT_NE(log.find("Unentschieden"), std::string::npos) << "neither winner nor draw";
     }
 }
 
