@@ -132,16 +132,21 @@ bool sound_available() {
 bool load_sound(int slot, const std::string& path) {
     if (!g_open) return false;
     auto bytes = read_file(path);
-    if (!bytes || bytes->empty()) return false;
+    return bytes && detail::load_sound_bytes(slot, *bytes);
+}
+
+bool detail::load_sound_bytes(int slot, std::span<const std::uint8_t> bytes) {
+    if (!g_open || bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
+        return false;
     // The file's own rate is needed for frequency changes; the mixer converts it away.
     SDL_AudioSpec wav_format{};
     Uint8* raw = nullptr;
     Uint32 raw_len = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav_format, &raw, &raw_len)) return false;
     SDL_FreeWAV(raw);
     ChunkPtr chunk{
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)};
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
     if (!chunk) return false;
     free_sound(slot);
     Sound s;

@@ -1,0 +1,44 @@
+// Any text as the catalogue's data stream, one item per line: read it, fill a robot of every
+// type from it and parse its weapons.
+
+#include "core/catalogue.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tk {
+// The reader's texts may ask for a frame while they wait; there is no screen here.
+void malen_spielfeld(const std::string&);
+void malen_spielfeld(const std::string&) {}
+} // namespace tk
+
+// With TESSAROK_FUZZ_SEED=FILE the built-in stream is written there as the seed corpus.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (const char* seed = std::getenv("TESSAROK_FUZZ_SEED")) {
+        std::ofstream out(seed, std::ios::binary);
+        for (std::string_view item : tk::katalog_datenstrom())
+            out << item << '\n';
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tk;
+    const std::vector<std::string> lines = platform::lines_from_bytes({data, size});
+    const std::vector<std::string_view> items(lines.begin(), lines.end());
+    reset_game_state();
+    katalog_lesen(items);
+    G.maxrobG = robtypmaxG;
+    for (int t = 0; t <= robtypmaxG; ++t)
+        G.name[t] = G.typname[t];
+    roboter_fuellen();
+    for (int n = 0; n <= G.maxrobG; ++n)
+        if (G.robart[n] < 0 || G.robart[n] > robtypmaxG) __builtin_trap();
+    return 0;
+}
