@@ -20,6 +20,8 @@ void malen_spielfeld(const std::string&) {}
 
 // With TESSAROK_FUZZ_SEED=FILE the built-in stream is written there as the seed corpus.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Once: the whole state is large, and the reader overwrites every table it fills.
+    tk::reset_game_state();
     if (const char* seed = std::getenv("TESSAROK_FUZZ_SEED")) {
         std::ofstream out(seed, std::ios::binary);
         for (std::string_view item : tk::katalog_datenstrom())
@@ -32,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace tk;
     const std::vector<std::string> lines = platform::lines_from_bytes({data, size});
     const std::vector<std::string_view> items(lines.begin(), lines.end());
-    reset_game_state();
     katalog_lesen(items);
     G.maxrobG = robtypmaxG;
     for (int t = 0; t <= robtypmaxG; ++t)

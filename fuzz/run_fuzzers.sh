@@ -29,7 +29,7 @@ ninja -C "$build" -j2 $targets
 copy() { # corpus-dir file...: the real files that exist
     dir=$1
     shift
-    for f in "$@"; do [ -f "$f" ] && cp "$f" "$dir/" || true; done
+    for file in "$@"; do [ -f "$file" ] && cp "$file" "$dir/" || true; done
 }
 
 seeds() { # fuzzer corpus-dir: valid inputs to start from
@@ -71,7 +71,9 @@ seeds() { # fuzzer corpus-dir: valid inputs to start from
         ;;
     picture_fuzz)
         copy "$2" "$data"/bmp/rob0.bmp "$data"/bmp/RETROwaf0.bmp "$data"/bmp/image2.png \
-            "$data"/bmp/RETROimage2.png "$data"/bmp/TessarokIntro.jpg
+            "$data"/bmp/RETROimage2.png
+        # small JPEG files, written by the target itself
+        TESSAROK_FUZZ_SEED="$2" "$build/fuzz/picture_fuzz" -runs=0 "$2" >/dev/null 2>&1
         # a 2x2 picture of 24 bits with its row padding
         python3 - "$2/tiny.bmp" <<'PY' || true
 import struct, sys
@@ -96,8 +98,7 @@ PY
 
 max_len() {
     case $1 in
-    picture_fuzz) echo 65536 ;;
-    catalogue_fuzz | wav_fuzz) echo 32768 ;;
+    catalogue_fuzz | picture_fuzz | wav_fuzz) echo 16384 ;;
     *) echo 8192 ;;
     esac
 }

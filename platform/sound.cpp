@@ -88,6 +88,21 @@ Mix_Chunk* chunk_at(Sound& s, int hz) {
     return it->second->chunk ? it->second->chunk.get() : s.chunk.get();
 }
 
+// SDL allocates what the chunk headers claim; a file that claims more than it holds (a cut-off
+// or garbage header) is refused here first. The RIFF chunks must fit into the file.
+bool wav_chunks_sane(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 12 || !std::equal(bytes.begin(), bytes.begin() + 4, "RIFF") ||
+        !std::equal(bytes.begin() + 8, bytes.begin() + 12, "WAVE"))
+        return false;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const auto length = static_cast<std::uint32_t>(read_int32_le(&bytes[at + 4]));
+        if (length > bytes.size() - at - 8) return false;
+        at += 8 + length + (length & 1); // chunks are padded to even lengths
+    }
+    return true;
+}
+
 void start(int slot, Sound& s) {
     const int channel = channel_of(slot);
     Mix_Volume(channel, s.volume);
@@ -136,7 +151,7 @@ bool load_sound(int slot, const std::string& path) {
 }
 
 bool detail::load_sound_bytes(int slot, std::span<const std::uint8_t> bytes) {
-    if (!g_open || bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
+    if (!g_open || bytes.size() > static_cast<std::size_t>(INT32_MAX) || !wav_chunks_sane(bytes))
         return false;
     // The file's own rate is needed for frequency changes; the mixer converts it away.
     SDL_AudioSpec wav_format{};
