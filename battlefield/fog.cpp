@@ -1,7 +1,7 @@
 #include "battlefield/fog.h"
 
 #include "battlefield/grid.h"
-#include "combat/attack_check.h"
+#include "battlefield/sight.h"
 #include "core/game_state.h"
 #include "core/log.h"
 

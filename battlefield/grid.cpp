@@ -2,7 +2,8 @@
 
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
-#include "ui/texts.h"
+#include "core/messages.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <cctype>

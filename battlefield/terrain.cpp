@@ -4,7 +4,7 @@
 #include "battlefield/landscape_data.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "core/turn.h"
+#include "core/program_end.h"
 
 namespace tk {
 

@@ -2,6 +2,8 @@
 // May robot n attack a target with weapon G.wafnr, and if not, why: readiness, posture,
 // range, firing arc and line of sight.
 
+#include "battlefield/sight.h"
+
 #include <string>
 
 namespace tk {
@@ -20,12 +22,5 @@ int attack_angreifbar(int n, int n2);
 // n2 = -1 uses G.zielpunkt_x/y, n1 = n2 = -1 starts at G.startpunkt_x/y. modus "" sets
 // G.schusswinkel_abs, "autotarget" G.autotarget_winkel.
 int attack_schusswinkel(const std::string& modus, int n1, int n2);
-
-// Line of sight between two screen points over the terrain heights, with the robots standing
-// there (or -1). -1 = free, -2 = covered, -3 = robot n2 is not on the grid. Leaves the forest
-// and smoke sums in G.sicht_wald and G.sicht_rauch. Any modus but "nichtsmalen" draws the
-// height profile on the current drawing target.
-int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, int schritt, int n1,
-                    int n2);
 
 } // namespace tk

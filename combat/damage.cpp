@@ -3,17 +3,15 @@
 #include "battlefield/grid.h"
 #include "combat/attack_check.h"
 #include "combat/destruction.h"
-#include "computer/computer_turn.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "core/turn.h"
+#include "core/messages.h"
+#include "core/show.h"
+#include "core/translate.h"
+#include "movement/automove.h"
 #include "movement/falling.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
-#include "presentation/animations.h"
-#include "presentation/sound.h"
-#include "presentation/status.h"
-#include "ui/game_menu.h"
-#include "ui/texts.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +48,7 @@ constexpr std::array<const char*, kZones> kZonencode{"x26",    "xx123", "xx0345"
                                                      "xx0345", "xx123", "012345"};
 
 void pause() {
-    h_Delay(G.meldungspause);
+    show().pause(G.meldungspause);
 }
 
 void drucken(const std::string& text) {
@@ -58,12 +56,12 @@ void drucken(const std::string& text) {
 }
 
 void innen_effekt(int t) {
-    effekt("innenschaden", G.xpixel[t] + platform::random_looks(10) - 5,
-           G.ypixel[t] + platform::random_looks(10) - 5);
+    show().effect("innenschaden", G.xpixel[t] + platform::random_looks(10) - 5,
+                  G.ypixel[t] + platform::random_looks(10) - 5);
 }
 
 void letzten_sound_stoppen() {
-    platform::stop_sound(G.letzter_sound);
+    show().stop_sound(G.letzter_sound);
 }
 
 std::string zonencode(int z) {
@@ -90,7 +88,7 @@ void flucht(int t) {
 void systemschaden_melden(int s, int k) {
     const std::string text = std::to_string(s) + " % " + G.systemname[k] + " (Schaden|Damage)";
     drucken(">>>>> " + text);
-    flugtext("", text);
+    show().floating_text("", text);
 }
 
 void system_treffer(int t, int k, int s) {
@@ -109,13 +107,13 @@ void system_treffer(int t, int k, int s) {
         break;
     case 2:
         zustand = std::max(0, zustand - s);
-        flugtext("", std::to_string(s) + " % " + G.systemname[k] + " (Schaden|Damage)");
+        show().floating_text("", std::to_string(s) + " % " + G.systemname[k] + " (Schaden|Damage)");
         if (platform::random(2) == 0) {
             pause();
             const std::string text = translate(
                 "(>>>>> CPU-Reset:Fluchtmodus aktiviert|>>>>> CPU-Reset:Escapemode aktiv)");
             drucken(text);
-            flugtext("", text);
+            show().floating_text("", text);
             pause();
             flucht(t);
         }
@@ -127,14 +125,14 @@ void system_treffer(int t, int k, int s) {
         const std::string text =
             "Generator(Temperatur|Temperature) " + std::to_string(G.temp[t]) + " C°";
         drucken(">>>>> " + text);
-        flugtext("", text);
+        show().floating_text("", text);
         zustand = std::max(0, zustand - s);
         break;
     }
     case 6:
         zustand = std::max(0, zustand - 1);
         drucken(">>>>> (ZorozEvizu getroffen|Critical Hit at ZorozEvizu)");
-        flugtext("", "(ZorozEvizu getroffen|Critical Hit at ZorozEvizu)");
+        show().floating_text("", "(ZorozEvizu getroffen|Critical Hit at ZorozEvizu)");
         if (zustand > 0) {
             G.schadenausfallG =
                 translate("(Ausfall der Zorozevizuen droht|Probably PilotDrurid Shut Down) !");
@@ -142,7 +140,7 @@ void system_treffer(int t, int k, int s) {
             if (platform::random(1) == 0) {
                 pause();
                 drucken(">>>>> Zorozevizu aktiviert Fluchtmodus");
-                flugtext("", "Zorozevizu aktiviert Fluchtmodus");
+                show().floating_text("", "Zorozevizu aktiviert Fluchtmodus");
                 pause();
                 flucht(t);
             }
@@ -151,7 +149,7 @@ void system_treffer(int t, int k, int s) {
             drucken(">>>>> ( kein ZorozEvizu mehr|no more ZorozEvizus)");
             robmeldung("print", G.name[t]);
             robmeldung("print", ">>>>> (kein ZorozEvizu mehr|no more ZorozEvizus)");
-            flugtext("", "(kein ZorozEvizu mehr|no more ZorozEvizus)");
+            show().floating_text("", "(kein ZorozEvizu mehr|no more ZorozEvizus)");
         }
         break;
     default:
@@ -171,16 +169,16 @@ void waffen_treffer(int t) {
     if (!leer(j)) {
         letzten_sound_stoppen();
         drucken(">(Waffentreffer|Hit at Weapon)");
-        sound_spielen("treffersound");
+        show().sound("treffersound");
         pause();
         drucken(">>" + G.wafname[t][j] + " (zerstört|destroyed)");
-        flugtext("", G.wafname[t][j] + " (zerstört|destroyed)");
+        show().floating_text("", G.wafname[t][j] + " (zerstört|destroyed)");
         pause();
         G.wafname[t][j] = "-";
         G.wafanzahl[t][j] = 0;
     } else {
         drucken(">(nur Streifschuss|only a grazing shot)");
-        flugtext("", "(nur Streifschuss|only a grazing shot)");
+        show().floating_text("", "(nur Streifschuss|only a grazing shot)");
     }
 }
 
@@ -189,11 +187,11 @@ void schwarm_treffer(int t) {
     const int m = platform::random(1) + 1;
     letzten_sound_stoppen();
     drucken(">(Treffer|Hit) ");
-    sound_spielen("treffersound");
+    show().sound("treffersound");
     innen_effekt(t);
     pause();
     drucken(">>>(Verlust|Lost):" + std::to_string(5 * m) + "%");
-    flugtext("", "(Verlust|Lost):" + std::to_string(5 * m) + "%");
+    show().floating_text("", "(Verlust|Lost):" + std::to_string(5 * m) + "%");
     G.innenschaden[t] += 5 * m;
     log("Stopsound Ende");
 }
@@ -204,12 +202,12 @@ int zonen_treffer(int t, int z, int b) {
     const std::string& zname = G.zonenname[z];
     if (a > 0) {
         drucken(">(Treffer|Hit at) " + zname + " (Rüstung|Armor) -" + std::to_string(b));
-        flugtext("speed", zname + " " + std::to_string(b));
+        show().floating_text("speed", zname + " " + std::to_string(b));
         pause();
         G.zone[t][z] = a - b;
         const int e = b - a;
         if (e > 0) {
-            sound_spielen("treffersound");
+            show().sound("treffersound");
             innen_effekt(t);
             G.zone[t][z] = 0;
             meldung("y-1");
@@ -217,7 +215,7 @@ int zonen_treffer(int t, int z, int b) {
                     " (zerstört|destroyed) !");
             pause();
             drucken(">>>(Interner Schaden|Internal Damage):" + std::to_string(e));
-            flugtext("", "(Interner Schaden|Internal Damage):" + std::to_string(e));
+            show().floating_text("", "(Interner Schaden|Internal Damage):" + std::to_string(e));
             G.innenschaden[t] += e;
         }
         return e;
@@ -225,12 +223,12 @@ int zonen_treffer(int t, int z, int b) {
     log("Stopsound start");
     letzten_sound_stoppen();
     drucken(">(Direkter Innentreffer|Direct Internal Hit at) " + zname);
-    sound_spielen("treffersound");
+    show().sound("treffersound");
     innen_effekt(t);
     pause();
     drucken(">>>(Interner Schaden|Internal Damage):" + std::to_string(b));
-    flugtext("", "(direkter Innentreffer Schaden|direct Internal Hit Damage):" + std::to_string(b) +
-                     zname);
+    show().floating_text("", "(direkter Innentreffer Schaden|direct Internal Hit Damage):" +
+                                 std::to_string(b) + zname);
     G.innenschaden[t] += b;
     log("Stopsound Ende");
     return b;
@@ -290,7 +288,7 @@ void attack_schaden(const std::string& modus) {
     G.schadenausfallG = "";
     G.ausfallchance = 0;
     if (!robot_index(G.zielG)) return;
-    if (G.zielG <= G.maxrobG) malen_schaden(modus);
+    if (G.zielG <= G.maxrobG) show().damage_marks(modus);
 
     if (modus == "waffe")
         G.trefferzahlmaxG = G.trefferzahl;
@@ -305,7 +303,8 @@ void attack_schaden(const std::string& modus) {
     G.meldungrob = G.zielG;
     if (modus == "explosion") {
         drucken(">(ist von der Explosion getroffen|is hit from explosion)");
-        flugtext("", G.name[G.zielG] + " (ist von der Explosion getroffen|is hit from explosion)");
+        show().floating_text("", G.name[G.zielG] +
+                                     " (ist von der Explosion getroffen|is hit from explosion)");
         pause();
     }
     if (G.trefferzahlmaxG == 0)
@@ -401,7 +400,8 @@ void attack_schaden_treffer(const std::string& modus) {
                 if (G.zielzone >= 0 && G.zielzone < kZones) {
                     z = G.zielzone;
                     drucken(">(gezielter Schuss erfolgreich|aimed shot successful)");
-                    flugtext("", "(gezielter Schuss erfolgreich|aimed shot successful)");
+                    show().floating_text("",
+                                         "(gezielter Schuss erfolgreich|aimed shot successful)");
                 } else if (G.trefferzone >= 0 && G.trefferzone < kZones) {
                     z = G.trefferzone;
                 } else if (G.treffernr > 1) {
@@ -464,6 +464,10 @@ void schaden_nach_aktion() {
         attack_schaden("waffe");
         G.zielG = -1;
     }
+}
+
+void kampfregeln_anmelden() {
+    G.sturzschaden = [](int /*r*/) { attack_schaden("fallen"); };
 }
 
 } // namespace tk

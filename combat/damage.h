@@ -24,4 +24,8 @@ void explosionsschaden_anwenden();
 // into pending explosion damage (within 40 pixels) and applies the recorded weapon hits.
 void schaden_nach_aktion();
 
+// Lets the movement rules damage a robot that falls (G.sturzschaden): a fall is dealt with as
+// attack_schaden("fallen") on G.zielG. Called once when the game starts.
+void kampfregeln_anmelden();
+
 } // namespace tk

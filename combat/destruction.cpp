@@ -1,46 +1,17 @@
 #include "combat/destruction.h"
 
-#include "computer/computer_turn.h"
+#include "combat/victory.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "core/victory.h"
-#include "platform/platform.h"
-#include "presentation/robot_images.h"
-#include "ui/game_menu.h"
-#include "ui/texts.h"
+#include "core/messages.h"
+#include "core/show.h"
+#include "movement/automove.h"
 
 #include <string>
 
 namespace tk {
 
 namespace {
-
-// Scratches, soot and sparks on the lying picture of a scrapped robot, so the wreck shows.
-void wrack_markieren(int r) {
-    const int slot = r + kLiegendSprite;
-    if (!platform::sprite_exists(slot)) return;
-    const auto bild = platform::DrawingScope::sprite(slot);
-    if (!bild.ok()) return;
-    auto zufall = platform::random_looks;
-    for (int i = 0; i < 6; ++i) {
-        const int g = zufall(150);
-        platform::line_xy(zufall(15) + 10, zufall(15) + 10, zufall(15) + 10, zufall(15) + 10,
-                          platform::rgb(g, g, g));
-    }
-    for (int i = 0; i <= 500; ++i) {
-        const int x = zufall(30), y = zufall(30);
-        if (platform::point(x, y) == platform::rgb(0, 0, 0)) continue;
-        const int f = zufall(40);
-        platform::Color farbe = platform::rgb(0, 0, 0);
-        if (f == 0)
-            farbe = platform::rgb(238, 12, 17);
-        else if (f == 1)
-            farbe = platform::rgb(249, 206, 6);
-        else if (f <= 38)
-            farbe = platform::rgb(2, 2, 2);
-        platform::plot(x, y, farbe);
-    }
-}
 
 void herausnehmen(int r) {
     G.zeit[r] = kOutOfGame;
@@ -65,7 +36,7 @@ void attack_totalschaden() {
         G.zeit[t] < kOutOfGame) {
         if (G.innenschaden[t] > 99) {
             G.name[t] += "-Schrott ";
-            wrack_markieren(t);
+            show().wreck_marks(t);
         } else {
             G.name[t] += "-kein ZorozEvizu ";
         }
@@ -73,7 +44,7 @@ void attack_totalschaden() {
         meldung("print", text);
         robmeldung("print", text);
         log("proc attack_totalschaden= " + G.name[t]);
-        if (G.comp[t] == 0) taste_warten();
+        if (G.comp[t] == 0) show().key_wait(G.n);
         meldung("alt");
         herausnehmen(t);
         G.gewinner = -1;
@@ -81,11 +52,11 @@ void attack_totalschaden() {
         gewinner_zaehlen();
         if (G.gewinner == -1) {
             // Nobody is left to take a turn: the game ends in a draw.
-            h_Delay(G.meldungspause);
-            gewinner();
+            show().pause(G.meldungspause);
+            show().winner();
         }
     }
-    if (G.gewinner >= 0) gewinner();
+    if (G.gewinner >= 0) show().winner();
     log("proc attack_totalschaden ende");
 }
 

@@ -3,19 +3,16 @@
 #include "battlefield/grid.h"
 #include "battlefield/landscape_damage.h"
 #include "battlefield/terrain.h"
+#include "combat/aim.h"
 #include "combat/attack_check.h"
 #include "combat/damage.h"
 #include "combat/hit_chance.h"
+#include "core/events.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "core/turn.h"
-#include "extras/events.h"
+#include "core/show.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
-#include "presentation/animations.h"
-#include "presentation/battlefield_draw.h"
-#include "presentation/sound.h"
-#include "ui/command_menu.h"
-#include "ui/game_menu.h"
 
 #include <cmath>
 #include <numbers>
@@ -58,7 +55,7 @@ void strahl_zeigen(int x1, int y1, int x2, int y2, int farbe, int ms) {
     G.strahl_y2 = y2;
     G.strahl_farbe = farbe;
     G.strahl_breite = 10;
-    h_Delay(ms);
+    show().pause(ms);
 }
 
 void strahl_aus() {
@@ -66,7 +63,7 @@ void strahl_aus() {
 }
 
 void laser(int n, int zx, int zy) {
-    sound_spielen("lasersound");
+    show().sound("lasersound");
     for (int i = 0; i < 7; ++i)
         strahl_zeigen(G.xpixel[n], G.ypixel[n], zx + platform::random_looks(2) - 1,
                       zy + platform::random_looks(2) - 1, kRot, 100);
@@ -76,8 +73,8 @@ void laser(int n, int zx, int zy) {
 void mg(int n, int zx, int zy) {
     const int d = rob_entfernung(n, G.n2);
     for (int i = 0; i < 6; ++i) {
-        sound_spielen("mgsound");
-        animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationMg", std::max(1, d / 3));
+        show().sound("mgsound");
+        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationMg", std::max(1, d / 3));
         strahl_zeigen(G.xpixel[n], G.ypixel[n], zx + platform::random_looks(12) - 6,
                       zy + platform::random_looks(12) - 6, kGelb, 25);
         strahl_aus();
@@ -85,11 +82,11 @@ void mg(int n, int zx, int zy) {
 }
 
 void gun(int n, int zx, int zy) {
-    sound_spielen("gunsound");
+    show().sound("gunsound");
     attack_schusswinkel("", n, G.n2);
     int mx = 0, my = 0;
     richtung(G.xpixel[n], G.ypixel[n], 12, G.schusswinkel_abs, mx, my);
-    animation_strecke(mx, my, zx, zy, "AnimationGun", 15);
+    show().path(mx, my, zx, zy, "AnimationGun", 15);
 }
 
 // High-speed gun and laser gun: a blinking beam from a muzzle beside the centre.
@@ -101,7 +98,7 @@ void schnellfeuer(int n, int zx, int zy, int ox, int oy) {
     richtung(G.xpixel[n], G.ypixel[n], abstand, G.schusswinkel_abs + seite, mx, my);
     const int ex = zx - ox + ox / 2, ey = zy - oy + oy / 2;
     for (int i = 0; i < 14; ++i) {
-        sound_spielen("lasergunsound");
+        show().sound("lasergunsound");
         const int farbe = i % 2 == 0 ? kRot : -1;
         strahl_zeigen(mx, my, ex + platform::random_looks(4) - 2,
                       ey + platform::random_looks(4) - 2, farbe, 50);
@@ -110,19 +107,19 @@ void schnellfeuer(int n, int zx, int zy, int ox, int oy) {
 }
 
 void nahkampf(int n, int art, int zx, int zy) {
-    sound_spielen("movesound");
+    show().sound("movesound");
     const int alt_x = G.xpixel[n], alt_y = G.ypixel[n], alt_a = G.a[n];
     const int teiler = art == 7 ? 3 : 2;
     G.xpixel[n] += (zx - alt_x) / teiler;
     G.ypixel[n] += (zy - alt_y) / teiler;
     if (art == 5) G.a[n] += 45;
     if (art == 6) G.a[n] -= 45;
-    malen_spielfeld();
-    sound_spielen("treffersound");
+    show().frame();
+    show().sound("treffersound");
     for (int i = 0; i < 2; ++i)
-        h_Delay(100);
+        show().pause(100);
     G.a[n] = alt_a;
-    h_Delay(200);
+    show().pause(200);
     G.xpixel[n] = alt_x;
     G.ypixel[n] = alt_y;
 }
@@ -138,13 +135,8 @@ void explosion_am_einschlag(int zx, int zy, const std::string& landschaden) {
 }
 
 void emp(int n, int ziel) {
-    sound_spielen("lasersound");
-    if (G.hgsoundnrG >= 0) {
-        platform::stop_sound(40);
-        platform::free_sound(40);
-        G.hgsoundnrG = -1;
-        G.hgsoundzeit = platform::elapsed_ms() + 10000;
-    }
+    show().sound("lasersound");
+    show().background_pause(10000);
     log("    !!!EMP erzeugen");
     // The electric flash: a spark in the last particle entry jumps around the target.
     constexpr int p = kPartikel - 1;
@@ -153,7 +145,7 @@ void emp(int n, int ziel) {
     int zaehler = 0;
     for (int i = 0; i <= 30; ++i) {
         if (zaehler == 2) {
-            sound_spielen("lasergunsound");
+            show().sound("lasergunsound");
             zaehler = -platform::random_looks(2);
         } else {
             ++zaehler;
@@ -165,22 +157,10 @@ void emp(int n, int ziel) {
         richtung(G.xpixel[ziel], G.ypixel[ziel], d, s, G.partikel_x[p], G.partikel_y[p]);
         G.partikel_winkel[p] = s;
         G.partikel_alpha[p] = 255;
-        malen_spielfeld();
+        show().frame();
     }
     G.partikel_ende[p] = platform::elapsed_ms() - 1000;
     G.partikel_nr = 0;
-}
-
-void brandflecken(int zx, int zy) {
-    if (!platform::picture_exists(kLandschaftBild)) return;
-    const auto bild = platform::DrawingScope::picture(kLandschaftBild);
-    if (!bild.ok()) return;
-    for (int i = 0; i < 6; ++i) {
-        const int x = zx + platform::random_looks(20) - 10;
-        const int y = zy + platform::random_looks(20) - 10;
-        if (x > 0 && x < platform::kScreenWidth && y > 0 && y < spielfeld_unten)
-            platform::plot(x, y, platform::rgb(70, 53, 23));
-    }
 }
 
 } // namespace
@@ -318,7 +298,7 @@ void attack_ausfuhren(int treffer) {
 
     switch (art) {
     case 0:
-        animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationRocket", 10);
+        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationRocket", 10);
         break;
     case 1:
         laser(n, zx, zy);
@@ -330,7 +310,7 @@ void attack_ausfuhren(int treffer) {
         mg(n, zx, zy);
         break;
     case 4:
-        animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationBalRocket", 3);
+        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationBalRocket", 3);
         break;
     case 5:
     case 6:
@@ -339,22 +319,22 @@ void attack_ausfuhren(int treffer) {
         break;
     case 8:
         G.trefferzahl = 4;
-        animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "SwarmLauncher", 5);
+        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "SwarmLauncher", 5);
         break;
     case 10:
         schnellfeuer(n, zx, zy, versatz.dx, versatz.dy);
         break;
     case 11:
-        animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 3);
+        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 3);
         explosion_am_einschlag(zx, zy, "explosion5");
         break;
     case 12: {
-        sound_spielen("gunsound");
+        show().sound("gunsound");
         attack_schusswinkel("", n, G.n2);
         int px = 0, py = 0;
         richtung(G.xpixel[n], G.ypixel[n], 15, G.schusswinkel_abs, px, py);
-        effekt("innenschaden", px, py);
-        animation_strecke(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 10);
+        show().effect("innenschaden", px, py);
+        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 10);
         explosion_am_einschlag(zx, zy, "explosion10");
         break;
     }
@@ -366,13 +346,13 @@ void attack_ausfuhren(int treffer) {
     }
 
     if (treffer == JA && echter_roboter(G.n2)) {
-        sound_spielen("metalhitsound");
+        show().sound("metalhitsound");
         for (int i = 2; i <= G.trefferzahl; ++i) {
-            h_Delay(platform::random_looks(300) + 100);
-            sound_spielen("metalhitsound");
+            show().pause(platform::random_looks(300) + 100);
+            show().sound("metalhitsound");
         }
     }
-    brandflecken(zx, zy);
+    show().scorch(zx, zy);
     if (G.sichtbar[n] <= -99) {
         G.spur_x[n] = G.xpixel[n];
         G.spur_y[n] = G.ypixel[n];

@@ -1,16 +1,17 @@
 #include "computer/attack.h"
 
 #include "battlefield/grid.h"
+#include "combat/aim.h"
 #include "combat/attack_check.h"
 #include "combat/firing.h"
 #include "computer/stall_check.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "core/turn.h"
+#include "core/messages.h"
+#include "core/show.h"
+#include "core/translate.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
-#include "ui/command_menu.h"
-#include "ui/game_menu.h"
-#include "ui/texts.h"
 
 #include <string>
 
@@ -141,7 +142,7 @@ int cAttack(int ziel, int cAttack_anzahl, int limit) {
             if (derevuzu) {
                 meldung("print", "");
                 meldung("print", "$Hilftext " + G.trefferinfo);
-                if (G.comp[n] == 0) taste_warten();
+                if (G.comp[n] == 0) show().key_wait(G.n);
             }
             meldung("cls");
             robmeldung("cls");

@@ -8,10 +8,10 @@
 #include "computer/way_search.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/messages.h"
+#include "core/show.h"
+#include "core/translate.h"
 #include "platform/platform.h"
-#include "presentation/battlefield_draw.h"
-#include "ui/game_menu.h"
-#include "ui/texts.h"
 
 #include <string>
 
@@ -23,13 +23,15 @@ bool ist_roboter(int i) {
     return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
 }
 
-void eingabe_lesen() {
-    platform::examine_keyboard();
-    platform::examine_mouse();
+// A computer turn only looks for Esc (the game menu) and a right click (orders and stopping an
+// automove); any other input stays for the next menu that waits for it.
+bool eingabe_lesen() {
+    const bool esc = platform::key_looked_at(platform::Key::Escape);
+    platform::examine_mouse_for(2);
     G.mausx = platform::mouse_x();
     G.mausy = platform::mouse_y();
-    G.mausl = platform::mouse_button(1) ? 1 : 0;
     G.mausr = platform::mouse_button(2) ? 1 : 0;
+    return esc;
 }
 
 // A robot that can hijack approaches a shut-down enemy that is close by way.
@@ -73,20 +75,6 @@ void knopfzeile_zeigen(int n) {
 
 } // namespace
 
-void automove_stoppen(int i) {
-    if (i < 0 || i >= kRobotSlots) return;
-    G.automodus[i].clear();
-    G.auto_wf[i] = -1;
-    G.auto_sf[i] = -1;
-    G.auto_rob[i] = -1;
-    G.comp[i] = G.comp[i] < -98 ? -100 : 0;
-}
-
-void automoves_alle_stoppen() {
-    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
-        if (G.comp[i] == -1) automove_stoppen(i);
-}
-
 void Cmenu() {
     const int n = G.n;
     if (!ist_roboter(n)) return;
@@ -94,9 +82,8 @@ void Cmenu() {
     meldung("cls");
     robmeldung("cls");
     meldung("print", G.name[n] + " ....");
-    malen_spielfeld();
-    eingabe_lesen();
-    if (platform::key_pushed(platform::Key::Escape)) spielmenu("Cmenu");
+    show().frame();
+    if (eingabe_lesen()) show().game_menu("Cmenu");
 
     cmenu_extras();
     G.n = n; // an extra may have made another robot act for a moment

@@ -9,9 +9,11 @@
 #include "computer/way_search.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "core/turn.h"
+#include "core/messages.h"
+#include "core/show.h"
+#include "core/translate.h"
 #include "movement/move_cost.h"
-#include "ui/texts.h"
+#include "movement/turn.h"
 
 #include <algorithm>
 #include <string>
@@ -226,7 +228,7 @@ void cmenu_move2feld() {
         if (s >= 0) {
             const int merk = G.zielG;
             G.zielG = n;
-            flugtext("", "NEW ENEMY SIGHTED ! stop automove");
+            show().floating_text("", "NEW ENEMY SIGHTED ! stop automove");
             G.zielG = merk;
         }
         const bool mission_gehalten =

@@ -3,7 +3,8 @@
 #include "battlefield/grid.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "ui/texts.h"
+#include "core/messages.h"
+#include "core/translate.h"
 
 #include <string>
 

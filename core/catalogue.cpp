@@ -2,8 +2,9 @@
 
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/number.h"
-#include "ui/texts.h"
+#include "core/translate.h"
 
 #include <string>
 

@@ -12,6 +12,8 @@ void reset_game_state() {
     auto frisch = std::make_unique<GameState>();
     frisch->logdatei = G.logdatei;
     frisch->mainpfadG = G.mainpfadG;
+    frisch->anzeige = G.anzeige;
+    frisch->sturzschaden = G.sturzschaden;
     G = std::move(*frisch);
 
     for (auto& zeile : G.schaden_tab)

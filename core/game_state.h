@@ -2,16 +2,16 @@
 // The one game state object. Each folder contributes the tables it owns; the rules read and
 // write them through the global G, as in G.zeit[n] or G.feld_typ[x][y].
 
-#include "battlefield/battlefield_state.h"
-#include "combat/combat_state.h"
-#include "computer/computer_state.h"
+#include "core/state/battlefield_state.h"
+#include "core/state/combat_state.h"
+#include "core/state/computer_state.h"
+#include "core/state/extras_state.h"
+#include "core/state/menu_state.h"
+#include "core/state/movement_state.h"
+#include "core/state/presentation_state.h"
+#include "core/state/setup_state.h"
+#include "core/state/ui_state.h"
 #include "core/state_core.h"
-#include "extras/extras_state.h"
-#include "movement/movement_state.h"
-#include "presentation/presentation_state.h"
-#include "setup/setup_state.h"
-#include "ui/menu_state.h"
-#include "ui/ui_state.h"
 
 namespace tk {
 

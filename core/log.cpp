@@ -40,6 +40,10 @@ void log(std::string_view text) {
     if (!G.logdatei->ok()) G.fehlertext = "kann ER Datei nicht öffnen";
 }
 
+void log_flush() {
+    if (G.logdatei) G.logdatei->flush();
+}
+
 void log_schliessen() {
     G.logdatei.reset();
 }

@@ -10,6 +10,8 @@ namespace tk {
 bool log_erstellen(const std::string& path);
 // Appends one entry (while G.protokoll is -1). Never fails for the caller.
 void log(std::string_view text);
+// Everything logged so far reaches the file now (entries are flushed every 50 ms otherwise).
+void log_flush();
 void log_schliessen();
 
 } // namespace tk

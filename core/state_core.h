@@ -17,6 +17,8 @@ template <class T> using PerRobot = std::array<T, kRobotSlots>;
 template <class T, int N> using PerRobotN = std::array<std::array<T, N>, kRobotSlots>;
 template <class T> using PerField = std::array<std::array<T, kFieldRows>, kFieldColumns>;
 
+class Show;
+
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
@@ -147,6 +149,12 @@ struct CoreState {
     // Log file.
     int protokoll = -1;                             // -1 = entries are written, 0 = dropped
     std::shared_ptr<platform::LineWriter> logdatei; // open from start-up to the end
+
+    // Wiring that outlives a reset of the tables. The screen the rules talk to (core/show.h);
+    // and the damage of a fall: falls happen in the movement rules, their damage is dealt by
+    // the combat rules a floor higher, which put it here when the game starts.
+    Show* anzeige = nullptr;
+    void (*sturzschaden)(int r) = nullptr;
 
     // Bookkeeping of the main program.
     int max_uhrG = -1;       // --max-clock: the program ends when the clock reaches it

@@ -1,6 +1,6 @@
 // Any bytes as a scenario file.
 
-#include "setup/scenario_format.h"
+#include "core/scenario_format.h"
 
 #include <array>
 #include <cstddef>

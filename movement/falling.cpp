@@ -5,12 +5,11 @@
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/messages.h"
+#include "core/show.h"
+#include "core/translate.h"
 #include "movement/placing.h"
 #include "platform/platform.h"
-#include "presentation/animations.h"
-#include "presentation/sound.h"
-#include "ui/game_menu.h"
-#include "ui/texts.h"
 
 #include <string>
 
@@ -41,10 +40,10 @@ int sichtbar_wuerfeln(int n, std::string_view text, int p) {
     wuerfelzeilen(n, text, p, "");
     G.mogelwort.clear();
     if (G.comp[n] == 0) {
-        taste_warten(); // the player may set a cheat word meanwhile
+        show().key_wait(G.n); // the player may set a cheat word meanwhile
     } else {
         beide(translate("$Taste  (warte...|wait...) "));
-        h_Delay(2 * G.meldungspause);
+        show().pause(2 * G.meldungspause);
     }
     int r = platform::random(99) + 1;
     if (G.mogelwort == kMogelnJa) r = -1;
@@ -58,8 +57,8 @@ int sichtbar_wuerfeln(int n, std::string_view text, int p) {
 
 void sturzgeraeusch(int x, int y) {
     hilf_feldinfo(x, y, -1);
-    sound_spielen(G.feld_name == "Wasser" ? "wasserfallsound" : "fallsound");
-    h_Delay(G.meldungspause);
+    show().sound(G.feld_name == "Wasser" ? "wasserfallsound" : "fallsound");
+    show().pause(G.meldungspause);
 }
 
 int feldhoehe(int x, int y) {
@@ -88,11 +87,11 @@ int test_fallen_usw(int n, std::string_view modus_in, std::string_view text, int
     robmeldung("cls");
 
     if (modus == "explosiontest") {
-        sound_spielen("alarmsound");
-        hgsound_sofort("Spannung\\HGSound2_LAUT99_SpannungExplosion.WAV");
+        show().sound("alarmsound");
+        show().background_now("Spannung\\HGSound2_LAUT99_SpannungExplosion.WAV");
     } else if (modus == "hitzetest") {
-        sound_spielen("alarmsound");
-        hgsound_sofort("Spannung\\HGSound2_LAUT99_SpannungAusfall.WAV");
+        show().sound("alarmsound");
+        show().background_now("Spannung\\HGSound2_LAUT99_SpannungAusfall.WAV");
     }
 
     bool geschieht = true;
@@ -101,17 +100,17 @@ int test_fallen_usw(int n, std::string_view modus_in, std::string_view text, int
         geschieht = r <= p;
         if (!geschieht) {
             if (modus == "neustart") {
-                sound_spielen("ausfallsound");
+                show().sound("ausfallsound");
             } else if (modus == "Hijack") {
                 beide(translate("(Übernahme fehlgeschlagen!|no hijacking!)"));
-                h_Delay(G.meldungspause);
+                show().pause(G.meldungspause);
             } else if (modus != "explosiontest" && modus != "aufstehen" && !still) {
                 beide(translate("(Glück gehabt.....|fortune for you.....)"));
             }
         } else {
             if (modus == "neustart") {
                 G.ausfall[n] = 0;
-                sound_spielen("neustartsound");
+                show().sound("neustartsound");
                 beide(translate("(Neustart....O.K..|starting .....O.K)"));
             } else if (modus == "Hijack") {
                 beide(translate("(Übernahme läuft.....|hijacking.....)"));
@@ -119,11 +118,11 @@ int test_fallen_usw(int n, std::string_view modus_in, std::string_view text, int
                 G.ausfall[n] = -1;
                 G.tarnschirm[n] = 0;
                 G.wegmeldung[n] = ".";
-                sound_spielen("ausfallsound");
+                show().sound("ausfallsound");
                 beide(translate(">>> (Betriebsausfall|shut down) !"));
-                h_Delay(G.meldungspause);
+                show().pause(G.meldungspause);
             }
-            h_Delay(G.meldungspause);
+            show().pause(G.meldungspause);
         }
     }
 
@@ -144,14 +143,14 @@ void animation_fallen() {
     const bool auf_feld = im_feld(G.wf[n], G.sf[n]);
 
     if (G.haltung[n] > 2) {
-        animation_drehung(G.a[n], G.a[n] + 4 * schwung, "AnimationSchwankt", 4 * schritt);
+        show().turn(G.a[n], G.a[n] + 4 * schwung, "AnimationSchwankt", 4 * schritt);
         if (auf_feld) {
             feld_nachbar_frei(n, G.wf[n], G.sf[n]);
             if (im_feld(G.xfeld_ergebnis, G.yfeld_ergebnis))
                 roboter_setzen(n, G.xfeld_ergebnis, G.yfeld_ergebnis);
         }
     } else if (platform::random(3) == 0 && G.zeit[n] < kOutOfGame) {
-        animation_drehung(G.a[n], G.a[n] + schwung, "AnimationSchwankt", schritt);
+        show().turn(G.a[n], G.a[n] + schwung, "AnimationSchwankt", schritt);
     }
 
     G.a[n] = platform::random(5) * 60;

@@ -2,16 +2,15 @@
 // the commands that go to a field in move_field.cpp.
 #include "movement/move.h"
 
-#include "combat/damage.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/messages.h"
+#include "core/show.h"
+#include "core/translate.h"
 #include "movement/falling.h"
 #include "movement/move_cost.h"
 #include "movement/move_internal.h"
 #include "platform/platform.h"
-#include "presentation/animations.h"
-#include "presentation/sound.h"
-#include "ui/texts.h"
 
 #include <algorithm>
 
@@ -23,7 +22,12 @@ void sturz_mit_schaden(int r) {
     G.n = r;
     animation_fallen();
     G.zielG = r;
-    if (G.zeit[r] < kOutOfGame) attack_schaden("fallen");
+    if (G.zeit[r] < kOutOfGame) {
+        if (G.sturzschaden != nullptr)
+            G.sturzschaden(r);
+        else
+            log("sturz_mit_schaden: keine Schadensregel angemeldet");
+    }
     G.zielG = -1;
     G.n = alt;
 }
@@ -38,7 +42,7 @@ void drehen(int n, int richtung) {
     G.a[n] = neu;
     const int schritt = (G.stationaer[n] == 1 ? 60 : 45) * richtung;
     // The animation gets the unwrapped end so that a turn across 0 degrees still shows.
-    animation_drehung(alt, alt + 60 * richtung, "AnimationTurn", schritt);
+    show().turn(alt, alt + 60 * richtung, "AnimationTurn", schritt);
 }
 
 void aufstehen(int n) {
@@ -47,13 +51,13 @@ void aufstehen(int n) {
                                   translate("(versucht aufzustehen | is trying to stand up )!"), p);
     G.haltung[n] = 2;
     if (platform::random(1) == 0)
-        animation_drehung(G.a[n] - 15, G.a[n] + 15, "AnimationSchwankt", 5);
+        show().turn(G.a[n] - 15, G.a[n] + 15, "AnimationSchwankt", 5);
     else
-        animation_drehung(G.a[n] + 15, G.a[n] - 15, "AnimationSchwankt", -5);
+        show().turn(G.a[n] + 15, G.a[n] - 15, "AnimationSchwankt", -5);
     if (r == 0)
         sturz_mit_schaden(n);
     else
-        sound_spielen("movesound");
+        show().sound("movesound");
 }
 
 bool feldbefehl(const std::string& befehl) {

@@ -4,15 +4,14 @@
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/messages.h"
+#include "core/show.h"
+#include "core/translate.h"
 #include "movement/falling.h"
 #include "movement/move_cost.h"
 #include "movement/move_internal.h"
 #include "movement/placing.h"
 #include "platform/platform.h"
-#include "presentation/animations.h"
-#include "presentation/sound.h"
-#include "ui/game_menu.h"
-#include "ui/texts.h"
 
 #include <algorithm>
 
@@ -25,7 +24,7 @@ namespace {
 void melden(int n, const std::string& text) {
     meldung("cls");
     meldung("print", text);
-    if (G.comp[n] == 0) taste_warten();
+    if (G.comp[n] == 0) show().key_wait(G.n);
 }
 
 bool in_der_luft(int r) {
@@ -172,7 +171,7 @@ void bewegen_feld(int n, const std::string& befehl) {
         // taking off or landing on a shared field meets the other robot.
         if (gleiche_ebene || befehl == kLanding || befehl == kJumpUp) {
             kollision = true;
-            sound_spielen("treffersound");
+            show().sound("treffersound");
             if (!schieben(n, g, d)) {
                 G.befehlmove[n] = kBump;
                 rempeln = true;
@@ -195,12 +194,12 @@ void bewegen_feld(int n, const std::string& befehl) {
     if (gezeigt == kJumpingShort) {
         G.temp[n] += 400;
         G.haltung[n] = 4;
-        animation_strecke(sx, sy, ex, ey, anim.art, anim.tempo);
-        h_Delay(100);
+        show().path(sx, sy, ex, ey, anim.art, anim.tempo);
+        show().pause(100);
         G.haltung[n] = 2;
-        sound_spielen("landingsound");
+        show().sound("landingsound");
     } else {
-        animation_strecke(sx, sy, ex, ey, anim.art, anim.tempo);
+        show().path(sx, sy, ex, ey, anim.art, anim.tempo);
         if (gezeigt == kLanding) G.haltung[n] = 2;
         if (gezeigt == kJumpUp) G.haltung[n] = 3;
     }
@@ -210,8 +209,8 @@ void bewegen_feld(int n, const std::string& befehl) {
         const int a_n = G.a[n], a_g = G.a[g];
         G.a[n] += platform::random(30) - 15;
         G.a[g] += platform::random(30) - 15;
-        sound_spielen("treffersound");
-        h_Delay(500); // the jolted robots are shown
+        show().sound("treffersound");
+        show().pause(500); // the jolted robots are shown
         G.a[n] = a_n;
         G.a[g] = a_g;
         roboter_setzen(n, G.wf[n], G.sf[n]);

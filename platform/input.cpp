@@ -131,7 +131,9 @@ using namespace detail;
 void examine_keyboard() {
     pump();
     script_step(ScriptChannel::Keyboard);
-    for (KeyState& s : g_keys) {
+    for (std::size_t i = 0; i < g_keys.size(); ++i) {
+        KeyState& s = g_keys[i];
+        if (s.pressed_latch) record_key(static_cast<Key>(i));
         s.held = s.live || s.pressed_latch;
         s.released = s.released_pending;
         s.pressed_latch = false;
@@ -145,6 +147,19 @@ bool key_pushed(Key k) {
     return i < g_keys.size() && g_keys[i].held;
 }
 
+bool key_looked_at(Key k) {
+    pump();
+    script_step(ScriptChannel::Keyboard, static_cast<int>(k));
+    auto i = static_cast<std::size_t>(k);
+    if (i >= g_keys.size()) return false;
+    KeyState& s = g_keys[i];
+    // Only this key's press is taken; releases and other keys wait for the next full poll.
+    const bool down = s.live || s.pressed_latch;
+    if (s.pressed_latch) record_key(k);
+    s.pressed_latch = false;
+    return down;
+}
+
 bool key_released(Key k) {
     auto i = static_cast<std::size_t>(k);
     return i < g_keys.size() && g_keys[i].released;
@@ -153,11 +168,24 @@ bool key_released(Key k) {
 void examine_mouse() {
     pump();
     script_step(ScriptChannel::Mouse);
+    int geklickt = 0;
     for (int b = 1; b <= 3; ++b) {
+        if (g_mouse.latch[b] && geklickt == 0) geklickt = b;
         g_mouse.held[b] = g_mouse.live[b] || g_mouse.latch[b];
         g_mouse.latch[b] = false;
     }
+    record_mouse(g_mouse.x, g_mouse.y, geklickt);
     g_window_events.clear();
+}
+
+void examine_mouse_for(int button) {
+    pump();
+    script_step(ScriptChannel::Mouse, button);
+    if (button < 1 || button > 3) return;
+    // A look for one button takes only its click; where the mouse went, the next poll tells.
+    if (g_mouse.latch[button]) record_mouse(g_mouse.x, g_mouse.y, button);
+    g_mouse.held[button] = g_mouse.live[button] || g_mouse.latch[button];
+    g_mouse.latch[button] = false;
 }
 
 int mouse_x() {

@@ -114,8 +114,18 @@ bool script_load(const std::string& path);
 bool script_load_bytes(std::span<const std::uint8_t> bytes, std::string* error);
 void script_reset();
 // One step of the script for a poll of this channel; returns true when it changed the input.
-bool script_step(ScriptChannel channel);
+// only != 0: the poll looks for one key (its number) or mouse button, and every other event
+// stays in the script for a later poll.
+bool script_step(ScriptChannel channel, int only = 0);
 int script_next_answer(); // the next `button` answer (1-based) or 0
+
+// ---- --record (record.cpp): consumed input as script lines, with waits between them
+bool record_open(const std::string& path);
+void record_close();
+void record_line(const std::string& line);
+void record_key(Key k);
+void record_mouse(int x, int y, int pressed_button); // 0: only where the mouse is
+void record_answer(int number);
 void script_press_key(Key k, bool down);
 void script_mouse(int x, int y, int button, bool down, bool change_button);
 void gamepad_open_first();

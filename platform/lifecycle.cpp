@@ -45,6 +45,10 @@ bool init(const Config& cfg) {
         std::fprintf(stderr, "cannot read the input script %s\n", cfg.script_file.c_str());
         return false;
     }
+    if (!cfg.record_file.empty() && !detail::record_open(cfg.record_file)) {
+        std::fprintf(stderr, "cannot write the input record %s\n", cfg.record_file.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -69,6 +73,7 @@ void shutdown() {
     detail::close_sound();
     detail::gamepad_close();
     detail::script_reset();
+    detail::record_close();
     detail::reset_input();
     detail::destroy_canvas();
     SDL_Quit();

@@ -18,6 +18,7 @@ Answer message_box(const std::string& title, const std::string& text, Buttons bu
     const int scripted = detail::script_next_answer();
     if (config().headless || scripted > 0) {
         std::fprintf(stderr, "[message box] %s: %s\n", title.c_str(), text.c_str());
+        detail::record_answer(scripted);
         return answer_for(buttons, scripted > 0 ? scripted : 1);
     }
     const SDL_MessageBoxButtonData ok[] = {
@@ -39,11 +40,15 @@ Answer message_box(const std::string& title, const std::string& text, Buttons bu
         std::fprintf(stderr, "[message box] %s: %s\n", title.c_str(), text.c_str());
         pressed = 1;
     }
+    detail::record_answer(pressed < 1 ? 1 : pressed);
     return answer_for(buttons, pressed < 1 ? 1 : pressed);
 }
 
 int scripted_answer() {
-    return config().headless ? detail::script_next_answer() : 0;
+    if (!config().headless) return 0;
+    const int n = detail::script_next_answer();
+    detail::record_answer(n);
+    return n;
 }
 
 } // namespace tk::platform

@@ -21,6 +21,7 @@ struct Config {
     bool fast = false;       // virtual clock: waits cost no wall time
     bool window = false;     // a window instead of full screen
     std::string script_file; // headless input script ("" = none)
+    std::string record_file; // --record: consumed input written as a script ("" = none)
     std::uint32_t seed = 0;  // seeds both random number generators
     bool seeded = false;     // false: seed from the wall clock
 };
@@ -166,6 +167,12 @@ void examine_keyboard();  // polls events; key state since the last poll
 bool key_pushed(Key k);   // held now
 bool key_released(Key k); // released since the last poll
 void examine_mouse();
+// Looks for one key only: polls, and says whether k is down. A scripted press of another key
+// stays for a later poll, so looking for Esc never eats the Space a menu waits for.
+bool key_looked_at(Key k);
+// Polls the mouse for one button only (1 left, 2 right, 3 middle); scripted moves and clicks of
+// other buttons stay for a later poll.
+void examine_mouse_for(int button);
 int mouse_x(); // logical coordinates
 int mouse_y();
 bool mouse_button(int button); // 1 left, 2 right, 3 middle
@@ -216,7 +223,7 @@ std::vector<std::string> lines_from_bytes(std::span<const std::uint8_t> bytes); 
 bool write_lines(const std::string& path, const std::vector<std::string>& lines); // CR LF
 std::int32_t read_int32_le(const std::uint8_t* p);
 
-// A text file kept open, every line (ended by CR LF) flushed at once.
+// A text file kept open, lines ended by CR LF; flushed every 50 ms of wall time and at the end.
 class LineWriter {
   public:
     LineWriter();                                 // not open: ok() is false
@@ -226,6 +233,7 @@ class LineWriter {
     ~LineWriter();
     bool ok() const;
     void write_line(std::string_view line);
+    void flush(); // everything written so far reaches the file now
 
   private:
     struct Impl;

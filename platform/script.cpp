@@ -127,18 +127,22 @@ int script_next_answer() {
     return n;
 }
 
-bool script_step(ScriptChannel channel) {
+bool script_step(ScriptChannel channel, int only) {
     // A press from the previous poll of this channel is released first, and that is the step.
-    if (channel == ScriptChannel::Keyboard && g_held_key != Key::None) {
+    // A poll that looks for one key or button only touches that one.
+    if (channel == ScriptChannel::Keyboard && g_held_key != Key::None &&
+        (only == 0 || only == static_cast<int>(g_held_key))) {
         script_press_key(g_held_key, false);
         g_held_key = Key::None;
         return true;
     }
-    if (channel == ScriptChannel::Mouse && g_held_button != 0) {
+    if (channel == ScriptChannel::Mouse && g_held_button != 0 &&
+        (only == 0 || only == g_held_button)) {
         script_mouse(mouse_x(), mouse_y(), g_held_button, false, true);
         g_held_button = 0;
         return true;
     }
+    if (only != 0 && (g_held_key != Key::None || g_held_button != 0)) return false;
     bool changed = false;
     while (g_next < g_events.size()) {
         const Event& e = g_events[g_next];
@@ -149,7 +153,7 @@ bool script_step(ScriptChannel channel) {
             ++g_next;
             continue;
         case Kind::Move:
-            if (channel != ScriptChannel::Mouse) return changed;
+            if (channel != ScriptChannel::Mouse || only != 0) return changed;
             script_mouse(e.a, e.b, 0, false, false);
             played(e);
             changed = true;
@@ -157,7 +161,7 @@ bool script_step(ScriptChannel channel) {
             g_since = elapsed_ms();
             continue;
         case Kind::Click:
-            if (channel != ScriptChannel::Mouse) return changed;
+            if (channel != ScriptChannel::Mouse || (only != 0 && only != e.c)) return changed;
             script_mouse(e.a, e.b, e.c, true, true);
             played(e);
             g_held_button = e.c;
@@ -165,7 +169,7 @@ bool script_step(ScriptChannel channel) {
             g_since = elapsed_ms();
             return true;
         case Kind::Key:
-            if (channel != ScriptChannel::Keyboard) return changed;
+            if (channel != ScriptChannel::Keyboard || (only != 0 && only != e.a)) return changed;
             script_press_key(static_cast<Key>(e.a), true);
             played(e);
             g_held_key = static_cast<Key>(e.a);

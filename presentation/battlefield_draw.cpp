@@ -5,6 +5,7 @@
 #include "battlefield/grid.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/show.h"
 #include "presentation/draw_util.h"
 #include "presentation/frame_parts.h"
 
@@ -21,14 +22,7 @@ void malen_spielfeld(const std::string& modus) {
         hexfeld_maske_erstellen();
         return;
     }
-    ++G.frame_zaehler;
-    G.frame_start = pf::elapsed_ms();
-    G.frame_ende = G.frame_start + 25;
-    if (G.frame_start - G.fps_zeit >= 1000) {
-        G.fps_text = std::to_string(G.frame_zaehler);
-        G.frame_zaehler = 0;
-        G.fps_zeit = G.frame_start;
-    }
+    frame_beginnen();
     // In the background nothing is drawn and nothing waits.
     if (!pf::is_screen_active()) return;
 
@@ -39,13 +33,7 @@ void malen_spielfeld(const std::string& modus) {
         rahmen::beschriftung_malen();
     }
 
-    G.delay_zaehler = 0;
-    if (!G.frame_takt_aus) {
-        while (pf::elapsed_ms() < G.frame_ende) {
-            pf::delay(5);
-            ++G.delay_zaehler;
-        }
-    }
+    frame_takt();
     if (!pf::is_screen_active()) return;
     {
         auto schirm = pf::DrawingScope::screen();

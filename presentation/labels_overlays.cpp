@@ -1,16 +1,18 @@
 // Second 2D pass of a battlefield frame: robot labels, markers, the beam, the menu overlays,
 // message window, cursor, ticker and the background sound schedule.
 #include "battlefield/grid.h"
-#include "extras/events.h"
 #include "presentation/battlefield_draw.h"
+#include "presentation/dialog_draw.h"
 #include "presentation/draw_util.h"
+#include "presentation/event_markers.h"
 #include "presentation/field_info.h"
+#include "presentation/floating_texts.h"
 #include "presentation/frame_parts.h"
 #include "presentation/markers.h"
+#include "presentation/message_window.h"
 #include "presentation/robot_images.h"
 #include "presentation/sound.h"
 #include "presentation/status.h"
-#include "ui/texts.h"
 
 #include <string>
 
@@ -237,12 +239,12 @@ void beschriftung_malen() {
     if (G.gewinner < 0) malen_robotmarke();
     strahl();
     menue_overlays();
-    ev_main(0, "ZIELEMALEN");
+    ereignisziele_malen();
 
-    if (maus_steuert(G.n)) meldung("repaint");
+    if (maus_steuert(G.n)) meldungsfenster_malen();
     cursor_und_boxen();
-    if (G.n >= 0 && !maus_steuert(G.n)) meldung("repaint");
-    robmeldung("repaint");
+    if (G.n >= 0 && !maus_steuert(G.n)) meldungsfenster_malen();
+    robpanel_malen();
 
     pf::drawing_mode(pf::Mode::Default);
     pf::box(G.ticker_x, pf::kScreenHeight - 2, 1, 2, kSchwarz);

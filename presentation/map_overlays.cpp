@@ -2,7 +2,6 @@
 #include "battlefield/grid.h"
 #include "battlefield/terrain.h"
 #include "combat/attack_check.h"
-#include "computer/computer_turn.h"
 #include "presentation/animations.h"
 #include "presentation/draw_util.h"
 #include "presentation/field_info.h"
@@ -97,6 +96,46 @@ void wegpunkte() {
     }
 }
 
+// The height profile below the grid and the checked fields of a sight line being inspected.
+class ProfilZeichner : public SichtZeichner {
+  public:
+    explicit ProfilZeichner(bool felder) : felder_(felder) {}
+
+    void punkt(int px, int py, int sichthoehe, int bodenhoehe, bool blockiert, int fx,
+               int fy) override {
+        pf::plot(px, py, kWeiss);
+        const int u = spielfeld_unten - sichthoehe / 5;
+        const int v = spielfeld_unten - bodenhoehe / 5;
+        pf::drawing_mode(pf::Mode::Outlined);
+        if (hat_vorigen_) {
+            pf::line_xy(vx_, vu_, px, u, pf::rgb(255, 0, 0));
+            pf::line_xy(vx_, vv_, px, v, kSchwarz);
+        }
+        pf::line_xy(px, v, px, spielfeld_unten, kSchwarz);
+        hat_vorigen_ = true;
+        vx_ = px;
+        vu_ = u;
+        vv_ = v;
+        pf::drawing_mode(pf::Mode::Outlined);
+        if (blockiert)
+            pf::circle(px, py, feld_yabstand, pf::rgb(255, 0, 0));
+        else if (felder_)
+            pf::circle(feld_xpixel(fx, fy), feld_ypixel(fy), 12, kWeiss);
+    }
+
+    void ende(int x2, int y2, int laenge) override {
+        pf::drawing_mode(pf::Mode::Default);
+        pf::front_color(kWeiss);
+        pf::back_color(kSchwarz);
+        pf::draw_text(x2 + 10, y2 + 10, std::to_string(laenge));
+    }
+
+  private:
+    bool felder_;
+    bool hat_vorigen_ = false;
+    int vx_ = 0, vu_ = 0, vv_ = 0;
+};
+
 void feldinfo() {
     if (G.mausl == 0 || G.meG != "hauptMenu") return;
     GeteilteErgebnisse gemerkt;
@@ -109,7 +148,10 @@ void feldinfo() {
     for (int i = 0; i <= letzter_robot(); ++i)
         if (G.wf[i] == xf && G.sf[i] == yf) g = i;
     const bool n_da = robot_index(G.n);
-    if (n_da) attack_sichtbar(G.xpixel[G.n], G.ypixel[G.n], cx, cy, "", 3, G.n, g);
+    if (n_da) {
+        ProfilZeichner profil(true);
+        attack_sichtbar(G.xpixel[G.n], G.ypixel[G.n], cx, cy, "", 3, G.n, g, &profil);
+    }
 
     const Feldinfo f = feld_boden(xf, yf);
     std::string unten;
@@ -238,7 +280,6 @@ void karte_malen() {
     automove_linien();
     if (G.wegpunkte == 1) wegpunkte();
     feldinfo();
-    cmenu_rechtsklick();
     malen_explosion();
     flugwackeln();
     feindgebiet();

@@ -5,10 +5,11 @@
 #include "battlefield/grid.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/translate.h"
 #include "presentation/draw_util.h"
 #include "presentation/field_info.h"
 #include "presentation/robot_images.h"
-#include "ui/texts.h"
+#include "presentation/weapon_list.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "battlefield/landscape_data.h"
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
-#include "core/turn.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
 #include "tests/test_support.h"
 

@@ -2,7 +2,7 @@
 #include "combat/damage.h"
 #include "combat/destruction.h"
 #include "core/game_state.h"
-#include "core/turn.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
 #include "tests/test_support.h"
 

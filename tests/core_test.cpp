@@ -1,10 +1,10 @@
 // The catalogue, robot records, the turn cycle and the time charge.
 #include "battlefield/grid.h"
 #include "core/catalogue.h"
+#include "core/events.h"
 #include "core/game_state.h"
 #include "core/number.h"
-#include "core/turn.h"
-#include "extras/events.h"
+#include "movement/turn.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>

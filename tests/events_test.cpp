@@ -1,8 +1,9 @@
 // The list of delayed events.
 #include "battlefield/grid.h"
+#include "core/events.h"
 #include "core/game_state.h"
-#include "extras/events.h"
 #include "platform/platform.h"
+#include "presentation/event_markers.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ TEST_F(Events, MarkerCountsDownToTheStrike) {
             platform::draw_text(68 - 10, 44 - 10, text, platform::rgb(240, 126, 15));
         });
     };
-    const auto marke = [] { return bild([] { ev_main(0, "ZIELEMALEN"); }); };
+    const auto marke = [] { return bild([] { ereignisziele_malen(); }); };
     EXPECT_EQ(marke(), referenz("OS:-30"));
     EXPECT_NE(marke(), referenz("OS:-31"));
     G.zeitnowG = 79;

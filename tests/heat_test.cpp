@@ -1,7 +1,7 @@
 // Overheating, shutdown, restart and the explosion of a robot.
 #include "battlefield/terrain.h"
+#include "combat/heat.h"
 #include "core/game_state.h"
-#include "core/heat.h"
 #include "core/log.h"
 #include "platform/platform.h"
 #include "tests/test_support.h"
@@ -31,6 +31,7 @@ class Hitze : public ::testing::Test {
     }
 
     int log_zaehlen(const std::string& zeile) const {
+        log_flush();
         const auto zeilen = platform::read_lines(logdatei_);
         return zeilen ? static_cast<int>(std::count(zeilen->begin(), zeilen->end(), zeile)) : 0;
     }

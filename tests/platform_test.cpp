@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <png.h>
 
 #include <cstdio>
@@ -592,23 +595,29 @@ TEST_F(Platform, WriteLinesEndsEveryLineWithCrLf) {
     EXPECT_FALSE(p::write_lines(path("no/such/folder/w.txt"), {"x"}));
 }
 
-TEST_F(Platform, LineWriterHasEveryLineOnDiskAtOnce) {
+TEST_F(Platform, LineWriterReachesTheDiskWhenFlushedClosedOrAfterFiftyMs) {
     write_bytes(path("log.txt"), "old run\r\n");
     p::LineWriter log(path("log.txt"));
     ASSERT_TRUE(log.ok());
     EXPECT_EQ(bytes_of(path("log.txt")), ""); // created empty
     log.write_line("first");
+    log.flush();
     EXPECT_EQ(bytes_of(path("log.txt")), "first\r\n");
     log.write_line("zweite Zeile");
-    EXPECT_EQ(bytes_of(path("log.txt")), "first\r\nzweite Zeile\r\n");
-
-    p::LineWriter moved = std::move(log);
-    moved.write_line("third");
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    log.write_line("third"); // the 50 ms are over: both reach the disk
     EXPECT_EQ(bytes_of(path("log.txt")), "first\r\nzweite Zeile\r\nthird\r\n");
+
+    {
+        p::LineWriter moved = std::move(log);
+        moved.write_line("fourth");
+    } // closed
+    EXPECT_EQ(bytes_of(path("log.txt")), "first\r\nzweite Zeile\r\nthird\r\nfourth\r\n");
 
     p::LineWriter nowhere(path("no/such/folder/log.txt"));
     EXPECT_FALSE(nowhere.ok());
     nowhere.write_line("lost"); // harmless
+    nowhere.flush();
     EXPECT_FALSE(p::LineWriter().ok());
 }
 

@@ -3,11 +3,11 @@
 #include "battlefield/grid.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "core/turn.h"
+#include "core/scenario_file.h"
+#include "core/scenario_format.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
 #include "setup/deployment.h"
-#include "setup/scenario_file.h"
-#include "setup/scenario_format.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +32,7 @@ class ScenarioTest : public ::testing::Test {
     }
     void TearDown() override { log_schliessen(); }
     bool im_log(const std::string& text) {
+        log_flush();
         const auto z = platform::read_lines(
             G.mainpfadG.substr(0, G.mainpfadG.find("gibt-es-nicht")) + "log.txt");
         return z && std::find(z->begin(), z->end(), text) != z->end();

@@ -1,6 +1,8 @@
 #include "tests/test_support.h"
 
+#include "app/shows.h"
 #include "battlefield/grid.h"
+#include "combat/damage.h"
 #include "core/catalogue.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
@@ -31,9 +33,15 @@ void plattform_headless() {
     gestartet = true;
 }
 
+void bildschirm_anschliessen() {
+    static ScreenShow schirm;
+    show_installieren(&schirm);
+}
+
 void neue_partie() {
     plattform_headless();
     reset_game_state();
+    kampfregeln_anmelden();
     platform::seed_random(1);
     katalog_lesen();
 }

@@ -17,6 +17,9 @@ void neue_schlacht(int zeitnow = 100);
 // Robot n of type typname for side spieler (comp 0 = human, -100 = computer), filled from its
 // type, standing on field (wf, sf) facing east with its time account at 0. Raises maxrobG.
 void roboter(int n, const std::string& typname, int spieler, int comp, int wf, int sf);
+// Installs the battle screen (drawing, sounds, the players' questions) as the screen the rules
+// talk to, for tests of what a player sees; without it the rules run unwatched.
+void bildschirm_anschliessen();
 // A new empty folder below the system's temporary folder; ends with '/'.
 std::string temp_ordner();
 

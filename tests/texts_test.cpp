@@ -1,6 +1,8 @@
 // Two-language texts, the line buffers and the modal boxes.
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "presentation/dialog_draw.h"
+#include "presentation/floating_texts.h"
 #include "tests/test_support.h"
 #include "ui/texts.h"
 
@@ -136,14 +138,13 @@ TEST_F(Texts, MessageBoxWithThreeButtonsIs162High) {
 TEST_F(Texts, MouseBetweenButtonsChoosesNothing) {
     G.boxtext = "Frage";
     G.boxknoepfe = "/eins/zwei/drei/";
-    auto bild = platform::DrawingScope::screen();
     G.boxwahl = -1;
     G.mausx = 400;
     G.mausy = 148 + 36 + 35; // in the gap below the second button
-    box_malen();
+    box_treffer();
     EXPECT_EQ(G.boxwahl, -1);
     G.mausy = 148 + 36 + 10;
-    box_malen();
+    box_treffer();
     EXPECT_EQ(G.boxwahl, 1);
 }
 

@@ -1,7 +1,7 @@
 // The command menu, the key reader, the game menu, settings, cheats and the pauses.
 
 #include "core/game_state.h"
-#include "core/turn.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
 #include "tests/test_support.h"
 #include "ui/command_menu.h"
@@ -42,6 +42,7 @@ class Menue : public ::testing::Test {
   protected:
     void SetUp() override {
         test::neue_partie();
+        test::bildschirm_anschliessen();
         skript({});
         test::roboter(0, "Hawk", 0, 0, 5, 5);
         test::roboter(1, "Hawk", 1, 0, 10, 5);

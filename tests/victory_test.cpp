@@ -1,8 +1,8 @@
 // Where the winner is decided, and the end of the game.
 #include "combat/destruction.h"
+#include "combat/victory.h"
 #include "core/game_state.h"
-#include "core/turn.h"
-#include "core/victory.h"
+#include "movement/turn.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ class Sieg : public ::testing::Test {
   protected:
     void SetUp() override {
         test::neue_schlacht();
+        test::bildschirm_anschliessen();
         test::roboter(0, "Hawk", 0, kComputer, 5, 5);
         test::roboter(1, "Hawk", 1, kComputer, 10, 10);
         test::roboter(2, "Hawk", 1, kComputer, 20, 20);

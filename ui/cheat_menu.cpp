@@ -2,7 +2,7 @@
 
 #include "combat/destruction.h"
 #include "core/game_state.h"
-#include "core/turn.h"
+#include "movement/turn.h"
 #include "ui/game_menu.h"
 #include "ui/texts.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/log.h"
-#include "core/turn.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
 #include "ui/menu_parts.h"
 #include "ui/texts.h"

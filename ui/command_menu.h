@@ -2,6 +2,8 @@
 // The command menu of a human-steered robot: a chain of small button menus in the message
 // window, named by the menu word G.meG ("ENDE" = the turn is over).
 
+#include "combat/aim.h"
+
 #include <string>
 
 namespace tk {
@@ -17,8 +19,5 @@ bool xmenu_aufbau();
 void xmenu_eingabe();
 // Carries out the entry under the cursor; returns the next menu, or "" when the menu stays.
 std::string xmenu_ausfuehren();
-
-// Turns robot r toward its target ziel for the shot display; the caller restores G.a[r].
-void zielausrichtung(int r, int ziel);
 
 } // namespace tk

@@ -5,10 +5,10 @@
 #include "computer/computer_turn.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "core/turn.h"
+#include "core/scenario_file.h"
+#include "core/show.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
-#include "presentation/battlefield_draw.h"
-#include "setup/scenario_file.h"
 #include "ui/command_menu.h"
 #include "ui/texts.h"
 
@@ -63,16 +63,7 @@ void spielmenu(std::string_view ort) {
 }
 
 void h_Delay(int ms) {
-    const long long start = platform::elapsed_ms();
-    if (ms > 100) {
-        platform::examine_keyboard();
-        if (platform::key_pushed(platform::Key::Escape)) spielmenu("h_Delay");
-    }
-    for (;;) {
-        malen_spielfeld();
-        if (platform::elapsed_ms() - start >= ms) break;
-        platform::delay(10);
-    }
+    show().pause(ms);
 }
 
 void taste_warten(int r) {

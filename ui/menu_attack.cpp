@@ -7,6 +7,7 @@
 #include "combat/hit_chance.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/show.h"
 #include "platform/platform.h"
 #include "presentation/battlefield_draw.h"
 #include "presentation/sound.h"
@@ -46,38 +47,13 @@ int gedrueckte_ziffer() {
 
 void warten_bis_maus_los() {
     do {
-        malen_spielfeld();
+        show().frame();
         platform::delay(10);
         platform::examine_mouse();
     } while (platform::mouse_button(1));
 }
 
 } // namespace
-
-void zielausrichtung(int r, int ziel) {
-    if (r < 0 || r >= kRobotSlots) return;
-    const int w = attack_schusswinkel("", r, ziel);
-    if (G.haltung[r] == 0) {
-        G.a[r] += w / 10;
-        return;
-    }
-    if (G.robart[r] == kElefant) {
-        sound_spielen("movesoundNoDelay");
-        const int ende = G.a[r] + w;
-        const int schritt = w < 0 ? -1 : 1;
-        while (G.a[r] != ende) {
-            G.a[r] += schritt;
-            malen_spielfeld();
-        }
-        return;
-    }
-    if (G.stationaer[r] == 1) {
-        G.a[r] += w - w / 10;
-    } else {
-        G.a[r] += w / 2;
-    }
-    if (G.haltung[r] < 3) sound_spielen("movesoundNoDelay");
-}
 
 namespace menu {
 

@@ -3,7 +3,8 @@
 #include "battlefield/grid.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "core/turn.h"
+#include "core/show.h"
+#include "movement/turn.h"
 #include "platform/platform.h"
 #include "presentation/battlefield_draw.h"
 #include "ui/command_menu.h"
@@ -25,7 +26,7 @@ constexpr int kWiederholMs = 60; // a held key repeats its step this often
 constexpr long long kHeadlessWahlMs = 60000;
 
 void neu_malen() {
-    malen_spielfeld();
+    show().frame();
 }
 
 int steuerart_von(int r) {

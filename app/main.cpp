@@ -1,0 +1,35 @@
+// tessarok: the command line of the game.
+#include "app/main_program.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    tk::StartOptionen o;
+    CLI::App app{"TK Tessarok - tactical robot combat on a hex landscape"};
+    app.set_version_flag("--version", std::string("tessarok ") + TESSAROK_VERSION);
+    unsigned seed = 0;
+    app.add_option("--data", o.daten,
+                   "data folder (default: the working directory if it holds "
+                   "land/, else the installed data folder)");
+    app.add_flag("--window", o.fenster, "a window instead of full screen");
+    app.add_flag("--headless", o.headless,
+                 "no window, no sound device; message boxes answered by the script or their "
+                 "first button");
+    app.add_flag("--fast", o.schnell, "virtual clock: no waiting");
+    auto* seed_opt = app.add_option("--seed", seed, "seeds both random number generators");
+    app.add_option("--lang", o.sprache, "language at start")->check(CLI::IsMember({"de", "en"}));
+    app.add_flag("--skip-intro", o.ohne_intro, "no intro");
+    app.add_option("--scenario", o.scenario, "start the battle of scenario N at once")
+        ->check(CLI::Range(0, 9999));
+    app.add_option("--script", o.skript, "headless input script")->check(CLI::ExistingFile);
+    app.add_option("--max-clock", o.max_uhr, "end the program when the game clock reaches T");
+    app.add_option("--dump-state", o.zustand_datei,
+                   "write the whole game state as JSON at the end of the program");
+    app.add_flag("--draw-frames", o.zeichnen,
+                 "with --headless: draw every frame on the canvas, as a window would");
+    app.add_option("--record", o.aufnahme,
+                   "write every input the game consumed as a script that replays the battle");
+    CLI11_PARSE(app, argc, argv);
+    if (*seed_opt) o.seed = seed;
+    return tk::programm_starten(o);
+}

@@ -1,0 +1,192 @@
+#include "app/main_program.h"
+
+#include "app/dump_state.h"
+#include "app/main_loop.h"
+#include "app/shows.h"
+#include "battlefield/terrain.h"
+#include "combat/damage.h"
+#include "core/catalogue.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/program_end.h"
+#include "core/scenario_file.h"
+#include "core/show.h"
+#include "platform/platform.h"
+#include "presentation/battlefield_draw.h"
+#include "presentation/intro.h"
+#include "presentation/robot_images.h"
+#include "presentation/sound.h"
+#include "setup/deployment.h"
+#include "setup/robot_selection.h"
+#include "setup/title_menu.h"
+
+#include <iostream>
+
+#ifndef TESSAROK_INSTALLED_DATA
+#define TESSAROK_INSTALLED_DATA "/usr/local/share/tessarok"
+#endif
+
+namespace tk {
+
+namespace {
+
+struct StartFehler {
+    std::string titel, text;
+};
+
+void pruefen(bool ok, const char* titel, const std::string& text) {
+    if (!ok) throw StartFehler{titel, text};
+}
+
+std::string mit_schraegstrich(std::string pfad) {
+    if (pfad.empty() || pfad.back() != '/') pfad += '/';
+    return pfad;
+}
+
+// Frees every loaded resource and shows what was freed.
+void freigeben_und_zaehlen() {
+    const int sounds = sounds_freigeben();
+    const GrafikFreigabe grafik = grafik_freigeben();
+    const int fonts = 5;
+    const std::string text = std::to_string(sounds) + " Sounds  " + std::to_string(grafik.sprites) +
+                             " Sprites " + std::to_string(grafik.wafsprites) + " WafSprites " +
+                             std::to_string(fonts) + " Fonts " + std::to_string(grafik.bilder) +
+                             " Images freigegeben";
+    log(text);
+    if (platform::screen_open()) platform::close_screen();
+    platform::message_box("Information", text);
+}
+
+void spielvorbereitung(const StartOptionen& o) {
+    // 1-5: the platform's services.
+    pruefen(platform::init_fonts(), "TK_Tessarok", "Fonts Arial / small not found");
+    pruefen(platform::init_sprites(), "TK_Tessarok ",
+            "INITSPRITE() Can not open DirectX 7 or higher");
+    pruefen(platform::init_sound(), "TK_Tessarok",
+            "INITSOUND Can not open DirectX 7 or soundcard is not available");
+    pruefen(platform::init_sprite3d(), "TK_Tessarok",
+            "INITSPRITE-3D Direct3D system can not be initialized correctly");
+    const int gamepads = platform::gamepad_count();
+
+    // 6-7: data folder and log.
+    G.mainpfadG = datenordner_finden(o.daten);
+    pruefen(log_erstellen(G.mainpfadG + "TkTessarok_LOG.txt"),
+            "TkTessarok2012 FALSCHER DATENPFAD!     ",
+            "alle Dateien müssen sich im Ordner " + G.mainpfadG + "  befinden !");
+
+    // 8: the tables with their initial values, and the rules wired together.
+    reset_game_state();
+    kampfregeln_anmelden();
+    G.gamepads = gamepads;
+    G.max_uhrG = o.max_uhr;
+    if (o.sprache == "en") G.englisch = -1;
+    if (o.sprache == "de") G.englisch = 0;
+
+    // 9-10.
+    log("---es folgt das Intro mit OpenScreen---");
+    log("CurrentDir=" + platform::working_directory());
+    log("mainpfadG$=" + G.mainpfadG);
+    if (!o.ohne_intro) intro();
+    G.scenarionr = o.scenario >= 0 ? o.scenario : titelmenu();
+
+    // 11-12.
+    katalog_lesen();
+    if (G.scenarionr < 0) {
+        do {
+            roboterauswahl();
+        } while (setup_screen() != 0);
+    } else {
+        scenario_laden();
+        landschaft_laden(G.landnr);
+    }
+
+    // 13-16.
+    log("---es folgt das Hauptprogramm mit OpenScreen---");
+    pruefen(platform::open_screen("TK Tessarok"), "HAUPT SCREEN Error",
+            "Can not open a 1024*768 screen");
+    log("AvailableScreenMemory()=" + std::to_string(platform::available_screen_memory()));
+    pruefen(platform::is_screen_active(), "Error", "Can't init_hexfeld !");
+    {
+        auto bild = platform::DrawingScope::screen();
+        platform::clear(platform::rgb(0, 0, 0));
+    }
+    malen_spielfeld("init");
+
+    // 17-20.
+    sounds_laden();
+    sprites_laden();
+    roboter_fuellen();
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
+        robbild_vorbereiten(i);
+    G.zeitnowG = -10;
+    G.zielG = -1;
+    G.gewinner = -1;
+    G.meldungrob = -1;
+    aufstellung();
+    show().frame();
+    G.meG = "ENDE";
+}
+
+} // namespace
+
+std::string datenordner_finden(const std::string& gewuenscht) {
+    if (!gewuenscht.empty()) return mit_schraegstrich(gewuenscht);
+    std::string hier = platform::working_directory();
+    // A working directory named ENTWICKLUNG is the development copy inside the data folder.
+    const std::string entw = "ENTWICKLUNG/";
+    if (hier.size() >= entw.size() &&
+        hier.compare(hier.size() - entw.size(), entw.size(), entw) == 0)
+        hier.erase(hier.size() - entw.size());
+    if (platform::file_exists(hier + "land")) return hier;
+    return mit_schraegstrich(TESSAROK_INSTALLED_DATA);
+}
+
+int programm_starten(const StartOptionen& o) {
+    platform::Config cfg;
+    cfg.headless = o.headless;
+    cfg.fast = o.schnell;
+    cfg.window = o.fenster;
+    cfg.script_file = o.skript;
+    cfg.record_file = o.aufnahme;
+    cfg.seeded = o.seed.has_value();
+    cfg.seed = o.seed.value_or(0);
+    if (!platform::init(cfg)) {
+        std::cerr << "tessarok: the display could not be started\n";
+        return 2;
+    }
+    // A headless run draws only when it is asked for pixels; the course is the same.
+    SilentShow still;
+    ScreenShow schirm;
+    if (o.headless && !o.zeichnen)
+        show_installieren(&still);
+    else
+        show_installieren(&schirm);
+    int code = 0;
+    try {
+        try {
+            spielvorbereitung(o);
+            hauptschleife();
+        } catch (const ProgrammEnde& ende) {
+            code = ende.code;
+            if (!ende.grund.empty()) log("Programmende: " + ende.grund);
+        }
+        if (!o.zustand_datei.empty() && !zustand_schreiben(o.zustand_datei)) {
+            std::cerr << "tessarok: cannot write " << o.zustand_datei << "\n";
+            code = code ? code : 3;
+        }
+        freigeben_und_zaehlen();
+    } catch (const StartFehler& f) {
+        platform::message_box(f.titel, f.text);
+        if (platform::config().headless) std::cerr << f.titel << ": " << f.text << "\n";
+        code = 1;
+    } catch (const ProgrammEnde& ende) {
+        // The end was asked for while freeing (a box closed with Alt+F4): nothing left to do.
+        code = ende.code;
+    }
+    show_installieren(nullptr);
+    log_schliessen();
+    platform::shutdown();
+    return code;
+}
+
+} // namespace tk

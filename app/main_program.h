@@ -1,0 +1,32 @@
+#pragma once
+// The program from start-up through the main loop to the end.
+
+#include <optional>
+#include <string>
+
+namespace tk {
+
+struct StartOptionen {
+    std::string daten;    // data folder, "" = find it
+    bool fenster = false; // --window
+    bool headless = false;
+    bool schnell = false; // --fast
+    std::optional<unsigned> seed;
+    std::string sprache; // "de", "en" or ""
+    bool ohne_intro = false;
+    int scenario = -1; // --scenario N, -1 = title menu
+    std::string skript;
+    int max_uhr = -1;          // --max-clock, -1 = none
+    std::string zustand_datei; // --dump-state
+    bool zeichnen = false;     // --draw-frames: a headless run draws every frame
+    std::string aufnahme;      // --record: the consumed input, as a script
+};
+
+// Runs the whole program; returns the process exit code.
+int programm_starten(const StartOptionen& optionen);
+
+// The data folder: the given one, else the working directory when it holds land/, else the
+// installed data folder. Always ends with '/'.
+std::string datenordner_finden(const std::string& gewuenscht);
+
+} // namespace tk

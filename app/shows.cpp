@@ -1,0 +1,108 @@
+#include "app/shows.h"
+
+#include "computer/computer_turn.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "presentation/animations.h"
+#include "presentation/battlefield_draw.h"
+#include "presentation/floating_texts.h"
+#include "presentation/scorch_marks.h"
+#include "presentation/sound.h"
+#include "presentation/status.h"
+#include "presentation/victory_screen.h"
+#include "presentation/wreck_marks.h"
+#include "ui/game_menu.h"
+#include "ui/texts.h"
+
+namespace tk {
+
+namespace {
+
+constexpr int kHgSlot = 40; // the background sound's slot
+
+// What every frame does for the game, drawn or not: a right click on the battlefield while the
+// main menu waits gives the robot an order.
+void frame_regeln() {
+    cmenu_rechtsklick();
+}
+
+} // namespace
+
+void SilentShow::frame() {
+    frame_regeln();
+    if (G.bildschirmfoto == 1)
+        malen_spielfeld(); // the screenshot wants its pixels
+    else
+        Show::frame();
+}
+
+void SilentShow::key_wait(int r) {
+    taste_warten(r);
+}
+
+int SilentShow::box(const std::string& text, const std::string& knoepfe) {
+    return box_fragen(text, knoepfe);
+}
+
+void SilentShow::game_menu(std::string_view ort) {
+    spielmenu(ort);
+}
+
+void SilentShow::winner() {
+    gewinner();
+}
+
+void ScreenShow::frame() {
+    frame_regeln();
+    malen_spielfeld();
+}
+
+void ScreenShow::path(int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
+    animation_strecke(x1, y1, x2, y2, art, tempo);
+}
+
+void ScreenShow::turn(int von, int bis, const std::string& art, int schritt) {
+    animation_drehung(von, bis, art, schritt);
+}
+
+void ScreenShow::effect(const std::string& art, int x, int y) {
+    effekt(art, x, y);
+}
+
+void ScreenShow::sound(const std::string& name) {
+    sound_spielen(name);
+}
+
+void ScreenShow::stop_sound(int slot) {
+    platform::stop_sound(slot);
+}
+
+void ScreenShow::background_pause(int ms) {
+    if (G.hgsoundnrG < 0) return;
+    platform::stop_sound(kHgSlot);
+    platform::free_sound(kHgSlot);
+    G.hgsoundnrG = -1;
+    G.hgsoundzeit = platform::elapsed_ms() + ms;
+}
+
+void ScreenShow::background_now(const std::string& datei) {
+    hgsound_sofort(datei);
+}
+
+void ScreenShow::damage_marks(const std::string& modus) {
+    malen_schaden(modus);
+}
+
+void ScreenShow::wreck_marks(int r) {
+    wrack_markieren(r);
+}
+
+void ScreenShow::scorch(int x, int y) {
+    brandflecken(x, y);
+}
+
+void ScreenShow::floating_text(std::string_view modus, std::string_view text) {
+    flugtext(modus, text);
+}
+
+} // namespace tk

@@ -1,0 +1,35 @@
+// The due Derevuzu shot: fired like the computer's own attack, for human and computer robots.
+#include "computer/delayed_attack.h"
+
+#include "computer/attack.h"
+#include "core/events.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/show.h"
+#include "core/translate.h"
+
+namespace tk {
+
+bool derevuzu_faellig() {
+    return G.ev_nrG >= 0 && G.ev_nrG < kEventSlots && G.extra.rfind("E_Angriff", 0) == 0;
+}
+
+void derevuzu_angriff() {
+    log("proc Extras_ausfuhren " + G.extra);
+    log("Extras_ausfuhren: E_Angriff");
+    const int angreifer = G.ev_wert[G.ev_nrG][3];
+    if (angreifer >= 0 && angreifer <= G.maxrobG && angreifer < kRobotSlots) {
+        G.n = angreifer;
+        if (G.ausfall[G.n] == 0 && G.zeit[G.n] < kOutOfGame && cAttack(-1, 1, 9999) == 0) {
+            log("Procedure extrasausführen >> E_Angriff NICHT MÖGLICH " + G.attackmeldung);
+            const int w = G.wafnr >= 0 && G.wafnr < kWeaponSlots ? G.wafnr : 0;
+            meldung("print", G.wafname[G.n][w] + ": " + translate(G.attackmeldung));
+            show().key_wait(G.n);
+        }
+    }
+    ev_main(0, "EVENTLOSCHEN");
+    G.extra.clear();
+}
+
+} // namespace tk

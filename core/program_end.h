@@ -1,0 +1,17 @@
+#pragma once
+// Ending the program from anywhere.
+
+#include <string>
+
+namespace tk {
+
+// Thrown to end the program from anywhere; the main program catches it, frees every resource
+// and shows the counts box. code is the process exit code.
+struct ProgrammEnde {
+    int code = 0;
+    std::string grund;
+};
+// Ends the program (throws ProgrammEnde); the main program frees the resources.
+[[noreturn]] void programm_beenden(int code = 0, const std::string& grund = "");
+
+} // namespace tk

@@ -1,0 +1,111 @@
+#include "core/scenario_file.h"
+
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/program_end.h"
+#include "core/scenario_format.h"
+#include "core/show.h"
+#include "core/translate.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+// Save numbers are searched past files "scenarioN.dat"; the game never writes those, so this
+// bound is only met when a folder is flooded with them.
+constexpr int kHoechsteNummer = 9999;
+
+Scenario aktueller_scenario() {
+    Scenario s;
+    s.landnr = G.landnr;
+    s.mission = G.mission;
+    s.mission_wf = G.mission_wf;
+    s.mission_sf = G.mission_sf;
+    s.maxrob = std::clamp(G.maxrobG, -1, kMaxRobots - 1);
+    for (int i = 0; i <= s.maxrob; ++i)
+        s.roboter.push_back({G.name[i], G.a[i], G.wf[i], G.sf[i], G.comp[i], G.spieler[i]});
+    s.startgitter = G.zielmenugitter_startG;
+    return s;
+}
+
+void uebernehmen(const Scenario& s) {
+    G.landnr = s.landnr;
+    G.mission = s.mission;
+    G.mission_wf = s.mission_wf;
+    G.mission_sf = s.mission_sf;
+    // The protected robot is not stored; deployment always protects robot 0.
+    G.missionrob = s.mission == "PROTECT ROBOT" ? 0 : -1;
+    G.maxrobG = s.maxrob;
+    for (int i = 0; i <= s.maxrob; ++i) {
+        const ScenarioRoboter& r = s.roboter[i];
+        G.name[i] = r.name;
+        G.a[i] = r.a;
+        G.wf[i] = r.wf;
+        G.sf[i] = r.sf;
+        G.comp[i] = r.comp;
+        G.spieler[i] = r.spieler;
+    }
+    G.zielmenugitter_startG = s.startgitter;
+}
+
+// A line of the file as it may be shown: printable ASCII, shortened.
+std::string zeigbar(const std::string& zeile) {
+    std::string aus;
+    for (char c : zeile.substr(0, 40))
+        aus += (c >= ' ' && c <= '~') ? c : '?';
+    return aus;
+}
+
+} // namespace
+
+std::string scenarioordner() {
+    return G.mainpfadG + "scenarios/";
+}
+
+std::string scenariodatei(int nr) {
+    return scenarioordner() + "scenario" + std::to_string(nr) + ".txt";
+}
+
+void scenario_speichern() {
+    log("scenario_speichern");
+    G.scenarionr = 0;
+    while (G.scenarionr < kHoechsteNummer &&
+           platform::file_exists(scenarioordner() + "scenario" + std::to_string(G.scenarionr) +
+                                 ".dat"))
+        ++G.scenarionr;
+
+    if (!platform::write_lines(scenariodatei(G.scenarionr),
+                               scenario_zeilen(aktueller_scenario()))) {
+        log("Fehler: Scenario NICHT speicherbar");
+        show().box("Fehler: Scenario NICHT speicherbar", "/mist/");
+        return;
+    }
+    log("Info: Scenario gespeichert");
+    show().box("Info: Scenario gespeichert", "/weiter/");
+}
+
+void scenario_laden() {
+    const std::string datei = scenariodatei(G.scenarionr);
+    log("scenario_laden " + datei);
+    const auto bytes = platform::read_file(datei);
+    if (!bytes) {
+        platform::message_box("TkTessarok kann Scenario nicht laden",
+                              " Alle Dateien müssen im Verzeichniss " + scenarioordner() + "sein");
+        programm_beenden(1, "kann " + datei + " nicht laden");
+    }
+
+    const ScenarioErgebnis e = scenario_lesen(zeilen_aus_bytes(*bytes), G.typname);
+    if (!e.ok) {
+        const std::string text =
+            datei + translate("(, Zeile |, line ) ") + std::to_string(e.zeile) + ": " + e.feld +
+            " = \"" + zeigbar(e.wert) + "\"" + translate("( ist ungültig| is not valid)");
+        log(text);
+        platform::message_box("TkTessarok kann Scenario nicht laden", text);
+        programm_beenden(1, text);
+    }
+    uebernehmen(e.scenario);
+}
+
+} // namespace tk

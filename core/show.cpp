@@ -1,0 +1,110 @@
+#include "core/show.h"
+
+#include "core/game_state.h"
+#include "core/program_end.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tk {
+
+namespace pf = platform;
+
+namespace {
+
+// The screen nobody watches: stateless, so one shared object serves every game state.
+Show& unbeobachtet() {
+    static Show s;
+    return s;
+}
+
+} // namespace
+
+Show& show() {
+    return G.anzeige != nullptr ? *G.anzeige : unbeobachtet();
+}
+
+void show_installieren(Show* s) {
+    G.anzeige = s;
+}
+
+void Show::frame() {
+    frame_beginnen();
+    frame_takt();
+}
+
+void frame_beginnen() {
+    ++G.frame_zaehler;
+    G.frame_start = pf::elapsed_ms();
+    G.frame_ende = G.frame_start + 25;
+    if (G.frame_start - G.fps_zeit >= 1000) {
+        G.fps_text = std::to_string(G.frame_zaehler);
+        G.frame_zaehler = 0;
+        G.fps_zeit = G.frame_start;
+    }
+}
+
+void frame_takt() {
+    G.delay_zaehler = 0;
+    if (G.frame_takt_aus) return;
+    while (pf::elapsed_ms() < G.frame_ende) {
+        pf::delay(5);
+        ++G.delay_zaehler;
+    }
+}
+
+void Show::pause(int ms) {
+    const long long start = pf::elapsed_ms();
+    if (ms > 100 && pf::key_looked_at(pf::Key::Escape)) game_menu("h_Delay");
+    for (;;) {
+        frame();
+        if (pf::elapsed_ms() - start >= ms) break;
+        pf::delay(10);
+    }
+}
+
+// The number of frames a path or a turn takes is part of the game's pacing, so the drawn
+// animations use the same counts (animation_schritte, drehung_schritte).
+void Show::path(int x1, int y1, int x2, int y2, const std::string& /*art*/, int tempo) {
+    for (int i = 0, n = strecke_schritte(x1, y1, x2, y2, tempo); i < n; ++i)
+        frame();
+}
+
+void Show::turn(int von, int bis, const std::string& /*art*/, int schritt) {
+    for (int i = 0, n = drehung_schritte(von, bis, schritt); i < n; ++i)
+        frame();
+}
+
+void Show::effect(const std::string& /*art*/, int /*x*/, int /*y*/) {}
+void Show::sound(const std::string& /*name*/) {}
+void Show::stop_sound(int /*slot*/) {}
+void Show::background_pause(int /*ms*/) {}
+void Show::background_now(const std::string& /*datei*/) {}
+void Show::damage_marks(const std::string& /*modus*/) {}
+void Show::wreck_marks(int /*r*/) {}
+void Show::scorch(int /*x*/, int /*y*/) {}
+void Show::floating_text(std::string_view /*modus*/, std::string_view /*text*/) {}
+
+void Show::key_wait(int /*r*/) {}
+
+int Show::box(const std::string& /*text*/, const std::string& /*knoepfe*/) {
+    return 0;
+}
+
+void Show::game_menu(std::string_view /*ort*/) {}
+
+void Show::winner() {
+    programm_beenden(0, G.gewinner >= 0 ? "winner" : "draw");
+}
+
+int strecke_schritte(int x1, int y1, int x2, int y2, int tempo) {
+    const int laenge = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    return std::min(laenge / std::max(tempo, 1), 50);
+}
+
+int drehung_schritte(int von, int bis, int schritt) {
+    return std::min(std::abs(bis - von) / std::max(std::abs(schritt), 1), 12);
+}
+
+} // namespace tk

@@ -1,0 +1,87 @@
+#pragma once
+// The seam between the rules and the screen.
+//
+// The rules never draw, play sounds or read keys themselves. They tell the screen what happens
+// (the show half: frames, pauses, animations, sounds, marks, floating texts) and ask the players
+// what to do (the ask half: key waits, message boxes, the game menu, the winner's screen).
+//
+// The show half may be skipped, but never changes the battle: a skipped frame or animation still
+// advances the clock exactly as the drawn one would. The ask half is always answered, by a
+// person, by the input script, or by the first button.
+//
+// This base class is the screen nobody watches: it draws nothing and answers every question with
+// the first choice. The program installs its own (app/): the screen, or the silent one for
+// headless runs, which draws nothing but reads the same input.
+
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+class Show {
+  public:
+    Show() = default;
+    Show(const Show&) = delete;
+    Show& operator=(const Show&) = delete;
+    virtual ~Show() = default;
+
+    // --- show: may be skipped, never changes the course of the battle ---
+
+    // One battlefield frame, paced to at least 25 ms of platform clock.
+    virtual void frame();
+    // A message pause of ms milliseconds that keeps the battlefield going (Esc there opens the
+    // game menu, so it reads the keyboard).
+    virtual void pause(int ms);
+    // Moves an object (or robot G.n) from (x1, y1) to (x2, y2); see animation_strecke.
+    virtual void path(int x1, int y1, int x2, int y2, const std::string& art, int tempo);
+    // Turns robot G.n from angle von to bis in steps of schritt degrees; the caller keeps G.a.
+    virtual void turn(int von, int bis, const std::string& art, int schritt);
+    // A particle effect at a screen point ("innenschaden", "hijack", ...).
+    virtual void effect(const std::string& art, int x, int y);
+    // An effect sound by name, and stopping a sound slot.
+    virtual void sound(const std::string& name);
+    virtual void stop_sound(int slot);
+    // The background sound is silenced for ms milliseconds (the laser's hum).
+    virtual void background_pause(int ms);
+    // A background sound of hgs/ (a tension sound) starts at once instead of the running one.
+    virtual void background_now(const std::string& datei);
+    // Damage marks on both pictures of robot G.zielG ("explosiondirekt", "Hijack", ...).
+    virtual void damage_marks(const std::string& modus);
+    // Scratches and soot on the lying picture of a scrapped robot.
+    virtual void wreck_marks(int r);
+    // Scorch marks burnt into the landscape picture around a point.
+    virtual void scorch(int x, int y);
+    // A text rising from robot G.zielG; modus "speed" or anything else.
+    virtual void floating_text(std::string_view modus, std::string_view text);
+
+    // --- ask: always answered ---
+
+    // Waits for a key of the player of robot r (or a click, or the gamepad button). The player
+    // may set a cheat word meanwhile (G.mogelwort).
+    virtual void key_wait(int r);
+    // The message box: text and buttons ("/OK/Cancel/"); returns the chosen button, 0 = first.
+    virtual int box(const std::string& text, const std::string& knoepfe);
+    // The Esc game menu, opened at ort ("xmenu", "h_Delay", "Cmenu").
+    virtual void game_menu(std::string_view ort);
+    // The battle is over (G.gewinner set): shows the winner and the robots, then ends the
+    // program. Never returns.
+    [[noreturn]] virtual void winner();
+};
+
+// The screen the rules talk to. Never null: without one installed it is the base Show.
+Show& show();
+
+// Installs s as the screen (nullptr: the base Show). The caller keeps s alive while installed.
+void show_installieren(Show* s);
+
+// A frame's bookkeeping (count, fps, start) and its pacing to 25 ms after the start. Every
+// frame, drawn or not, runs both; the drawn one draws in between.
+void frame_beginnen();
+void frame_takt();
+
+// Frames of a path from (x1, y1) to (x2, y2) at tempo pixels a frame, and of a turn from von
+// to bis in steps of schritt degrees. Drawn and skipped animations take the same number.
+int strecke_schritte(int x1, int y1, int x2, int y2, int tempo);
+int drehung_schritte(int von, int bis, int schritt);
+
+} // namespace tk

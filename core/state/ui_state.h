@@ -1,0 +1,44 @@
+#pragma once
+// Tables owned by the ui folder; part of the one GameState.
+
+#include "core/state_core.h"
+
+#include <array>
+#include <string>
+
+namespace tk {
+
+struct FlugText {
+    std::string text;
+    int x = 0, y = 0;     // current position
+    int dx = 0, dy = 0;   // step per frame
+    long long ablauf = 0; // platform clock (ms) at which it disappears; 0 = free
+};
+
+struct UiState {
+    // Texts and languages.
+    int englisch = 0;                     // 0 = German, -1 = English
+    std::array<std::string, 6> meldung{}; // the message window lines
+    int meldungzeile = 0;
+    std::array<std::string, 6> robmeldung{}; // the robot panel lines
+    int robmeldungzeile = 0;
+    int meldungrob = -1;
+    int farbrob = -1;
+    int menux = 0, menuy = 0;
+    std::string boxtext;
+    std::string boxknoepfe;
+    int boxzeile = 0;
+    bool box_unter_maus = false; // the mouse is on button boxzeile
+    int boxwahl = -1;
+    std::array<std::array<std::string, 21>, 21> liste{}; // liste$(j, i): column j, row i
+    int listenzeilen = 0;
+    int listenspalten = 0;
+    int listenbreite = 400;
+    int listenwahl = 0, listenspalte = 0;
+    int meldungspause = 900;
+    std::array<FlugText, 21> flugtexte{};
+    int flugtext_naechster = 0;
+    int flugtext_takt = 0; // floating texts advance every second frame
+};
+
+} // namespace tk

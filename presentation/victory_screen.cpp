@@ -1,0 +1,80 @@
+// The winner's screen: the result box, then every robot's status, one click each.
+#include "presentation/victory_screen.h"
+
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/program_end.h"
+#include "core/show.h"
+#include "platform/platform.h"
+
+#include <string>
+
+namespace tk {
+
+namespace {
+
+// Without anybody at the mouse a headless run stops browsing after this much clock.
+constexpr long long kHeadlessBlaetternMs = 3000;
+
+void maus_lesen() {
+    platform::examine_keyboard();
+    platform::examine_mouse();
+    G.mausx = platform::mouse_x();
+    G.mausy = platform::mouse_y();
+    G.mausl = platform::mouse_button(1) ? 1 : 0;
+    G.mausr = platform::mouse_button(2) ? 1 : 0;
+    if (platform::quit_requested()) G.mausr = 1;
+}
+
+// Shows the status of robot G.n until a click: left = next robot (true), right = stop.
+bool status_zeigen() {
+    meldung("cls");
+    robmeldung("cls");
+    G.meG = "statusMenu";
+    maus_lesen();
+    while (G.mausl) {
+        show().frame();
+        platform::delay(20);
+        maus_lesen();
+    }
+    const long long start = platform::elapsed_ms();
+    for (;;) {
+        maus_lesen();
+        show().frame();
+        if (G.mausr) return false;
+        if (G.mausl) return true;
+        if (platform::config().headless && platform::elapsed_ms() - start > kHeadlessBlaetternMs)
+            return false;
+        platform::delay(20);
+    }
+}
+
+} // namespace
+
+void gewinner() {
+    log("proc gewinner");
+    log("proc attack_totalschaden gewinner=" + std::to_string(G.gewinner));
+    const std::string text =
+        G.gewinner >= 0
+            ? "(Spieler|Player) " + std::to_string(G.gewinner + 1) +
+                  " (hat gewonnen|is the winner) !"
+            : std::string("(Unentschieden, kein Roboter ist mehr im Spiel|Draw, no robot is left "
+                          "in the game) !");
+    log(G.gewinner >= 0 ? "Gewinner: Spieler " + std::to_string(G.gewinner + 1)
+                        : std::string("Unentschieden"));
+    show().box(text, "/(zeige Status|show Status)/");
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
+        G.sichtbar[i] = -1;
+
+    const int gemerkt = G.n;
+    for (G.n = 0; G.n <= G.maxrobG && G.n < kRobotSlots; ++G.n)
+        if (!status_zeigen()) break;
+    G.n = gemerkt;
+    meldung("cls");
+    robmeldung("cls");
+    G.meG = "";
+    programm_beenden(0, G.gewinner >= 0 ? "winner" : "draw");
+}
+
+} // namespace tk
