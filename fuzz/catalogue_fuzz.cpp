@@ -12,12 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace tk {
-// The reader's texts may ask for a frame while they wait; there is no screen here.
-void malen_spielfeld(const std::string&);
-void malen_spielfeld(const std::string&) {}
-} // namespace tk
-
 // With TESSAROK_FUZZ_SEED=FILE the built-in stream is written there as the seed corpus.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Once: the whole state is large, and the reader overwrites every table it fills.

@@ -1,7 +1,7 @@
 // Tests of the random battles and of the simulation that plays them with the game.
 #include "core/catalogue.h"
 #include "core/game_state.h"
-#include "setup/scenario_format.h"
+#include "core/scenario_format.h"
 #include "tools/sim/battle_outcome.h"
 #include "tools/sim/child_runs.h"
 #include "tools/sim/random_battle.h"

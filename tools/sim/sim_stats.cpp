@@ -104,9 +104,12 @@ SimFigures summarize(const std::vector<BattleOutcome>& battles, double elapsed_s
     }
     for (std::size_t t = 0; t < acc.size(); ++t) {
         const Acc& a = acc[t];
+        // Damage is never below 0, whatever the normal interval of the mean says.
+        Interval dealt = mean(a.dealt), taken = mean(a.taken);
+        dealt.low = std::max(0.0, dealt.low);
+        taken.low = std::max(0.0, taken.low);
         f.types.push_back({kBattleTypes[t], a.robots, int(a.battles.size()),
-                           share(a.wins, a.robots), share(a.survived, a.robots), mean(a.dealt),
-                           mean(a.taken)});
+                           share(a.wins, a.robots), share(a.survived, a.robots), dealt, taken});
     }
     f.draw_causes.assign(causes.begin(), causes.end());
     f.clock_median = median(clocks);
