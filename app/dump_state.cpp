@@ -102,6 +102,8 @@ json roboter(int n) {
     r["optimumrange"] = G.optimumrange[n];
     r["cinfo"] = text(G.cinfo[n]);
     r["zielrob"] = G.zielrob[n];
+    r["schaden_ausgeteilt"] = G.schaden_ausgeteilt[n];
+    r["schaden_erlitten"] = G.schaden_erlitten[n];
     return r;
 }
 

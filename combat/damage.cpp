@@ -243,6 +243,12 @@ void fallen_lassen(int r) {
     if (G.zeit[r] < kOutOfGame) attack_schaden("fallen");
 }
 
+// The statistics of a battle: attacker -1 for explosions and falls.
+void schaden_zaehlen(int von, int t, int b) {
+    G.schaden_erlitten[std::size_t(t)] += b;
+    if (von >= 0 && von != t) G.schaden_ausgeteilt[std::size_t(von)] += b;
+}
+
 void zeit_fuer(int r, int t) {
     const int acting = G.n;
     G.n = r;
@@ -372,6 +378,8 @@ void attack_schaden_treffer(const std::string& modus) {
     const bool waffe = modus == "waffe" && robot_index(n) && w >= 0 && w < kWeaponSlots;
 
     if (G.schwarm[t] == 1) {
+        const int b = waffe ? G.wafschaden[n][w] : 0;
+        schaden_zaehlen(waffe ? n : -1, t, b);
         schwarm_treffer(t);
     } else {
         int b = 0;
@@ -381,6 +389,7 @@ void attack_schaden_treffer(const std::string& modus) {
             b = G.explosionschaden[t] / std::max(1, G.trefferzahlmaxG) + platform::random(4);
         else if (modus == "fallen")
             b = platform::random(10) + 5;
+        schaden_zaehlen(waffe ? n : -1, t, b);
 
         const int q = G.robart[t] == kGun016 ? 40 : 15;
         if (platform::random(q) == 0 && G.zielzone == -1) {

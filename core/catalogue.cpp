@@ -37,8 +37,12 @@ void ausser_spiel(int n) {
 } // namespace
 
 void katalog_lesen() {
+    katalog_lesen(katalog_datenstrom());
+}
+
+void katalog_lesen(std::span<const std::string_view> daten) {
     log("proc katalog_lesen");
-    Leser leser(katalog_datenstrom());
+    Leser leser(daten);
     for (int z = 0; z < kZones; ++z) {
         G.zonenname[z] = translate(leser.next());
         G.zonencode[z] = leser.next();

@@ -13,6 +13,8 @@ std::span<const std::string_view> katalog_datenstrom();
 // Reads the catalogue into the type tables, copies each type's weapon lines into robot slot t
 // (for the info card) and parses them, and names the systems.
 void katalog_lesen();
+// The same from another data stream (missing items read as empty texts).
+void katalog_lesen(std::span<const std::string_view> daten);
 
 // Parses the weapon lines G.waffe[n][0..5] into the weapon tables of robot slot n.
 void waffen_parsen(int n);

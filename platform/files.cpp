@@ -113,12 +113,10 @@ std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) {
     return bytes;
 }
 
-std::optional<std::vector<std::string>> read_lines(const std::string& path) {
-    auto bytes = read_file(path);
-    if (!bytes) return std::nullopt;
+std::vector<std::string> lines_from_bytes(std::span<const std::uint8_t> bytes) {
     std::vector<std::string> lines;
     std::string line;
-    for (std::uint8_t b : *bytes) {
+    for (std::uint8_t b : bytes) {
         if (b == '\n') {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             lines.push_back(std::move(line));
@@ -130,6 +128,12 @@ std::optional<std::vector<std::string>> read_lines(const std::string& path) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty()) lines.push_back(std::move(line));
     return lines;
+}
+
+std::optional<std::vector<std::string>> read_lines(const std::string& path) {
+    auto bytes = read_file(path);
+    if (!bytes) return std::nullopt;
+    return lines_from_bytes(*bytes);
 }
 
 bool write_lines(const std::string& path, const std::vector<std::string>& lines) {

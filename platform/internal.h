@@ -110,6 +110,8 @@ long long frames_shown(); // calls of flip() so far, shown or not (headless)
 void reset_input();
 enum class ScriptChannel { Keyboard, Mouse };
 bool script_load(const std::string& path);
+// The same from the file's bytes; a refused line is described in *error ("LINE: ...").
+bool script_load_bytes(std::span<const std::uint8_t> bytes, std::string* error);
 void script_reset();
 // One step of the script for a poll of this channel; returns true when it changed the input.
 // only != 0: the poll looks for one key (its number) or mouse button, and every other event
@@ -134,6 +136,9 @@ void push_window_event(WindowEvent e);
 
 // ---- sound (sound.cpp)
 void close_sound();
+// A WAV file's bytes into a slot (replacing what it held); false when unreadable or when there
+// is no sound device.
+bool load_sound_bytes(int slot, std::span<const std::uint8_t> bytes);
 
 // ---- files (files.cpp)
 std::string native_path(const std::string& path); // '\' becomes '/'

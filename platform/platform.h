@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -220,6 +221,7 @@ std::vector<std::string> list_directory(const std::string& dir, const std::strin
 std::optional<std::vector<std::uint8_t>> read_file(const std::string& path);
 // Text lines, split at CR LF (a lone LF is accepted too), without the line ends.
 std::optional<std::vector<std::string>> read_lines(const std::string& path);
+std::vector<std::string> lines_from_bytes(std::span<const std::uint8_t> bytes);   // the same split
 bool write_lines(const std::string& path, const std::vector<std::string>& lines); // CR LF
 std::int32_t read_int32_le(const std::uint8_t* p);
 

@@ -84,14 +84,23 @@ bool parse_line(const std::string& line, std::vector<Event>& events, std::deque<
 
 bool script_load(const std::string& path) {
     script_reset();
-    auto lines = read_lines(path);
-    if (!lines) return false;
+    auto bytes = read_file(path);
+    if (!bytes) return false;
+    std::string error;
+    if (script_load_bytes(*bytes, &error)) return true;
+    std::fprintf(stderr, "%s:%s\n", path.c_str(), error.c_str());
+    return false;
+}
+
+bool script_load_bytes(std::span<const std::uint8_t> bytes, std::string* error) {
+    script_reset();
+    const std::vector<std::string> lines = lines_from_bytes(bytes);
     std::vector<Event> events;
     std::deque<int> answers;
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        if (!parse_line((*lines)[i], events, answers)) {
-            std::fprintf(stderr, "%s:%zu: cannot read script line \"%s\"\n", path.c_str(), i + 1,
-                         (*lines)[i].c_str());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!parse_line(lines[i], events, answers)) {
+            if (error)
+                *error = std::to_string(i + 1) + ": cannot read script line \"" + lines[i] + "\"";
             return false;
         }
     }

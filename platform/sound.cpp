@@ -88,6 +88,21 @@ Mix_Chunk* chunk_at(Sound& s, int hz) {
     return it->second->chunk ? it->second->chunk.get() : s.chunk.get();
 }
 
+// SDL allocates what the chunk headers claim; a file that claims more than it holds (a cut-off
+// or garbage header) is refused here first. The RIFF chunks must fit into the file.
+bool wav_chunks_sane(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 12 || !std::equal(bytes.begin(), bytes.begin() + 4, "RIFF") ||
+        !std::equal(bytes.begin() + 8, bytes.begin() + 12, "WAVE"))
+        return false;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const auto length = static_cast<std::uint32_t>(read_int32_le(&bytes[at + 4]));
+        if (length > bytes.size() - at - 8) return false;
+        at += 8 + length + (length & 1); // chunks are padded to even lengths
+    }
+    return true;
+}
+
 void start(int slot, Sound& s) {
     const int channel = channel_of(slot);
     Mix_Volume(channel, s.volume);
@@ -132,16 +147,21 @@ bool sound_available() {
 bool load_sound(int slot, const std::string& path) {
     if (!g_open) return false;
     auto bytes = read_file(path);
-    if (!bytes || bytes->empty()) return false;
+    return bytes && detail::load_sound_bytes(slot, *bytes);
+}
+
+bool detail::load_sound_bytes(int slot, std::span<const std::uint8_t> bytes) {
+    if (!g_open || bytes.size() > static_cast<std::size_t>(INT32_MAX) || !wav_chunks_sane(bytes))
+        return false;
     // The file's own rate is needed for frequency changes; the mixer converts it away.
     SDL_AudioSpec wav_format{};
     Uint8* raw = nullptr;
     Uint32 raw_len = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav_format, &raw, &raw_len)) return false;
     SDL_FreeWAV(raw);
     ChunkPtr chunk{
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)};
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
     if (!chunk) return false;
     free_sound(slot);
     Sound s;

@@ -21,6 +21,11 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
+echo "== soak: random battles with the sanitizer build, invariants checked every turn =="
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1 \
+  bash scripts/soak.sh -n "${SOAK_BATTLES:-24}" -g build-asan/tessarok -t 300
+
 if [ -x fuzz/run_fuzzers.sh ] || [ -f fuzz/run_fuzzers.sh ]; then
   echo "== fuzzing =="
   bash fuzz/run_fuzzers.sh build-fuzz "${FUZZ_SECONDS:-20}"

@@ -109,6 +109,10 @@ TEST_F(Schaden, ArmourAndInternalDamage) {
             attack_schaden_treffer("waffe");
             EXPECT_EQ(G.zone[1][6], f.panzer_danach);
             EXPECT_EQ(G.innenschaden[1], f.innen);
+            // The battle statistics count the hit, armour or not.
+            EXPECT_EQ(G.schaden_ausgeteilt[0], f.schaden);
+            EXPECT_EQ(G.schaden_erlitten[1], f.schaden);
+            EXPECT_EQ(G.schaden_erlitten[0], 0);
             const int verlust = systemverlust(1);
             EXPECT_GE(verlust, f.smin) << "armour " << f.panzer << " seed " << seed;
             EXPECT_LE(verlust, f.smax) << "armour " << f.panzer << " seed " << seed;
@@ -207,6 +211,7 @@ TEST_F(Schaden, SwarmLosesUnitsInsteadOfArmour) {
     EXPECT_EQ(G.innenschaden[1] % 5, 0);
     EXPECT_EQ(G.zone[1], zonen);
     EXPECT_EQ(systemverlust(1), 0);
+    EXPECT_EQ(G.schaden_erlitten[1], 4 * G.wafschaden[0][0]);
     EXPECT_EQ(G.schaden_tab[0][0], -1);
     EXPECT_EQ(G.schaden_tab[0][3], -1);
 }

@@ -916,6 +916,11 @@ TEST_F(Platform, SoundSlotsPlayStopAndFree) {
     write_bytes(path("s.wav"), wav_bytes(22050, 22050 * 3));
     write_bytes(path("bad.wav"), "RIFF nonsense");
     EXPECT_FALSE(p::load_sound(40, path("bad.wav")));
+    // A data chunk that claims 4 GB in a file of a few bytes is refused before SDL allocates.
+    std::string huge = wav_bytes(8000, 64);
+    huge.replace(40, 4, std::string("\x40\x00\x00\xF7", 4));
+    write_bytes(path("huge.wav"), huge);
+    EXPECT_FALSE(p::load_sound(40, path("huge.wav")));
     EXPECT_FALSE(p::load_sound(40, path("missing.wav")));
     EXPECT_FALSE(p::sound_exists(40));
 

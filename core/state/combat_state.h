@@ -54,6 +54,11 @@ struct CombatState {
     int schwankchance = 0;
     std::string schadenausfallG;
     int ausfallchance = 0;
+
+    // Damage points of every hit that landed, per robot: dealt with its weapons, and taken
+    // from weapons, explosions and falls. Only counted, never read by the rules.
+    std::array<int, kRobotSlots> schaden_ausgeteilt{};
+    std::array<int, kRobotSlots> schaden_erlitten{};
 };
 
 } // namespace tk

@@ -1,0 +1,161 @@
+#include "tools/sim/battle_outcome.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace tk {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kOutOfGame = 99999;
+
+std::string read_text(const std::filesystem::path& p, std::size_t tail = 0) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return "";
+    if (tail > 0) {
+        in.seekg(0, std::ios::end);
+        const auto size = static_cast<std::size_t>(in.tellg());
+        in.seekg(static_cast<std::streamoff>(size > tail ? size - tail : 0));
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool alive(const json& r) {
+    return r.value("zeit", kOutOfGame) < kOutOfGame && r.value("wf", -1) >= 0;
+}
+
+// The longest range of a weapon that still has ammunition; 0 when it has none.
+int reach(const json& r) {
+    int best = 0;
+    for (const json& w : r.value("waffen", json::array()))
+        if (w.value("wafanzahl", 0) > 0 && w.value("wafschaden", 0) > 0)
+            best = std::max(best, w.value("wafweite", 0));
+    return best;
+}
+
+bool mobile(const json& r) {
+    const json sys = r.value("system", json::array());
+    const int engine = sys.empty() ? 0 : sys[0].get<int>();
+    return r.value("tempo", -1) > 0 && engine > 0;
+}
+
+std::string first_line_with(const std::string& text, const std::string& what) {
+    const auto p = text.find(what);
+    if (p == std::string::npos) return "";
+    const auto start = text.rfind('\n', p);
+    const auto end = text.find('\n', p);
+    const auto s = start == std::string::npos ? 0 : start + 1;
+    return text.substr(s, (end == std::string::npos ? text.size() : end) - s);
+}
+
+} // namespace
+
+const char* ending_name(Ending e) {
+    switch (e) {
+    case Ending::Winner:
+        return "winner";
+    case Ending::Draw:
+        return "draw";
+    case Ending::Crash:
+        return "crash";
+    case Ending::InvariantBreak:
+        return "invariant break";
+    case Ending::TimeOut:
+        return "time-out";
+    }
+    return "?";
+}
+
+std::string stalemate_kind(const std::string& dump_json) {
+    const json d = json::parse(dump_json, nullptr, false);
+    if (d.is_discarded()) return "unreadable dump";
+    const json robots = d.value("robots", json::array());
+    bool any = false, armed = false, armed_moves = false, in_range = false;
+    for (const json& a : robots) {
+        if (!alive(a)) continue;
+        any = true;
+        const int r = reach(a);
+        if (r == 0) continue;
+        armed = true;
+        armed_moves = armed_moves || mobile(a);
+        for (const json& b : robots) {
+            if (!alive(b) || b.value("spieler", 0) == a.value("spieler", 0)) continue;
+            const double dx = a.value("xpixel", 0) - b.value("xpixel", 0);
+            const double dy = a.value("ypixel", 0) - b.value("ypixel", 0);
+            if (std::lround(std::sqrt(dx * dx + dy * dy)) <= r) in_range = true;
+        }
+    }
+    if (!any) return "no robot left";
+    if (!armed) return "no weapons left";
+    if (!armed_moves && !in_range) return "out of reach";
+    return "weapons and movement left";
+}
+
+BattleOutcome read_outcome(const ChildResult& run, const std::filesystem::path& dir) {
+    BattleOutcome o;
+    o.wall_s = run.wall_s;
+    const std::string out = read_text(dir / "out.txt");
+    const std::string log = read_text(dir / "TkTessarok_LOG.txt", 64 * 1024);
+    if (run.timed_out) {
+        o.ending = Ending::TimeOut;
+        o.failure = "killed after the wall-clock limit";
+        return o;
+    }
+    const std::string broken = first_line_with(out, "invariant broken");
+    if (!broken.empty()) {
+        o.ending = Ending::InvariantBreak;
+        const auto p = out.find(broken);
+        o.failure = out.substr(p, std::min<std::size_t>(400, out.size() - p));
+        return o;
+    }
+    if (run.not_started || run.signal != 0 || run.exit_code != 0) {
+        o.ending = Ending::Crash;
+        o.failure = run.not_started   ? "could not start the game"
+                    : run.signal != 0 ? "signal " + std::to_string(run.signal)
+                                      : "exit code " + std::to_string(run.exit_code);
+        const std::string tail = out.substr(out.size() > 300 ? out.size() - 300 : 0);
+        if (!tail.empty()) o.failure += ": " + tail;
+        return o;
+    }
+    const std::string dump = read_text(dir / "state.json");
+    const json d = json::parse(dump, nullptr, false);
+    if (d.is_discarded() || !d.contains("robots")) {
+        o.ending = Ending::Crash;
+        o.failure = "no state dump";
+        return o;
+    }
+    o.clock = d.value("zeitnowG", -1);
+    o.winner = d.value("gewinner", -1);
+    for (const json& r : d["robots"]) {
+        RobotOutcome ro;
+        ro.type = r.value("robart", -1);
+        ro.side = r.value("spieler", 0);
+        ro.survived = r.value("zeit", kOutOfGame) < kOutOfGame;
+        ro.dealt = r.value("schaden_ausgeteilt", 0);
+        ro.taken = r.value("schaden_erlitten", 0);
+        o.robots.push_back(ro);
+    }
+    if (o.winner >= 0) {
+        o.ending = Ending::Winner;
+        return o;
+    }
+    o.ending = Ending::Draw;
+    o.winner = -1;
+    if (log.find("max-clock erreicht") != std::string::npos)
+        o.draw_cause = "clock limit";
+    else if (log.find("die Uhr steht") != std::string::npos)
+        o.draw_cause = "clock stood still";
+    else if (log.find("patt_pruefen") != std::string::npos)
+        o.draw_cause = "stalemate: " + stalemate_kind(dump);
+    else
+        o.draw_cause = stalemate_kind(dump);
+    return o;
+}
+
+} // namespace tk
