@@ -12,6 +12,8 @@ void reset_game_state() {
     auto frisch = std::make_unique<GameState>();
     frisch->logdatei = G.logdatei;
     frisch->mainpfadG = G.mainpfadG;
+    frisch->benutzerpfadG = G.benutzerpfadG;
+    frisch->speichern_aus = G.speichern_aus;
     G = std::move(*frisch);
 
     for (auto& zeile : G.schaden_tab)
