@@ -58,7 +58,8 @@ std::string benutzerordner() {
 
 void ordner_festlegen(const std::string& gewuenscht, const std::string& eingebaut) {
     G.speichern_aus = false;
-    std::string eins = gewuenscht.empty() ? arbeitsordner_mit_daten() : mit_schraegstrich(gewuenscht);
+    std::string eins =
+        gewuenscht.empty() ? arbeitsordner_mit_daten() : mit_schraegstrich(gewuenscht);
     if (!eins.empty()) {
         G.mainpfadG = G.benutzerpfadG = eins;
         return;
@@ -84,8 +85,8 @@ bool ordner_einrichten() {
     platform::message_box("TkTessarok",
                           "Der Ordner " + ordner +
                               " kann nicht beschrieben werden: es wird nichts gespeichert.\n"
-                              "The folder " + ordner +
-                              " cannot be written: nothing will be saved.");
+                              "The folder " +
+                              ordner + " cannot be written: nothing will be saved.");
     return true;
 }
 

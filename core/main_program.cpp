@@ -64,8 +64,7 @@ void spielvorbereitung(const StartOptionen& o) {
 
     // 6-7: data folder, user folder and log.
     ordner_festlegen(o.daten, TESSAROK_INSTALLED_DATA);
-    pruefen(ordner_einrichten(),
-            "TkTessarok2012 FALSCHER DATENPFAD!     ",
+    pruefen(ordner_einrichten(), "TkTessarok2012 FALSCHER DATENPFAD!     ",
             "alle Dateien müssen sich im Ordner " + G.mainpfadG + "  befinden !");
 
     // 8: the tables with their initial values.

@@ -55,8 +55,7 @@ void malen_spielfeld(const std::string& modus) {
     }
     if (G.bildschirmfoto == 1) {
         G.bildschirmfoto = 0;
-        if (G.speichern_aus ||
-            !pf::save_screenshot(benutzerordner() + "tktessarokscreenshot.bmp"))
+        if (G.speichern_aus || !pf::save_screenshot(benutzerordner() + "tktessarokscreenshot.bmp"))
             log("malen_spielfeld: screenshot nicht gespeichert");
     }
     pf::flip();

@@ -290,8 +290,8 @@ TEST_F(Ordner, AGivenDataFolderIsAlsoTheUserFolder) {
     struct Fall {
         std::string gewuenscht, arbeitsordner;
     };
-    for (const Fall& f : {Fall{daten_, heim_}, Fall{ohne_schraegstrich, heim_},
-                          Fall{"", daten_}, Fall{"", daten_ + "ENTWICKLUNG"}}) {
+    for (const Fall& f : {Fall{daten_, heim_}, Fall{ohne_schraegstrich, heim_}, Fall{"", daten_},
+                          Fall{"", daten_ + "ENTWICKLUNG"}}) {
         SCOPED_TRACE(f.gewuenscht + " in " + f.arbeitsordner);
         std::filesystem::current_path(f.arbeitsordner);
         ordner_festlegen(f.gewuenscht, "/gibt-es-nicht/");

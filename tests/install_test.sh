@@ -54,7 +54,7 @@ run() { # run NAME CLOCK ENV... : runs the installed game in $work/NAME; output 
         --scenario 0 --max-clock "$clock" --dump-state "$work/$name.json" >"$work/$name.out" 2>&1)
 }
 # The log is written with CR LF line ends.
-logged() { tr -d '\r' <"$2" | grep -qx -- "$1"; }
+logged() { tr -d '\r' <"$2" | grep -x -- "$1" >/dev/null; }
 
 # XDG_DATA_HOME names the user's data home.
 mkdir -p "$work/home"
@@ -80,7 +80,7 @@ run xdg 5 HOME="$work/home" XDG_DATA_HOME="$work/xdg" || fail "the second battle
 
 # Without XDG_DATA_HOME the user folder is ~/.local/share/tessarok.
 mkdir -p "$work/home2"
-run plain 5 HOME="$work/home2" -u XDG_DATA_HOME || fail "the battle failed: $(cat "$work/plain.out")"
+run plain 5 -u XDG_DATA_HOME HOME="$work/home2" || fail "the battle failed: $(cat "$work/plain.out")"
 logged 'mainloop-start' "$work/home2/.local/share/tessarok/TkTessarok_LOG.txt" ||
     fail "no log in ~/.local/share/tessarok"
 

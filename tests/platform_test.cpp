@@ -619,12 +619,11 @@ TEST_F(Platform, UserDataHomeFollowsTheXdgRules) {
     const char* old_xdg = std::getenv("XDG_DATA_HOME");
     const char* old_home = std::getenv("HOME");
     const std::string saved_xdg = old_xdg ? old_xdg : "", saved_home = old_home ? old_home : "";
-    for (const Case& c : {Case{"/x/data", "/home/p", "/x/data/"},
-                          Case{"/x/data/", "/home/p", "/x/data/"},
-                          Case{"", "/home/p", "/home/p/.local/share/"},
-                          Case{"relative/data", "/home/p/", "/home/p/.local/share/"},
-                          Case{nullptr, "/home/p", "/home/p/.local/share/"},
-                          Case{nullptr, nullptr, ""}}) {
+    for (const Case& c :
+         {Case{"/x/data", "/home/p", "/x/data/"}, Case{"/x/data/", "/home/p", "/x/data/"},
+          Case{"", "/home/p", "/home/p/.local/share/"},
+          Case{"relative/data", "/home/p/", "/home/p/.local/share/"},
+          Case{nullptr, "/home/p", "/home/p/.local/share/"}, Case{nullptr, nullptr, ""}}) {
         SCOPED_TRACE(std::string(c.xdg ? c.xdg : "-") + " " + (c.home ? c.home : "-"));
         c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
         c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");

@@ -52,8 +52,8 @@ std::vector<DataFile> icon_files() {
     std::vector<DataFile> files;
     for (int size : kIconSizes) {
         const std::string n = std::to_string(size);
-        files.push_back({"hicolor/" + n + "x" + n + "/apps/tessarok.png",
-                         [size] { return icon_png(size); }});
+        files.push_back(
+            {"hicolor/" + n + "x" + n + "/apps/tessarok.png", [size] { return icon_png(size); }});
     }
     return files;
 }
