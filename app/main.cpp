@@ -9,8 +9,9 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("tessarok ") + TESSAROK_VERSION);
     unsigned seed = 0;
     app.add_option("--data", o.daten,
-                   "data folder (default: the working directory if it holds "
-                   "land/, else the installed data folder)");
+                   "one folder for all the game reads and writes (default: the working "
+                   "directory if it holds land/, else the installed data folder, with the "
+                   "user folder for all the game writes)");
     app.add_flag("--window", o.fenster, "a window instead of full screen");
     app.add_flag("--headless", o.headless,
                  "no window, no sound device; message boxes answered by the script or their "

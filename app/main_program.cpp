@@ -6,6 +6,7 @@
 #include "battlefield/terrain.h"
 #include "combat/damage.h"
 #include "core/catalogue.h"
+#include "core/folders.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/program_end.h"
@@ -40,11 +41,6 @@ void pruefen(bool ok, const char* titel, const std::string& text) {
     if (!ok) throw StartFehler{titel, text};
 }
 
-std::string mit_schraegstrich(std::string pfad) {
-    if (pfad.empty() || pfad.back() != '/') pfad += '/';
-    return pfad;
-}
-
 // Frees every loaded resource and shows what was freed.
 void freigeben_und_zaehlen() {
     const int sounds = sounds_freigeben();
@@ -70,10 +66,9 @@ void spielvorbereitung(const StartOptionen& o) {
             "INITSPRITE-3D Direct3D system can not be initialized correctly");
     const int gamepads = platform::gamepad_count();
 
-    // 6-7: data folder and log.
-    G.mainpfadG = datenordner_finden(o.daten);
-    pruefen(log_erstellen(G.mainpfadG + "TkTessarok_LOG.txt"),
-            "TkTessarok2012 FALSCHER DATENPFAD!     ",
+    // 6-7: data folder, user folder and log.
+    ordner_festlegen(o.daten, TESSAROK_INSTALLED_DATA);
+    pruefen(ordner_einrichten(), "TkTessarok2012 FALSCHER DATENPFAD!     ",
             "alle Dateien müssen sich im Ordner " + G.mainpfadG + "  befinden !");
 
     // 8: the tables with their initial values, and the rules wired together.
@@ -88,6 +83,7 @@ void spielvorbereitung(const StartOptionen& o) {
     log("---es folgt das Intro mit OpenScreen---");
     log("CurrentDir=" + platform::working_directory());
     log("mainpfadG$=" + G.mainpfadG);
+    log("benutzerpfad=" + benutzerordner());
     if (!o.ohne_intro) intro();
     G.scenarionr = o.scenario >= 0 ? o.scenario : titelmenu();
 
@@ -134,18 +130,6 @@ void spielvorbereitung(const StartOptionen& o) {
 }
 
 } // namespace
-
-std::string datenordner_finden(const std::string& gewuenscht) {
-    if (!gewuenscht.empty()) return mit_schraegstrich(gewuenscht);
-    std::string hier = platform::working_directory();
-    // A working directory named ENTWICKLUNG is the development copy inside the data folder.
-    const std::string entw = "ENTWICKLUNG/";
-    if (hier.size() >= entw.size() &&
-        hier.compare(hier.size() - entw.size(), entw.size(), entw) == 0)
-        hier.erase(hier.size() - entw.size());
-    if (platform::file_exists(hier + "land")) return hier;
-    return mit_schraegstrich(TESSAROK_INSTALLED_DATA);
-}
 
 int programm_starten(const StartOptionen& o) {
     platform::Config cfg;

@@ -25,8 +25,4 @@ struct StartOptionen {
 // Runs the whole program; returns the process exit code.
 int programm_starten(const StartOptionen& optionen);
 
-// The data folder: the given one, else the working directory when it holds land/, else the
-// installed data folder. Always ends with '/'.
-std::string datenordner_finden(const std::string& gewuenscht);
-
 } // namespace tk

@@ -2,6 +2,7 @@
 
 #include "battlefield/grid.h"
 #include "battlefield/landscape_data.h"
+#include "core/folders.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/program_end.h"
@@ -106,7 +107,7 @@ void hilf_feldinfo(int xfeld, int yfeld, int n) {
 }
 
 std::string landordner() {
-    return G.mainpfadG + "land/";
+    return benutzerordner() + "land/";
 }
 
 void landschaft_laden(int nr) {

@@ -42,7 +42,8 @@ int feld_klasse(int xfeld, int yfeld);
 // Fills the terrain record G.feld_* for field (xfeld, yfeld) as seen by robot n (-1 = the ground).
 void hilf_feldinfo(int xfeld, int yfeld, int n);
 
-// The landscape folder, G.mainpfadG + "land/".
+// The landscape folder, land/ in the user folder: the one place for reading, creating,
+// deleting and renumbering landscapes.
 std::string landordner();
 // Loads landscape nr: picture, landart, feld_typ, retromodus. Ends the program when the
 // picture is missing.

@@ -14,6 +14,8 @@ void reset_game_state() {
     frisch->mainpfadG = G.mainpfadG;
     frisch->anzeige = G.anzeige;
     frisch->sturzschaden = G.sturzschaden;
+    frisch->benutzerpfadG = G.benutzerpfadG;
+    frisch->speichern_aus = G.speichern_aus;
     G = std::move(*frisch);
 
     for (auto& zeile : G.schaden_tab)

@@ -1,6 +1,7 @@
 #include "core/scenario_file.h"
 
 #include "core/catalogue.h"
+#include "core/folders.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/program_end.h"
@@ -78,7 +79,7 @@ std::string zeigbar(const std::string& zeile) {
 } // namespace
 
 std::string scenarioordner() {
-    return G.mainpfadG + "scenarios/";
+    return benutzerordner() + "scenarios/";
 }
 
 std::string scenariodatei(int nr) {
@@ -93,8 +94,9 @@ void scenario_speichern() {
                                  ".dat"))
         ++G.scenarionr;
 
-    if (!platform::write_lines(scenariodatei(G.scenarionr),
-                               scenario_zeilen(aktueller_scenario()))) {
+    // Written whole or not at all: a failed save leaves the scenario that was there.
+    if (G.speichern_aus || !platform::write_lines(scenariodatei(G.scenarionr),
+                                                  scenario_zeilen(aktueller_scenario()))) {
         log("Fehler: Scenario NICHT speicherbar");
         show().box("Fehler: Scenario NICHT speicherbar", "/mist/");
         return;

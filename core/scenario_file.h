@@ -5,7 +5,7 @@
 
 namespace tk {
 
-// The scenario folder, G.mainpfadG + "scenarios/".
+// The scenario folder, scenarios/ in the user folder.
 std::string scenarioordner();
 std::string scenariodatei(int nr);
 

@@ -26,7 +26,9 @@ struct Rgb {
 
 struct CoreState {
     // Folders and files (all paths end with '/').
-    std::string mainpfadG;
+    std::string mainpfadG;      // the data folder: pictures, sounds, shipped landscapes
+    std::string benutzerpfadG;  // the user folder: all the game writes ("" = mainpfadG)
+    bool speichern_aus = false; // the user folder cannot be written: nothing is saved
 
     // Global scalars.
     int n = -1;

@@ -137,12 +137,24 @@ std::optional<std::vector<std::string>> read_lines(const std::string& path) {
 }
 
 bool write_lines(const std::string& path, const std::vector<std::string>& lines) {
-    std::ofstream out(native_path(path), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const std::string& line : lines)
-        out << line << "\r\n";
-    out.flush();
-    return static_cast<bool>(out);
+    const std::string target = native_path(path);
+    const std::string temp = target + ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        for (const std::string& line : lines)
+            out << line << "\r\n";
+        out.close(); // a full disk shows here at the latest
+        if (!out) {
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (!ec) return true;
+    fs::remove(temp, ec);
+    return false;
 }
 
 std::int32_t read_int32_le(const std::uint8_t* p) {

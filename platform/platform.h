@@ -222,8 +222,20 @@ std::optional<std::vector<std::uint8_t>> read_file(const std::string& path);
 // Text lines, split at CR LF (a lone LF is accepted too), without the line ends.
 std::optional<std::vector<std::string>> read_lines(const std::string& path);
 std::vector<std::string> lines_from_bytes(std::span<const std::uint8_t> bytes);   // the same split
-bool write_lines(const std::string& path, const std::vector<std::string>& lines); // CR LF
+// Writes the lines, each ended by CR LF, into a temporary file beside `path` and renames it
+// to `path` once all is on disk, so a failed write never replaces a good file.
+bool write_lines(const std::string& path, const std::vector<std::string>& lines);
 std::int32_t read_int32_le(const std::uint8_t* p);
+
+// The user's data home: $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share;
+// "" when neither is set. With a trailing '/'.
+std::string user_data_home();
+// The folder of the running program file, with a trailing '/'; "" when it cannot be found.
+std::string program_folder();
+// Copies the files of the folder `from` (not its sub-folders) into the new folder `to`, whole
+// or not at all: they go into a temporary folder beside `to` that is renamed at the end. False
+// when `to` exists already or anything failed; nothing is left behind then.
+bool copy_folder(const std::string& from, const std::string& to);
 
 // A text file kept open, lines ended by CR LF; flushed every 50 ms of wall time and at the end.
 class LineWriter {

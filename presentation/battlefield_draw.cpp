@@ -3,6 +3,7 @@
 #include "presentation/battlefield_draw.h"
 
 #include "battlefield/grid.h"
+#include "core/folders.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/show.h"
@@ -42,7 +43,7 @@ void malen_spielfeld(const std::string& modus) {
     }
     if (G.bildschirmfoto == 1) {
         G.bildschirmfoto = 0;
-        if (!pf::save_screenshot(G.mainpfadG + "tktessarokscreenshot.bmp"))
+        if (G.speichern_aus || !pf::save_screenshot(benutzerordner() + "tktessarokscreenshot.bmp"))
             log("malen_spielfeld: screenshot nicht gespeichert");
     }
     pf::flip();

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git dpkg-dev file
   libsdl2-dev libsdl2-gfx-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpng-dev libjpeg-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
   libcli11-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev libcairo2-dev

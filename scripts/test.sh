@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the normal build, the same
-# tests under AddressSanitizer + UndefinedBehaviorSanitizer, and a bounded run of each fuzzer.
+# Installs what is missing, builds everything and runs every test: the normal build (with the
+# install test), the Debian package, the same tests under AddressSanitizer +
+# UndefinedBehaviorSanitizer, and a bounded run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,6 +13,14 @@ echo "== build and test =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Debian package =="
+rm -f build/tessarok_*.deb
+(cd build && cpack -G DEB)
+deb=$(ls build/tessarok_*.deb)
+dpkg-deb --field "$deb" Package Version Depends
+contents=$(dpkg-deb --contents "$deb")
+grep -q ' \./usr/bin/tessarok$' <<<"$contents"
 
 echo "== build and test with sanitizers =="
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSAROK_SANITIZE=ON \

@@ -1,15 +1,24 @@
 // The catalogue, robot records, the turn cycle and the time charge.
 #include "battlefield/grid.h"
+#include "battlefield/terrain.h"
 #include "core/catalogue.h"
 #include "app/dump_state.h"
 #include "core/events.h"
+#include "core/folders.h"
 #include "core/game_state.h"
+#include "core/log.h"
 #include "core/number.h"
 #include "movement/turn.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace tk {
 namespace {
@@ -244,6 +253,138 @@ TEST_F(Core, HeavyRobotInWaterHeatsUp) {
     }
     EXPECT_EQ(G.temp[0], 2435);
     EXPECT_EQ(G.temp[1], 0);
+}
+
+// The data folder, the user folder and the first start of an installed game.
+class Ordner : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::neue_partie();
+        // What an installation ships: three landscapes and a scenario.
+        daten_ = test::temp_ordner();
+        std::filesystem::create_directories(daten_ + "land");
+        std::filesystem::create_directories(daten_ + "scenarios");
+        for (int n = 0; n < 3; ++n)
+            for (const char* endung : {".bmp", ".dat"})
+                std::ofstream(daten_ + "land/land" + std::to_string(n) + endung) << n << endung;
+        std::ofstream(daten_ + "scenarios/scenario0.txt") << "0\r\n";
+        heim_ = test::temp_ordner();
+        umgebung_merken("XDG_DATA_HOME");
+        umgebung_merken("HOME");
+        setenv("XDG_DATA_HOME", heim_.c_str(), 1);
+        // Started outside any data folder.
+        arbeitsordner_ = std::filesystem::current_path();
+        std::filesystem::current_path(heim_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(arbeitsordner_);
+        for (const auto& [name, wert] : umgebung_) {
+            if (wert)
+                setenv(name.c_str(), wert->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        log_schliessen();
+        G.mainpfadG.clear();
+        G.benutzerpfadG.clear();
+        G.speichern_aus = false;
+    }
+    void umgebung_merken(const std::string& name) {
+        const char* wert = std::getenv(name.c_str());
+        umgebung_.emplace_back(name, wert ? std::optional<std::string>(wert) : std::nullopt);
+    }
+    static std::vector<std::string> inhalt(const std::string& ordner) {
+        std::vector<std::string> namen;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(ordner))
+            namen.push_back(e.path().string() + " " +
+                            (e.is_regular_file() ? std::to_string(e.file_size()) : "/"));
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+
+    std::string daten_, heim_;
+    std::filesystem::path arbeitsordner_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> umgebung_;
+};
+
+// --data, or a working directory that is a data folder: one folder for everything.
+TEST_F(Ordner, AGivenDataFolderIsAlsoTheUserFolder) {
+    const std::string ohne_schraegstrich = daten_.substr(0, daten_.size() - 1);
+    std::filesystem::create_directories(daten_ + "ENTWICKLUNG");
+    struct Fall {
+        std::string gewuenscht, arbeitsordner;
+    };
+    for (const Fall& f : {Fall{daten_, heim_}, Fall{ohne_schraegstrich, heim_}, Fall{"", daten_},
+                          Fall{"", daten_ + "ENTWICKLUNG"}}) {
+        SCOPED_TRACE(f.gewuenscht + " in " + f.arbeitsordner);
+        std::filesystem::current_path(f.arbeitsordner);
+        ordner_festlegen(f.gewuenscht, "/gibt-es-nicht/");
+        EXPECT_EQ(G.mainpfadG, daten_);
+        EXPECT_EQ(benutzerordner(), daten_);
+        ASSERT_TRUE(ordner_einrichten());
+        EXPECT_TRUE(platform::file_exists(daten_ + "TkTessarok_LOG.txt"));
+        log_schliessen();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(heim_));
+    // A given folder where no log can be made stops the start, as before.
+    ordner_festlegen(daten_ + "gibt-es-nicht", "/gibt-es-nicht/");
+    EXPECT_FALSE(ordner_einrichten());
+}
+
+TEST_F(Ordner, InstalledGameCopiesTheShippedFilesOnceAndWritesOnlyToTheUserFolder) {
+    const auto geliefert = inhalt(daten_);
+    ordner_festlegen("", daten_);
+    const std::string benutzer = heim_ + "tessarok/";
+    EXPECT_EQ(G.mainpfadG, daten_);
+    EXPECT_EQ(benutzerordner(), benutzer);
+    ASSERT_TRUE(ordner_einrichten());
+    EXPECT_FALSE(G.speichern_aus);
+    log("eintrag");
+    EXPECT_EQ(platform::read_lines(benutzer + "TkTessarok_LOG.txt"),
+              std::vector<std::string>{"eintrag"});
+    EXPECT_EQ(landordner(), benutzer + "land/");
+    for (const char* datei : {"land/land0.bmp", "land/land2.dat", "scenarios/scenario0.txt"})
+        EXPECT_EQ(platform::read_file(benutzer + datei), platform::read_file(daten_ + datei))
+            << datei;
+
+    // The next start keeps what the player did: a deleted landscape stays deleted, a saved
+    // scenario stays saved.
+    log_schliessen();
+    platform::delete_file(benutzer + "land/land2.bmp");
+    platform::delete_file(benutzer + "land/land2.dat");
+    ASSERT_TRUE(platform::write_lines(benutzer + "scenarios/scenario0.txt", {"5"}));
+    ordner_festlegen("", daten_);
+    ASSERT_TRUE(ordner_einrichten());
+    EXPECT_FALSE(platform::file_exists(benutzer + "land/land2.bmp"));
+    EXPECT_EQ(platform::read_lines(benutzer + "scenarios/scenario0.txt"),
+              std::vector<std::string>{"5"});
+    EXPECT_EQ(inhalt(daten_), geliefert);
+}
+
+// A user folder that cannot be made: the game plays from the data folder and saves nothing.
+TEST_F(Ordner, UnusableUserFolderIsReportedAndNothingIsWritten) {
+    std::ofstream(heim_ + "eine-datei") << "x";
+    const auto geliefert = inhalt(daten_);
+    for (const char* xdg : {"eine-datei/daten", ""}) {
+        SCOPED_TRACE(xdg);
+        if (*xdg) {
+            setenv("XDG_DATA_HOME", (heim_ + xdg).c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+            unsetenv("HOME");
+        }
+        ordner_festlegen("", daten_);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(ordner_einrichten());
+        const std::string gesagt = testing::internal::GetCapturedStderr();
+        EXPECT_NE(gesagt.find("cannot be written"), std::string::npos) << gesagt;
+        EXPECT_TRUE(G.speichern_aus);
+        EXPECT_EQ(benutzerordner(), daten_);
+        EXPECT_EQ(landordner(), daten_ + "land/");
+        log("verloren");
+        EXPECT_EQ(G.fehlertext, "");
+    }
+    EXPECT_EQ(inhalt(daten_), geliefert);
 }
 
 } // namespace

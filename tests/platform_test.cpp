@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -595,6 +596,70 @@ TEST_F(Platform, WriteLinesEndsEveryLineWithCrLf) {
     ASSERT_TRUE(p::write_lines(path("w.txt"), {"x", "", "y"}));
     EXPECT_EQ(bytes_of(path("w.txt")), "x\r\n\r\ny\r\n");
     EXPECT_FALSE(p::write_lines(path("no/such/folder/w.txt"), {"x"}));
+}
+
+TEST_F(Platform, WriteLinesReplacesAFileWholeOrNotAtAll) {
+    ASSERT_TRUE(p::write_lines(path("s.txt"), {"good"}));
+    ASSERT_TRUE(p::write_lines(path("s.txt"), {"better", "still"}));
+    EXPECT_EQ(bytes_of(path("s.txt")), "better\r\nstill\r\n");
+    EXPECT_FALSE(fs::exists(path("s.txt.tmp")));
+    // The new text cannot be put down beside the file: the old one stays.
+    fs::create_directory(path("s.txt.tmp"));
+    EXPECT_FALSE(p::write_lines(path("s.txt"), {"lost"}));
+    EXPECT_EQ(bytes_of(path("s.txt")), "better\r\nstill\r\n");
+    // A full disk.
+    if (fs::exists("/dev/full")) {
+        fs::create_directory(path("full"));
+        fs::create_symlink("/dev/full", path("full/s.txt.tmp"));
+        write_bytes(path("full/s.txt"), "kept");
+        EXPECT_FALSE(p::write_lines(path("full/s.txt"), {std::string(100000, 'x')}));
+        EXPECT_EQ(bytes_of(path("full/s.txt")), "kept");
+    }
+}
+
+TEST_F(Platform, UserDataHomeFollowsTheXdgRules) {
+    struct Case {
+        const char *xdg, *home, *expected;
+    };
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_xdg = old_xdg ? old_xdg : "", saved_home = old_home ? old_home : "";
+    for (const Case& c :
+         {Case{"/x/data", "/home/p", "/x/data/"}, Case{"/x/data/", "/home/p", "/x/data/"},
+          Case{"", "/home/p", "/home/p/.local/share/"},
+          Case{"relative/data", "/home/p/", "/home/p/.local/share/"},
+          Case{nullptr, "/home/p", "/home/p/.local/share/"}, Case{nullptr, nullptr, ""}}) {
+        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "-") + " " + (c.home ? c.home : "-"));
+        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        EXPECT_EQ(p::user_data_home(), c.expected);
+    }
+    old_xdg ? setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    old_home ? setenv("HOME", saved_home.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST_F(Platform, CopyFolderCopiesItsFilesWholeOrNothing) {
+    fs::create_directories(path("from/sub"));
+    write_bytes(path("from/a.bin"), "12345");
+    write_bytes(path("from/empty.txt"), "");
+    write_bytes(path("from/sub/deep.txt"), "not copied");
+    ASSERT_TRUE(p::copy_folder(path("from"), path("to/")));
+    EXPECT_EQ(bytes_of(path("to/a.bin")), "12345");
+    EXPECT_TRUE(fs::exists(path("to/empty.txt")));
+    EXPECT_FALSE(fs::exists(path("to/sub")));
+    EXPECT_FALSE(fs::exists(path("to.new")));
+
+    // A folder that is there already is never touched.
+    write_bytes(path("to/a.bin"), "mine");
+    EXPECT_FALSE(p::copy_folder(path("from"), path("to")));
+    EXPECT_EQ(bytes_of(path("to/a.bin")), "mine");
+
+    // Nothing to copy from, or no place to copy to: nothing is left behind.
+    EXPECT_FALSE(p::copy_folder(path("missing"), path("to2")));
+    write_bytes(path("a-file"), "x");
+    EXPECT_FALSE(p::copy_folder(path("from"), path("a-file/to3")));
+    EXPECT_FALSE(fs::exists(path("to2")));
+    EXPECT_FALSE(fs::exists(path("to2.new")));
 }
 
 TEST_F(Platform, LineWriterReachesTheDiskWhenFlushedClosedOrAfterFiftyMs) {

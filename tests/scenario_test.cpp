@@ -33,7 +33,11 @@ class ScenarioTest : public ::testing::Test {
         platform::make_directory(G.mainpfadG + "scenarios");
         log_erstellen(G.mainpfadG + "log.txt");
     }
-    void TearDown() override { log_schliessen(); }
+    void TearDown() override {
+        log_schliessen();
+        G.benutzerpfadG.clear();
+        G.speichern_aus = false;
+    }
     bool im_log(const std::string& text) {
         log_flush();
         const auto z = platform::read_lines(
@@ -114,6 +118,43 @@ TEST_F(ScenarioTest, SaveSkipsNumbersTakenByDatFilesAndReportsFailure) {
     G.mainpfadG += "gibt-es-nicht/";
     scenario_speichern();
     EXPECT_TRUE(im_log("Fehler: Scenario NICHT speicherbar"));
+}
+
+// A save that fails, or that may not be made, leaves the good scenario as it was.
+TEST_F(ScenarioTest, FailedSaveKeepsTheScenarioThatWasThere) {
+    drei_roboter();
+    scenario_speichern();
+    const auto gut = datei_zeilen(0);
+    ASSERT_FALSE(gut.empty());
+    G.a[0] = 60;
+
+    // The file is written beside the real one first; here that cannot be created.
+    ASSERT_TRUE(platform::make_directory(scenariodatei(0) + ".tmp"));
+    scenario_speichern();
+    EXPECT_EQ(datei_zeilen(0), gut);
+    EXPECT_TRUE(im_log("Fehler: Scenario NICHT speicherbar"));
+    std::filesystem::remove(scenariodatei(0) + ".tmp");
+
+    // A user folder that cannot be written: nothing is saved.
+    G.speichern_aus = true;
+    scenario_speichern();
+    EXPECT_EQ(datei_zeilen(0), gut);
+}
+
+// Scenarios live in the user folder; under --data that is the data folder itself.
+TEST_F(ScenarioTest, SavedAndLoadedInTheUserFolder) {
+    drei_roboter();
+    const std::string benutzer = test::temp_ordner();
+    ASSERT_TRUE(platform::make_directory(benutzer + "scenarios"));
+    G.benutzerpfadG = benutzer;
+    scenario_speichern();
+    EXPECT_TRUE(platform::file_exists(benutzer + "scenarios/scenario0.txt"));
+    EXPECT_FALSE(platform::file_exists(G.mainpfadG + "scenarios/scenario0.txt"));
+
+    G.name[0] = "Hawk";
+    G.scenarionr = 0;
+    scenario_laden();
+    EXPECT_EQ(G.name[0], "DozoVir");
 }
 
 TEST_F(ScenarioTest, RoundTrip) {

@@ -1,4 +1,5 @@
 // Tests of the landscape creator, the data generator and the data folder they fill.
+#include "tools/art/icon.h"
 #include "tools/art/robot_art.h"
 #include "tools/art/weapon_sprites.h"
 #include "tools/common/hex_grid.h"
@@ -12,6 +13,7 @@
 #include "tools/sound/synth.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdint>
@@ -444,6 +446,30 @@ TEST(Synth, FinishRemovesOffsetAndScalesToThePeak) {
     EXPECT_NEAR(peak, 0.7f, 1e-4);
     EXPECT_LT(std::fabs(sum / double(b.size())), 0.01);
     EXPECT_EQ(b.front(), 0.0f); // fades in from silence
+}
+
+// --- Desktop icons -------------------------------------------------------------------------
+
+TEST(Icons, EverySizeIsAHexOnTransparencyAndTheSameEveryRun) {
+    for (const tk::DataFile& f : tk::icon_files()) {
+        SCOPED_TRACE(f.path);
+        const tk::Bytes bytes = f.make();
+        EXPECT_EQ(bytes, f.make());
+        png_image img{};
+        img.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_memory(&img, bytes.data(), bytes.size()));
+        img.format = PNG_FORMAT_RGBA;
+        std::vector<std::uint8_t> px(PNG_IMAGE_SIZE(img));
+        ASSERT_TRUE(png_image_finish_read(&img, nullptr, px.data(), 0, nullptr));
+        const int n = int(img.width);
+        EXPECT_EQ(f.path,
+                  "hicolor/" + std::to_string(n) + "x" + std::to_string(n) + "/apps/tessarok.png");
+        EXPECT_EQ(int(img.height), n);
+        const auto alpha = [&](int x, int y) { return px[(std::size_t(y) * n + x) * 4 + 3]; };
+        EXPECT_EQ(alpha(0, 0), 0);         // outside the hexagon
+        EXPECT_EQ(alpha(n - 1, n - 1), 0); // outside the hexagon
+        EXPECT_EQ(alpha(n / 2, n / 2), 255);
+    }
 }
 
 // --- Builds are reproducible --------------------------------------------------------------

@@ -454,7 +454,8 @@ TEST_F(Menue, ZiffernNurImZiffernmodus) {
 }
 
 TEST_F(Menue, SpielmenueScreenshotUndBeenden) {
-    G.mainpfadG = test::temp_ordner(); // the screenshot goes into the data folder
+    G.mainpfadG = test::temp_ordner();
+    G.benutzerpfadG = test::temp_ordner(); // the screenshot goes into the user folder
     skript({box_klick(3)});
     spielmenu("xmenu");
     EXPECT_EQ(G.bildschirmfoto, 1);
@@ -462,8 +463,10 @@ TEST_F(Menue, SpielmenueScreenshotUndBeenden) {
     skript({box_klick(2), box_klick(1)}); // exit? no
     spielmenu("xmenu");
     EXPECT_NE(G.rueckmeldung, "beenden");
-    EXPECT_TRUE(platform::file_exists(G.mainpfadG + "tktessarokscreenshot.bmp"))
+    EXPECT_TRUE(platform::file_exists(G.benutzerpfadG + "tktessarokscreenshot.bmp"))
         << "the next drawing saves the screenshot";
+    EXPECT_FALSE(platform::file_exists(G.mainpfadG + "tktessarokscreenshot.bmp"));
+    G.benutzerpfadG.clear();
 
     skript({box_klick(2), box_klick(0)});
     EXPECT_THROW(spielmenu("h_Delay"), ProgrammEnde);

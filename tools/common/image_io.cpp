@@ -111,6 +111,41 @@ Bytes encode_png(const Pixmap& pm) {
     return out;
 }
 
+Bytes encode_png_rgba(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    // Cairo keeps native-endian words with premultiplied alpha; PNG wants plain RGBA bytes.
+    std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t px = row[x];
+            const unsigned a = px >> 24;
+            std::uint8_t* o = &rgba[(std::size_t(y) * w + x) * 4];
+            for (int k = 0; k < 3; ++k) {
+                const unsigned c = (px >> (16 - 8 * k)) & 0xFF;
+                o[k] = std::uint8_t(a ? std::min(255u, (c * 255 + a / 2) / a) : 0);
+            }
+            o[3] = std::uint8_t(a);
+        }
+    }
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    img.width = unsigned(w);
+    img.height = unsigned(h);
+    img.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&img, nullptr, &size, 0, rgba.data(), 0, nullptr))
+        throw std::runtime_error("png size query failed");
+    Bytes out(size);
+    if (!png_image_write_to_memory(&img, out.data(), &size, 0, rgba.data(), 0, nullptr))
+        throw std::runtime_error(std::string("png write failed: ") + img.message);
+    out.resize(size);
+    return out;
+}
+
 Pixmap decode_png(const Bytes& data) {
     png_image img{};
     img.version = PNG_IMAGE_VERSION;

@@ -18,6 +18,8 @@ Bytes encode_bmp(const Pixmap& pm);
 Pixmap decode_bmp(const Bytes& data);
 
 Bytes encode_png(const Pixmap& pm);
+// An ARGB32 cairo surface as a PNG that keeps its transparency.
+Bytes encode_png_rgba(cairo_surface_t* surface);
 Pixmap decode_png(const Bytes& data);
 
 Bytes encode_jpeg(const Pixmap& pm, int quality);

@@ -1,5 +1,6 @@
 #include "tools/datagen/data_files.h"
 
+#include "tools/art/icon.h"
 #include "tools/art/robot_art.h"
 #include "tools/art/screens.h"
 #include "tools/art/weapon_sprites.h"
@@ -44,6 +45,16 @@ std::vector<DataFile> data_files() {
                          const LandOptions& land0 = land_presets().front();
                          return default_scenario(generate_terrain(land0.seed, land0.kind));
                      }});
+    return files;
+}
+
+std::vector<DataFile> icon_files() {
+    std::vector<DataFile> files;
+    for (int size : kIconSizes) {
+        const std::string n = std::to_string(size);
+        files.push_back(
+            {"hicolor/" + n + "x" + n + "/apps/tessarok.png", [size] { return icon_png(size); }});
+    }
     return files;
 }
 
