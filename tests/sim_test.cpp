@@ -59,7 +59,7 @@ TEST(RandomBattle, EverySeedGivesAValidScenarioOfComputerSides) {
         const RandomBattle b = random_battle(seed);
         const auto bytes = scenario_bytes(b, 0);
         EXPECT_EQ(bytes, scenario_bytes(random_battle(seed), 0)) << "same seed, same battle";
-        const ScenarioErgebnis e = scenario_lesen(zeilen_aus_bytes(bytes), names);
+        const ScenarioErgebnis e = scenario_lesen(zeilen_aus_bytes(bytes));
         ASSERT_TRUE(e.ok) << "seed " << seed << ": line " << e.zeile << " " << e.feld;
         ASSERT_GE(b.sides, 2);
         ASSERT_LE(b.sides, 4);
