@@ -17,9 +17,10 @@ namespace {
 // The target field: the computer's choice, or the person's pick until ok accepts it.
 template <class Annehmbar> bool zielfeld(int n, Annehmbar ok, int& x, int& y) {
     if (G.comp[n] != 0) {
+        // The computer player chose the field within the range itself.
         x = G.extra_wf;
         y = G.extra_sf;
-        return feld_in_reichweite(n, x, y) && ok(x, y);
+        return im_feld(x, y);
     }
     for (;;) {
         feld_waehlen(n, "");

@@ -55,12 +55,11 @@ TEST(EndToEndExtras, TheOrbitStrikeFallsAndTheEventIsGone) {
 TEST(EndToEndExtras, ComputerRocketJumpsTowardsAFarTarget) {
     const json s =
         schlacht({{"RoroDore", 0, 3, 4, -100, 0}, {"BlackBird", 180, 30, 20, -100, 1}}, 1, 60);
-    bool gesprungen = false;
-    for (const json& e : s["robots"][0]["extras"])
-        gesprungen = gesprungen || e.get<std::string>().rfind("SpeedJump200 (4)", 0) == 0 ||
-                     e.get<std::string>().rfind("SpeedJump200 (3)", 0) == 0 ||
-                     e.get<std::string>().rfind("SpeedJump200 (2)", 0) == 0;
-    EXPECT_TRUE(gesprungen) << s["robots"][0]["extras"];
+    // It starts with five jumps and uses at least one on the long way.
+    const std::string sprung = s["robots"][0]["extras"][0];
+    ASSERT_EQ(sprung.rfind("SpeedJump200 (", 0), 0u) << sprung;
+    EXPECT_LT(sprung[14], '5') << sprung;
+    EXPECT_NE(s["robots"][0]["wf"], 3);
 }
 
 TEST(EndToEndExtras, APersonSwitchesOnTheCloakFromTheExtrasMenu) {
@@ -75,6 +74,44 @@ TEST(EndToEndExtras, APersonSwitchesOnTheCloakFromTheExtrasMenu) {
               0);
     const json s = json::parse(datei_lesen(dump));
     EXPECT_GT(s["robots"][0]["tarnschirm"], 0);
+}
+
+// A person against a computer robot far away chooses an extra; without a click in the
+// script the field pick takes the field nearest to the enemy.
+json menschen_extra(const std::string& typ, int slot) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 0, {{typ, 0, 10, 10, 0, 0}, {"BlackBird", 180, 30, 20, -100, 1}});
+    const std::string dump = d + "s.json";
+    EXPECT_EQ(spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario", "0",
+                             "--script",
+                             std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_extra_slot" +
+                                 std::to_string(slot) + ".txt",
+                             "--max-clock", "20", "--dump-state", dump},
+                            300),
+              0);
+    return json::parse(datei_lesen(dump));
+}
+
+TEST(EndToEndExtras, APersonRocketJumps) {
+    const json s = menschen_extra("Hawk", 0);
+    EXPECT_EQ(s["robots"][0]["extras"][0], "SpeedJump90 (0)");
+    EXPECT_NE(s["robots"][0]["wf"], 10);
+}
+
+TEST(EndToEndExtras, APersonFiresSmoke) {
+    const json s = menschen_extra("DozoVir", 0);
+    EXPECT_EQ(s["robots"][0]["extras"][0], "Smoke100 (1)");
+}
+
+TEST(EndToEndExtras, APersonCallsAnOrbitStrike) {
+    const json s = menschen_extra("ZividUdozoz", 1);
+    EXPECT_GT(s["orbitbereit"][0], 0);
+}
+
+TEST(EndToEndExtras, APersonEjectsAndTheRobotBlowsUp) {
+    const json s = menschen_extra("Tubs", 0);
+    EXPECT_EQ(s["robots"][0]["zeit"], 99999);
+    EXPECT_EQ(s["gewinner"], 1);
 }
 
 } // namespace

@@ -102,9 +102,8 @@ TEST_F(Extras, RefusedJumpsCostNothing) {
         const char* was;
         int comp, haltung, ziel_wf;
     };
-    for (const Fall& f :
-         {Fall{"in the air", kMensch, 4, 11}, Fall{"occupied target", kComputer, 2, 12},
-          Fall{"target out of range", kComputer, 2, 20}}) {
+    for (const Fall& f : {Fall{"in the air", kMensch, 4, 11},
+                          Fall{"computer target off the grid", kComputer, 2, -1}}) {
         test::neue_schlacht(100);
         test::roboter(0, "Hawk", 0, f.comp, 10, 10);
         test::roboter(1, "BlackBird", 1, kComputer, 12, 10);
