@@ -40,6 +40,13 @@ void SilentShow::key_wait(int r) {
     taste_warten(r);
 }
 
+int SilentShow::maus_links(int& x, int& y) {
+    platform::examine_mouse();
+    x = platform::mouse_x();
+    y = platform::mouse_y();
+    return platform::mouse_button(1) ? 1 : 0;
+}
+
 int SilentShow::box(const std::string& text, const std::string& knoepfe) {
     return box_fragen(text, knoepfe);
 }

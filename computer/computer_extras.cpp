@@ -3,25 +3,140 @@
 #include "battlefield/grid.h"
 #include "computer/target.h"
 #include "core/game_state.h"
+#include "core/log.h"
 #include "extras/extras.h"
+
+#include <string>
 
 namespace tk {
 
-// The extras decisions come later; until then the computer never uses an extra.
-int cExtrasEject(int, int) {
+namespace {
+
+bool beginnt_mit(const std::string& s, std::string_view anfang) {
+    return s.rfind(anfang, 0) == 0;
+}
+
+void leeren() {
+    G.extra.clear();
+    G.extra_nr = -1;
+}
+
+// Makes r the acting robot and carries out G.extra from slot G.extra_nr.
+void uebergeben(int r) {
+    if (G.extra.empty()) return;
+    G.n = r;
+    Extras_ausfuhren();
+}
+
+// The counted extras (smoke, rocket jump): the range of the first entry of that word when it
+// has uses left, else 0; with fragen false the extra is carried out.
+int gezaehltes_extra(int r, std::string_view wort, bool fragen) {
+    log("proc cExtras" + std::string(wort));
+    leeren();
+    for (int e = 0; e < kExtraSlots; ++e) {
+        const std::string& eintrag = G.extras[r][e];
+        if (!beginnt_mit(eintrag, wort)) continue;
+        G.extra = eintrag;
+        const int k = extra_anzahl(eintrag);
+        log("proc cExtras" + std::string(wort) + " Anzahl=" + std::to_string(k));
+        if (k <= 0) {
+            G.extra.clear();
+            if (fragen) return 0;
+        } else {
+            if (fragen) {
+                const int weite = extra_weite(eintrag, wort.size());
+                leeren();
+                return weite;
+            }
+            G.extra_nr = e;
+        }
+    }
+    if (!G.extra.empty() && !fragen) uebergeben(r);
     return 0;
 }
-int cExtrasHijack(int, int) {
+
+} // namespace
+
+int cExtrasEject(int r, int t) {
+    if (t == -1) {
+        for (int e = 0; e < kExtraSlots; ++e)
+            if (G.extras[r][e] == "Eject") return 1;
+        return 0;
+    }
+    log("proc cExtrasEject");
+    leeren();
+    for (int e = 0; e < kExtraSlots; ++e)
+        if (G.extras[r][e] == "Eject") {
+            G.extra = "Eject";
+            G.extra_nr = e;
+        }
+    uebergeben(r);
     return 0;
 }
-int cExtrasSmoke(int, int) {
-    return 0;
+
+int cExtrasHijack(int r, int t) {
+    if (t == -1) {
+        for (int e = 0; e < kExtraSlots; ++e)
+            if (G.extras[r][e] == "Hijack") return G.system[r][6] > 1 ? 1 : 0;
+        return 0;
+    }
+    log("proc cExtrasHijack");
+    leeren();
+    const int ergebnis = hijack_pruefen(r, t);
+    if (ergebnis != 1) return ergebnis;
+    for (int e = 0; e < kExtraSlots; ++e)
+        if (G.extras[r][e] == "Hijack") {
+            G.extra = "Hijack";
+            G.extra_nr = e;
+            break;
+        }
+    return 1;
 }
-int cExtrasSpeedJump(int, std::string_view) {
-    return 0;
+
+int cExtrasSmoke(int r, int t) {
+    return gezaehltes_extra(r, "Smoke", t == -1);
 }
-void cExtrasOrbitstrike(int, int) {}
-void cExtrasTarnschirm(int) {}
+
+int cExtrasSpeedJump(int r, std::string_view modus) {
+    if (modus != "Test") {
+        G.extra_wf = G.sprung_wf;
+        G.extra_sf = G.sprung_sf;
+    }
+    return gezaehltes_extra(r, "SpeedJump", modus == "Test");
+}
+
+void cExtrasOrbitstrike(int r, int t) {
+    log("proc cExtrasOrbitstrike");
+    leeren();
+    const int p = G.spieler[r];
+    for (int e = 0; e < kExtraSlots; ++e) {
+        if (!beginnt_mit(G.extras[r][e], "OrbitStrike")) continue;
+        if (p < 0 || p >= kPlayers || G.orbitbereit[p] > G.zeitnowG) {
+            leeren();
+            return;
+        }
+        G.extra = G.extras[r][e];
+        G.extra_nr = e;
+    }
+    if (G.extra.empty() || t < 0 || t > G.maxrobG || t >= kRobotSlots) {
+        leeren();
+        return;
+    }
+    G.extra_wf = G.wf[t];
+    G.extra_sf = G.sf[t];
+    uebergeben(r);
+}
+
+void cExtrasTarnschirm(int r) {
+    log("proc cExtrasTarnschirm");
+    leeren();
+    for (int e = 0; e < kExtraSlots; ++e)
+        if (beginnt_mit(G.extras[r][e], "TarnSchirm") && G.tarnschirm[r] == 0) {
+            G.extra = G.extras[r][e];
+            G.extra_nr = e;
+        }
+    uebergeben(r);
+}
 
 void cmenu_extras() {
     const int n = G.n;
@@ -34,7 +149,7 @@ void cmenu_extras() {
     if (G.cziel >= 0 && cExtrasHijack(n, G.cziel) == 1) {
         G.extra = "Hijack";
         G.n2 = G.cziel;
-        Extras_ausfuhren();
+        uebergeben(n);
     }
     G.n = n;
     const int rauchweite = cExtrasSmoke(n, -1);
@@ -42,8 +157,11 @@ void cmenu_extras() {
         G.cziel = cNearestEnemy("all", "");
         const int z = G.cziel;
         if (z >= 0 && G.sichtbar[z] >= -98 && rob_entfernung(n, z) < rauchweite &&
-            im_feld(G.wf[z], G.sf[z]) && G.rauch_bis[G.wf[z]][G.sf[z]] < G.zeitnowG)
+            im_feld(G.wf[z], G.sf[z]) && G.rauch_bis[G.wf[z]][G.sf[z]] < G.zeitnowG) {
+            G.extra_wf = G.wf[z];
+            G.extra_sf = G.sf[z];
             cExtrasSmoke(n, z);
+        }
     }
     G.n = n;
     cExtrasTarnschirm(n);

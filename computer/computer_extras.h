@@ -1,6 +1,6 @@
 #pragma once
-// The computer's extras decisions. For now they decide nothing: every query answers "not
-// carried" and nothing is handed to the extras execution.
+// The computer's extras decisions: each finds its extra among the robot's extras, checks its
+// conditions and hands it to the extras execution.
 
 #include <string_view>
 

@@ -93,6 +93,10 @@ int Show::box(const std::string& /*text*/, const std::string& /*knoepfe*/) {
     return 0;
 }
 
+int Show::maus_links(int& /*x*/, int& /*y*/) {
+    return -1;
+}
+
 void Show::game_menu(std::string_view /*ort*/) {}
 
 void Show::winner() {

@@ -61,6 +61,9 @@ class Show {
     virtual void key_wait(int r);
     // The message box: text and buttons ("/OK/Cancel/"); returns the chosen button, 0 = first.
     virtual int box(const std::string& text, const std::string& knoepfe);
+    // Reads the mouse once for a field pick: 1 with the point (x, y) while the left button is
+    // down, 0 while it is up, -1 when nobody can click (this screen).
+    virtual int maus_links(int& x, int& y);
     // The Esc game menu, opened at ort ("xmenu", "h_Delay", "Cmenu").
     virtual void game_menu(std::string_view ort);
     // The battle is over (G.gewinner set): shows the winner and the robots, then ends the

@@ -1,9 +1,22 @@
 #pragma once
 // Carrying out extras and due events.
 
+#include <cstddef>
+#include <string>
+
 namespace tk {
+
+// The uses left, the digit before the closing bracket ("Smoke100 (2)" gives 2); -1 without.
+int extra_anzahl(const std::string& eintrag);
+// The range written after the word of laenge characters, read up to the first non-digit
+// ("SpeedJump90 (1)" gives 90).
+int extra_weite(const std::string& eintrag, std::size_t laenge);
 
 // Reads G.extra (and G.ev_nrG for a due event), carries it out, and empties G.extra.
 void Extras_ausfuhren();
+
+// Whether robot n may hijack robot n2: 1 yes; 0 (no Hijack extra, or too few ZorozEvizus),
+// -1 (not next to it) or -2 (not shut down) with the reason in G.rueckmeldung.
+int hijack_pruefen(int n, int n2);
 
 } // namespace tk

@@ -493,6 +493,12 @@ TEST_F(Computer, OptimumRangeFollowsTheTargetTypeAndTheLongestMinimumRange) {
     EXPECT_EQ(optimumrange_berechnen(4, 2), 0);
 }
 
+// The walking tests take the rocket jump away, which the computer would use for long ways.
+void sprung_verbraucht(int r) {
+    for (auto& e : G.extras[r])
+        if (e.rfind("SpeedJump", 0) == 0) e = e.substr(0, e.size() - 2) + "0)";
+}
+
 TEST_F(Computer, EscapingRobotsTurnTheirBackToTheWay) {
     struct Fall {
         int ziel_wf;
@@ -504,6 +510,7 @@ TEST_F(Computer, EscapingRobotsTurnTheirBackToTheWay) {
         SetUp();
         test::roboter(0, "Hawk", 0, kComputer, 10, 10);
         test::roboter(1, "Hawk", 1, kComputer, 10, 25);
+        sprung_verbraucht(0);
         G.automodus[0] = "escape_NA";
         G.auto_wf[0] = f.ziel_wf;
         G.auto_sf[0] = 10;
@@ -543,6 +550,7 @@ TEST_F(Computer, WhileAMoveRunsAFullSpeedAutomoveWaitsExactlyUntilItIsDue) {
 TEST_F(Computer, ADefendAreaMissionSendsEveryComputerRobotToTheFieldAndKeepsItBusyThere) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     test::roboter(1, "Hawk", 1, kComputer, 25, 10);
+    sprung_verbraucht(0);
     G.mission = "DEFEND AREA";
     G.mission_wf = 15;
     G.mission_sf = 10;
@@ -614,6 +622,7 @@ TEST_F(Computer, RightClicksOutsideTheMainMenuOrTheGridDoNothing) {
 TEST_F(Computer, AnAutomoveWalksToItsDestinationAndEndsThereWithoutChargingTime) {
     test::roboter(0, "Hawk", 0, kMensch, 5, 10);
     test::roboter(1, "Hawk", 1, kComputer, 30, 25);
+    sprung_verbraucht(0);
     rechtsklick_auf(0, 8, 10);
     G.n = 0;
     Cmenu();

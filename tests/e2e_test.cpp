@@ -198,10 +198,12 @@ TEST(EndToEnd, HumanBattleFromAScript) {
     EXPECT_EQ(z["robots"][0]["comp"], 0);
     EXPECT_LT(z["robots"][1]["zeit"], 99999);
 
-    // Every kind of order was given.
-    for (const char* befehl :
-         {"running", "turning left", "turning right", "walking", "standing up"})
+    // Every kind of order was given that comes before the Hammer's escape. On its escape the
+    // badly damaged Hammer, with the Hawk close by, ejects its ZorozEvizu and blows up, so the
+    // orders after it in the script (turning left, walking) are never played.
+    for (const char* befehl : {"running", "turning right", "standing up"})
         EXPECT_TRUE(steht_im_log(std::string("hilf_movezeit_add ") + befehl)) << befehl;
+    EXPECT_TRUE(steht_im_log("proc cExtrasEject"));
     EXPECT_TRUE(steht_im_log("proc xmenu meG$=statusMenu"));
     EXPECT_TRUE(steht_im_log("Cmenustart")) << "the damaged Hammer never escaped on automove";
     bool gezielt = false;

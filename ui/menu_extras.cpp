@@ -60,6 +60,7 @@ std::string extras_wahl() {
     const int r = G.n;
     if (G.menux < 0 || G.menux >= kExtraSlots) return "";
     const std::string eintrag = G.extras[r][G.menux];
+    G.extra_nr = G.menux;
     if (eintrag == "StatusSpy") return "zielwahlMenu2";
     if (eintrag == "Hijack") return "zielwahlMenu3";
     if (eintrag == "TarnSchirm" || beginnt_mit(eintrag, "Orbit") || eintrag == "Eject") {
@@ -77,7 +78,8 @@ std::string extras_wahl() {
 
 std::string spy_ziel_wahl() {
     const int ziel = gitter_eintrag();
-    if (ziel < 0) return "";
+    // A robot out of the game has no status to spy on: the grid stays open.
+    if (ziel < 0 || ziel >= kRobotSlots || G.zeit[ziel] >= kOutOfGame) return "";
     G.n2 = ziel;
     return "extras_StatusSpyMenu";
 }

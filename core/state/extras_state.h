@@ -28,6 +28,14 @@ struct ExtrasState {
     int ev_anzahl = 0;
     int ev_max = 100;
 
+    // The extra being carried out: its slot in the robot's list (-1 = none), the target field
+    // chosen by the computer player, and the distance limit of a person's field pick (0 = none).
+    int extra_nr = -1;
+    int extra_wf = -1, extra_sf = -1;
+    int extra_reichweite = 0;
+    int tarnzeit = 40;     // time units a cloak lasts
+    int tarnladezeit = 20; // time units before a cloak can come on again
+
     // Clock value until which smoke lies on a field; -99 = never.
     PerField<int> rauch_bis = [] {
         PerField<int> r{};
