@@ -175,7 +175,10 @@ void examine_mouse_for(int button);
 int mouse_x(); // logical coordinates
 int mouse_y();
 bool mouse_button(int button); // 1 left, 2 right, 3 middle
-bool quit_requested();         // window closed
+bool quit_requested();         // window closed, or a stop signal came
+// The signal that asked the program to stop (SIGINT, SIGTERM, SIGHUP), or 0. Set by the
+// handler init() installs; the game ends at its next frame or input poll.
+int stop_signal();
 
 int gamepad_count();
 void examine_gamepad();

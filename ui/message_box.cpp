@@ -25,7 +25,7 @@ void eingaben_lesen() {
     G.mausy = platform::mouse_y();
     G.mausl = platform::mouse_button(1) ? 1 : 0;
     G.mausr = platform::mouse_button(2) ? 1 : 0;
-    if (platform::quit_requested()) programm_beenden(0, "window closed");
+    if (platform::quit_requested()) fenster_geschlossen("window closed");
     if (platform::key_pushed(platform::Key::LeftAlt) && platform::key_pushed(platform::Key::F4))
         programm_beenden(0, "Alt+F4");
 }
