@@ -404,7 +404,32 @@ TEST_F(Menue, TasteWartenStelltMenueWiederHer) {
     taste_warten(0);
     EXPECT_EQ(G.meG, "moveMenu");
     EXPECT_EQ(G.n, 1);
-    EXPECT_EQ(G.meldung[0], "$Taste  drücke Taste ");
+    EXPECT_EQ(G.meldung[0], "$Taste Spieler 1: A/S/D/W + SPACE");
+    EXPECT_EQ(G.meldung[1], "$Taste  drücke Taste ");
+}
+
+// The robot's own player goes on, whoever acted: the other player's keys do nothing.
+TEST_F(Menue, TasteWartenLiestDenSpielerDesRoboters) {
+    test::roboter(0, "Hawk", 0, 0, 5, 5);
+    test::roboter(1, "Hammer", 1, 0, 9, 9);
+    G.spieler[0] = 0;
+    G.spieler[1] = 1;
+    G.steuerart[0] = 0; // A/S/D/W + SPACE
+    G.steuerart[1] = 1; // Cursor + ENTER
+    struct Fall {
+        std::string taste;
+        bool geht_weiter;
+    };
+    for (const Fall& f : std::vector<Fall>{{"space", false}, {"return", true}}) {
+        G.n = 0;
+        skript({"key " + f.taste});
+        const long long start = platform::elapsed_ms();
+        taste_warten(1);
+        // Without the right key the headless wait runs out and chooses by itself.
+        EXPECT_EQ(platform::elapsed_ms() - start < 60000, f.geht_weiter) << f.taste;
+        EXPECT_EQ(G.n, 0);
+        EXPECT_EQ(G.meldung[0], "$Taste Spieler 2: Cursor + ENTER");
+    }
 }
 
 TEST_F(Menue, TastenLeser) {
