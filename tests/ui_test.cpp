@@ -1,5 +1,6 @@
 // The command menu, the key reader, the game menu, settings, cheats and the pauses.
 
+#include "computer/computer_turn.h"
 #include "core/game_state.h"
 #include "movement/turn.h"
 #include "platform/platform.h"
@@ -588,6 +589,60 @@ TEST_F(Menue, Mogelmenue) {
     mogel_menu(2); // robot 2 is scrap; sides 0 and 1 are both still there
     EXPECT_EQ(G.zeit[2], kOutOfGame);
     EXPECT_EQ(G.hinweistext, "MOGELN kaputt");
+}
+
+} // namespace
+} // namespace tk
+
+namespace tk {
+namespace {
+
+class Dialoge : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::neue_partie();
+        test::bildschirm_anschliessen();
+        test::roboter(0, "Hawk", 0, 0, 5, 5);
+        test::roboter(1, "Hawk", 1, 0, 10, 5);
+        G.zeitnowG = 0;
+        G.n = 0;
+        G.meG = "hauptMenu";
+    }
+};
+
+// A right click on a free field gives an automove, unless a dialog lies over the battlefield.
+TEST_F(Dialoge, RechtsklickErreichtDasSpielfeldNurOhneOffenenDialog) {
+    struct Fall {
+        const char* name;
+        std::string boxtext;
+        int listenzeilen;
+        bool automove;
+    };
+    for (const Fall& f : std::vector<Fall>{{"no dialog", "", 0, true},
+                                           {"message box", "TK_Tessarok xmenu()", 0, false},
+                                           {"option list", "", 3, false}}) {
+        G.comp[0] = 0;
+        G.boxtext = f.boxtext;
+        G.listenzeilen = f.listenzeilen;
+        G.mausr = 1;
+        G.mausx = 26 + 8 * 28 + 14;
+        G.mausy = 20 + 5 * 24 + 12;
+        cmenu_rechtsklick();
+        EXPECT_EQ(G.comp[0] == -1, f.automove) << f.name;
+    }
+    G.boxtext.clear();
+    G.listenzeilen = 0;
+}
+
+// After a dialog the menu shows the state as it is now, with the cursor where it was.
+TEST_F(Dialoge, MenueWirdNachDemDialogNeuAufgebaut) {
+    G.temp[0] = 10;
+    xmenu_aufbau();
+    G.menux = 3;
+    G.temp[0] = 2000; // F9 "Temp=2000"
+    xmenu_neu_aufbauen();
+    EXPECT_NE(G.meldung[0].find("[2000 C°]"), std::string::npos) << G.meldung[0];
+    EXPECT_EQ(G.menux, 3);
 }
 
 } // namespace

@@ -136,6 +136,7 @@ bool tastatur() {
         return true;
     } else if (t == "esc") {
         spielmenu("xmenu");
+        xmenu_neu_aufbauen();
     } else if (t == "f2") {
         meldung("cls");
         G.boxtext.clear();

@@ -99,6 +99,7 @@ void box_warten() {
     G.boxknoepfe.clear();
     G.box_unter_maus = false;
     warten_bis_losgelassen();
+    G.mausr = 0; // a right click in the box was the box's
 }
 
 int box_fragen(const std::string& text, const std::string& knoepfe_text) {
@@ -132,6 +133,7 @@ void liste_warten() {
     G.boxtext.clear();
     G.boxknoepfe.clear();
     warten_bis_losgelassen();
+    G.mausr = 0;
     G.listenwahl = wahl;
     G.listenspalte = spalte;
 }
