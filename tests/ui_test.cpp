@@ -647,3 +647,47 @@ TEST_F(Dialoge, MenueWirdNachDemDialogNeuAufgebaut) {
 
 } // namespace
 } // namespace tk
+
+namespace tk {
+namespace {
+
+// The player's up/down keys step through a box's buttons (wrapping) and the choose key
+// presses one; the mouse still works.
+TEST_F(Dialoge, BoxMitDenTastenDesSpielers) {
+    struct Fall {
+        int steuerart;
+        std::vector<std::string> eingabe;
+        int wahl;
+    };
+    const std::vector<Fall> faelle = {
+        {0, {"key s", "key s", "key space"}, 1},
+        {0, {"key w", "key space"}, 2}, // up from nothing: the last button
+        {0, {"key s", "key s", "key s", "key s", "key space"}, 0}, // wraps round
+        {1, {"key down", "key return"}, 0},                        // cursor player
+        {0, {box_klick(2)}, 2},                                    // the mouse as before
+    };
+    for (const Fall& f : faelle) {
+        G.steuerart[0] = f.steuerart;
+        skript(f.eingabe);
+        EXPECT_EQ(box_fragen("Frage", "/eins/zwei/drei/"), f.wahl) << f.eingabe.front();
+        platform::examine_keyboard(); // the choose key is let go
+    }
+}
+
+TEST_F(Dialoge, OptionslisteMitDenTastenDesSpielers) {
+    G.steuerart[0] = 0;
+    G.listenzeilen = 3;
+    G.listenspalten = 0;
+    G.listenbreite = 300;
+    G.liste[0][0] = "Liste";
+    G.liste[0][1] = "a";
+    G.liste[0][2] = "$Zwischentitel";
+    G.liste[0][3] = "c";
+    skript({"key s", "key s", "key space"});
+    liste_warten();
+    EXPECT_EQ(G.listenwahl, 3); // the title line is passed over
+    EXPECT_EQ(G.listenzeilen, 0);
+}
+
+} // namespace
+} // namespace tk

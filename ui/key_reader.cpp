@@ -108,4 +108,10 @@ void tasten_lesen() {
     tasten_lesen(G.n);
 }
 
+std::string richtung_lesen(int r) {
+    std::string w;
+    richtungstasten_lesen(r, w);
+    return klein(w);
+}
+
 } // namespace tk
