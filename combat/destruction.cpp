@@ -44,7 +44,7 @@ void attack_totalschaden() {
         meldung("print", text);
         robmeldung("print", text);
         log("proc attack_totalschaden= " + G.name[t]);
-        if (G.comp[t] == 0) show().key_wait(G.n);
+        if (G.comp[t] == 0) show().key_wait(t); // the destroyed robot's player goes on
         meldung("alt");
         herausnehmen(t);
         G.gewinner = -1;

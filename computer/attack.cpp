@@ -142,7 +142,7 @@ int cAttack(int ziel, int cAttack_anzahl, int limit) {
             if (derevuzu) {
                 meldung("print", "");
                 meldung("print", "$Hilftext " + G.trefferinfo);
-                if (G.comp[n] == 0) show().key_wait(G.n);
+                if (G.comp[n] == 0) show().key_wait(n);
             }
             meldung("cls");
             robmeldung("cls");

@@ -109,6 +109,8 @@ void Cmenu() {
 
 void cmenu_rechtsklick() {
     if (G.mausr == 0 || G.meG != "hauptMenu") return;
+    // An open message box or option list is modal: its clicks never reach the battlefield.
+    if (!G.boxtext.empty() || G.listenzeilen > 0) return;
     const int n = G.n;
     if (!ist_roboter(n)) return;
     hilf_xfeld_yfeld(G.mausx, G.mausy);

@@ -1,9 +1,21 @@
 #include "core/program_end.h"
 
+#include "platform/platform.h"
+
 namespace tk {
 
 void programm_beenden(int code, const std::string& grund) {
     throw ProgrammEnde{code, grund};
+}
+
+void fenster_geschlossen(const std::string& grund) {
+    stopsignal_pruefen();
+    programm_beenden(0, grund);
+}
+
+void stopsignal_pruefen() {
+    if (const int sig = platform::stop_signal(); sig != 0)
+        programm_beenden(128 + sig, "Signal " + std::to_string(sig));
 }
 
 } // namespace tk

@@ -13,5 +13,11 @@ struct ProgrammEnde {
 };
 // Ends the program (throws ProgrammEnde); the main program frees the resources.
 [[noreturn]] void programm_beenden(int code = 0, const std::string& grund = "");
+// The window was closed (or a stop signal came): ends the program with 0, or with 128 + the
+// signal's number.
+[[noreturn]] void fenster_geschlossen(const std::string& grund);
+// Ends the program when a stop signal (Ctrl+C, SIGTERM, SIGHUP) has come; called by every
+// frame and input poll.
+void stopsignal_pruefen();
 
 } // namespace tk

@@ -36,6 +36,7 @@ void Show::frame() {
 }
 
 void frame_beginnen() {
+    stopsignal_pruefen();
     ++G.frame_zaehler;
     G.frame_start = pf::elapsed_ms();
     G.frame_ende = G.frame_start + 25;

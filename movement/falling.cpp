@@ -40,7 +40,7 @@ int sichtbar_wuerfeln(int n, std::string_view text, int p) {
     wuerfelzeilen(n, text, p, "");
     G.mogelwort.clear();
     if (G.comp[n] == 0) {
-        show().key_wait(G.n); // the player may set a cheat word meanwhile
+        show().key_wait(n); // its player may set a cheat word meanwhile
     } else {
         beide(translate("$Taste  (warte...|wait...) "));
         show().pause(2 * G.meldungspause);

@@ -24,7 +24,7 @@ namespace {
 void melden(int n, const std::string& text) {
     meldung("cls");
     meldung("print", text);
-    if (G.comp[n] == 0) show().key_wait(G.n);
+    if (G.comp[n] == 0) show().key_wait(n);
 }
 
 bool in_der_luft(int r) {

@@ -200,7 +200,7 @@ bool mouse_button(int button) {
 
 bool quit_requested() {
     pump();
-    return g_quit;
+    return g_quit || stop_signal() != 0;
 }
 
 WindowEvent wait_window_event(int timer_ms) {
@@ -208,6 +208,7 @@ WindowEvent wait_window_event(int timer_ms) {
     if (g_next_tick < 0) g_next_tick = elapsed_ms() + timer_ms;
     for (;;) {
         pump();
+        if (stop_signal() != 0) return WindowEvent::Close;
         if (g_window_events.empty()) script_step(ScriptChannel::Mouse);
         if (!g_window_events.empty()) {
             const WindowEvent e = g_window_events.front();

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,8 +13,29 @@ namespace {
 
 Config g_config;
 bool g_sdl_started = false;
+volatile std::sig_atomic_t g_stop_signal = 0;
+
+void on_stop_signal(int sig) {
+    g_stop_signal = sig;
+}
+
+// A stop signal only sets a flag: the game ends at its next frame or poll, through the same
+// path as a closed window, so the log and the state dump are written. The handler is reset
+// after its first signal, so a second Ctrl+C ends a stuck program at once.
+void install_stop_handlers() {
+    struct sigaction sa {};
+    sa.sa_handler = on_stop_signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESETHAND;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(sig, &sa, nullptr);
+}
 
 } // namespace
+
+int stop_signal() {
+    return static_cast<int>(g_stop_signal);
+}
 
 const Config& config() {
     return g_config;
@@ -27,11 +49,16 @@ bool init(const Config& cfg) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return false;
     }
     g_sdl_started = true;
+    // SDL installs its own SIGINT/SIGTERM handlers that only queue a quit event; ours replace
+    // them so that a signal is told apart from a closed window.
+    g_stop_signal = 0;
+    install_stop_handlers();
     detail::reset_clock(cfg.fast);
     std::uint32_t seed = cfg.seed;
     if (!cfg.seeded) {

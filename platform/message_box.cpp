@@ -16,7 +16,8 @@ Answer answer_for(Buttons buttons, int number) { // number is 1-based
 
 Answer message_box(const std::string& title, const std::string& text, Buttons buttons) {
     const int scripted = detail::script_next_answer();
-    if (config().headless || scripted > 0) {
+    // After a stop signal nobody may be left to click: the box must not hold the end up.
+    if (config().headless || scripted > 0 || stop_signal() != 0) {
         std::fprintf(stderr, "[message box] %s: %s\n", title.c_str(), text.c_str());
         detail::record_answer(scripted);
         return answer_for(buttons, scripted > 0 ? scripted : 1);

@@ -108,6 +108,9 @@ void line_xy(int x1, int y1, int x2, int y2, Color c); // end points inclusive
 void box(int x, int y, int w, int h, Color c);
 void circle(int x, int y, int radius, Color c);
 void ellipse(int x, int y, int rx, int ry, Color c);
+// A filled disc blended with fill.a over the picture, with an anti-aliased rim, whatever the
+// drawing mode.
+void smooth_disc(int x, int y, int radius, Color fill, Color rim);
 void plot(int x, int y, Color c);
 Color point(int x, int y); // reads a pixel of the target; black outside
 void fill_area(int x, int y, Color border, Color fill); // flood fill up to the border colour
@@ -178,7 +181,10 @@ void examine_mouse_for(int button);
 int mouse_x(); // logical coordinates
 int mouse_y();
 bool mouse_button(int button); // 1 left, 2 right, 3 middle
-bool quit_requested();         // window closed
+bool quit_requested();         // window closed, or a stop signal came
+// The signal that asked the program to stop (SIGINT, SIGTERM, SIGHUP), or 0. Set by the
+// handler init() installs; the game ends at its next frame or input poll.
+int stop_signal();
 
 int gamepad_count();
 void examine_gamepad();

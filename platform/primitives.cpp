@@ -89,6 +89,13 @@ void ellipse(int x, int y, int rx, int ry, Color c) {
     }
 }
 
+void smooth_disc(int x, int y, int radius, Color fill, Color rim) {
+    SDL_Renderer* r = target_renderer();
+    if (!r || radius <= 0) return;
+    filledCircleRGBA(r, x, y, radius, fill.r, fill.g, fill.b, fill.a);
+    aacircleRGBA(r, x, y, radius, rim.r, rim.g, rim.b, rim.a);
+}
+
 void plot(int x, int y, Color c) {
     SDL_Surface* s = target_surface();
     if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return;

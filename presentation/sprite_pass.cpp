@@ -16,7 +16,8 @@ namespace pf = platform;
 namespace {
 
 constexpr int kRauchSprite = kWafSprite + 4;
-constexpr int kScheibeSprite = kWafSprite + 5;
+constexpr pf::Color kScheibe{111, 169, 248, 50}; // the range disc: light blue, faint
+constexpr pf::Color kScheibenrand{111, 169, 248, 140};
 constexpr int kWaldSprite = kWafSprite + 6;
 constexpr int kBlitzSprite = kWafSprite + 7;
 constexpr int kFunkeSprite = kWafSprite + 10;
@@ -210,8 +211,9 @@ void sprites_malen() {
     feldrauch();
     springende();
     partikel();
+    // Drawn, not a scaled sprite: a 32-pixel picture blown up to the range shows steps.
     if (const int r = waffenradius_von_n(); r > 0)
-        zeigen(kScheibeSprite, G.xpixel[G.n] - r, G.ypixel[G.n] - r, 2 * r, 0, 50);
+        pf::smooth_disc(G.xpixel[G.n], G.ypixel[G.n], r, kScheibe, kScheibenrand);
 }
 
 } // namespace tk::rahmen

@@ -25,6 +25,7 @@ void maus_lesen() {
     G.mausl = platform::mouse_button(1) ? 1 : 0;
     G.mausr = platform::mouse_button(2) ? 1 : 0;
     if (platform::quit_requested()) G.mausr = 1;
+    stopsignal_pruefen();
 }
 
 // Shows the status of robot G.n until a click: left = next robot (true), right = stop.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -453,6 +454,32 @@ TEST_F(Robotbilder, LargeDrawingIsLoadedOnceAndMissingOnesDrawNothing) {
     pf::clear(kHintergrund);
     malen_robzeichnung(0, 100, 100, 40, Rgb{0, 0, 255});
     EXPECT_FALSE(region_hat(90, 90, 120, 70, pf::rgb(0, 0, 255)));
+}
+
+} // namespace
+} // namespace tk
+
+namespace tk {
+namespace {
+
+// The weapon range is a round disc of the weapon's reach: tinted just inside it, untouched
+// just outside, in every direction (a scaled 32-pixel sprite misses the diagonals by a step).
+TEST_F(Schirm, WaffenreichweiteIstEineGlatteScheibe) {
+    G.n = 0;
+    G.wafweite[0][0] = 120;
+    G.menux = G.menuy = 0;
+    G.waffenradius = 1;
+    G.sichtbar[0] = -1;
+    malen_spielfeld();
+    for (int grad = 0; grad < 360; grad += 15) {
+        const double w = grad * 3.14159265358979 / 180.0;
+        const auto punkt = [&](double abstand) {
+            return pixel(x() + static_cast<int>(std::lround(abstand * std::cos(w))),
+                         y() + static_cast<int>(std::lround(abstand * std::sin(w))));
+        };
+        EXPECT_NE(punkt(117), kHintergrund) << grad << " degrees, inside";
+        EXPECT_EQ(punkt(123), kHintergrund) << grad << " degrees, outside";
+    }
 }
 
 } // namespace

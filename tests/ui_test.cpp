@@ -1,5 +1,6 @@
 // The command menu, the key reader, the game menu, settings, cheats and the pauses.
 
+#include "computer/computer_turn.h"
 #include "core/game_state.h"
 #include "movement/turn.h"
 #include "platform/platform.h"
@@ -404,7 +405,32 @@ TEST_F(Menue, TasteWartenStelltMenueWiederHer) {
     taste_warten(0);
     EXPECT_EQ(G.meG, "moveMenu");
     EXPECT_EQ(G.n, 1);
-    EXPECT_EQ(G.meldung[0], "$Taste  drücke Taste ");
+    EXPECT_EQ(G.meldung[0], "$Taste Spieler 1: A/S/D/W + SPACE");
+    EXPECT_EQ(G.meldung[1], "$Taste  drücke Taste ");
+}
+
+// The robot's own player goes on, whoever acted: the other player's keys do nothing.
+TEST_F(Menue, TasteWartenLiestDenSpielerDesRoboters) {
+    test::roboter(0, "Hawk", 0, 0, 5, 5);
+    test::roboter(1, "Hammer", 1, 0, 9, 9);
+    G.spieler[0] = 0;
+    G.spieler[1] = 1;
+    G.steuerart[0] = 0; // A/S/D/W + SPACE
+    G.steuerart[1] = 1; // Cursor + ENTER
+    struct Fall {
+        std::string taste;
+        bool geht_weiter;
+    };
+    for (const Fall& f : std::vector<Fall>{{"space", false}, {"return", true}}) {
+        G.n = 0;
+        skript({"key " + f.taste});
+        const long long start = platform::elapsed_ms();
+        taste_warten(1);
+        // Without the right key the headless wait runs out and chooses by itself.
+        EXPECT_EQ(platform::elapsed_ms() - start < 60000, f.geht_weiter) << f.taste;
+        EXPECT_EQ(G.n, 0);
+        EXPECT_EQ(G.meldung[0], "$Taste Spieler 2: Cursor + ENTER");
+    }
 }
 
 TEST_F(Menue, TastenLeser) {
@@ -566,6 +592,104 @@ TEST_F(Menue, Mogelmenue) {
     mogel_menu(2); // robot 2 is scrap; sides 0 and 1 are both still there
     EXPECT_EQ(G.zeit[2], kOutOfGame);
     EXPECT_EQ(G.hinweistext, "MOGELN kaputt");
+}
+
+} // namespace
+} // namespace tk
+
+namespace tk {
+namespace {
+
+class Dialoge : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::neue_partie();
+        test::bildschirm_anschliessen();
+        test::roboter(0, "Hawk", 0, 0, 5, 5);
+        test::roboter(1, "Hawk", 1, 0, 10, 5);
+        G.zeitnowG = 0;
+        G.n = 0;
+        G.meG = "hauptMenu";
+    }
+};
+
+// A right click on a free field gives an automove, unless a dialog lies over the battlefield.
+TEST_F(Dialoge, RechtsklickErreichtDasSpielfeldNurOhneOffenenDialog) {
+    struct Fall {
+        const char* name;
+        std::string boxtext;
+        int listenzeilen;
+        bool automove;
+    };
+    for (const Fall& f : std::vector<Fall>{{"no dialog", "", 0, true},
+                                           {"message box", "TK_Tessarok xmenu()", 0, false},
+                                           {"option list", "", 3, false}}) {
+        G.comp[0] = 0;
+        G.boxtext = f.boxtext;
+        G.listenzeilen = f.listenzeilen;
+        G.mausr = 1;
+        G.mausx = 26 + 8 * 28 + 14;
+        G.mausy = 20 + 5 * 24 + 12;
+        cmenu_rechtsklick();
+        EXPECT_EQ(G.comp[0] == -1, f.automove) << f.name;
+    }
+    G.boxtext.clear();
+    G.listenzeilen = 0;
+}
+
+// After a dialog the menu shows the state as it is now, with the cursor where it was.
+TEST_F(Dialoge, MenueWirdNachDemDialogNeuAufgebaut) {
+    G.temp[0] = 10;
+    xmenu_aufbau();
+    G.menux = 3;
+    G.temp[0] = 2000; // F9 "Temp=2000"
+    xmenu_neu_aufbauen();
+    EXPECT_NE(G.meldung[0].find("[2000 C°]"), std::string::npos) << G.meldung[0];
+    EXPECT_EQ(G.menux, 3);
+}
+
+} // namespace
+} // namespace tk
+
+namespace tk {
+namespace {
+
+// The player's up/down keys step through a box's buttons (wrapping) and the choose key
+// presses one; the mouse still works.
+TEST_F(Dialoge, BoxMitDenTastenDesSpielers) {
+    struct Fall {
+        int steuerart;
+        std::vector<std::string> eingabe;
+        int wahl;
+    };
+    const std::vector<Fall> faelle = {
+        {0, {"key s", "key s", "key space"}, 1},
+        {0, {"key w", "key space"}, 2}, // up from nothing: the last button
+        {0, {"key s", "key s", "key s", "key s", "key space"}, 0}, // wraps round
+        {1, {"key down", "key return"}, 0},                        // cursor player
+        {0, {box_klick(2)}, 2},                                    // the mouse as before
+    };
+    for (const Fall& f : faelle) {
+        G.steuerart[0] = f.steuerart;
+        skript(f.eingabe);
+        EXPECT_EQ(box_fragen("Frage", "/eins/zwei/drei/"), f.wahl) << f.eingabe.front();
+        platform::examine_keyboard(); // the choose key is let go
+    }
+}
+
+TEST_F(Dialoge, OptionslisteMitDenTastenDesSpielers) {
+    G.steuerart[0] = 0;
+    G.listenzeilen = 3;
+    G.listenspalten = 0;
+    G.listenbreite = 300;
+    G.liste[0][0] = "Liste";
+    G.liste[0][1] = "a";
+    G.liste[0][2] = "$Zwischentitel";
+    G.liste[0][3] = "c";
+    skript({"key s", "key s", "key space"});
+    liste_warten();
+    EXPECT_EQ(G.listenwahl, 3); // the title line is passed over
+    EXPECT_EQ(G.listenzeilen, 0);
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/show.h"
 #include "movement/turn.h"
 #include "platform/platform.h"
 #include "ui/menu_parts.h"
 #include "ui/texts.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tk {
@@ -57,6 +59,21 @@ bool xmenu_aufbau() {
     // "statusMenu" and "extras_StatusSpyMenu" are drawn by the status display; any unknown
     // menu waits for one key and then ends the turn.
     return false;
+}
+
+void xmenu_neu_aufbauen() {
+    const std::string& m = G.meG;
+    // Only the menus that print a plain button row; the others act or wait when set up.
+    if (m != "hauptMenu" && m != "moveMenu" && m != "waitmoveMenu" && m != "waffenwahlMenu") return;
+    const int x = G.menux, y = G.menuy;
+    meldung("cls");
+    robmeldung("cls");
+    G.menu_abstand = 0;
+    G.menu_zeilenhoehe = 0;
+    xmenu_aufbau();
+    G.menux = std::clamp(x, 0, std::max(0, G.menuxmax));
+    G.menuy = std::clamp(y, 0, std::max(0, G.menuymax));
+    show().frame();
 }
 
 std::string xmenu_ausfuehren() {

@@ -19,5 +19,8 @@ bool xmenu_aufbau();
 void xmenu_eingabe();
 // Carries out the entry under the cursor; returns the next menu, or "" when the menu stays.
 std::string xmenu_ausfuehren();
+// After a dialog closed over the menu (game menu, settings, F9): the menu is printed again
+// from the state as it is now, the cursor kept, and the battlefield redrawn.
+void xmenu_neu_aufbauen();
 
 } // namespace tk

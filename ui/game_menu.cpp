@@ -72,6 +72,15 @@ void taste_warten(int r) {
     const int alt_n = G.n;
     G.meG = "warteTasteMenu";
     G.n = r;
+    // The robot's own player goes on; say whose keys those are.
+    if (r >= 0 && r < kRobotSlots && G.spieler[r] >= 0 && G.spieler[r] < kPlayers) {
+        const int p = G.spieler[r];
+        const int art = G.steuerart[p];
+        const std::string tasten =
+            art >= 0 && art < kControlMethods ? G.steuerung[art] : std::string();
+        meldung("print",
+                "$Taste " + translate("(Spieler|Player) ") + std::to_string(p + 1) + ": " + tasten);
+    }
     xmenu();
     G.n = alt_n;
     G.meG = alt_menu;

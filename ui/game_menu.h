@@ -11,6 +11,9 @@ namespace tk {
 // "zahl1-7", "leftalt", the cheat words, or "").
 void tasten_lesen(int r);
 void tasten_lesen(); // for robot G.n
+// Only the up/down/choose keys of robot r's player, after a poll: "w", "s", "space" or "".
+// Dialogs use it, so F1, F9 and Esc open nothing over them.
+std::string richtung_lesen(int r);
 
 // Waits ms milliseconds through the platform clock while redrawing the battlefield; opens the
 // game menu when Esc is held at the start of a pause longer than 100 ms.

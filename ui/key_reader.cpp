@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "ui/command_menu.h"
 #include "ui/game_menu.h"
 
 #include <array>
@@ -75,6 +76,7 @@ void tasten_lesen(int r) {
 
     if (platform::key_pushed(Key::F9)) {
         w = mogel_menu(r);
+        xmenu_neu_aufbauen();
     } else if (platform::key_pushed(Key::F12)) {
         w = G.mogelwort = "jkjgwJ73";
         G.hinweistext = "MOGELN 101%";
@@ -85,6 +87,7 @@ void tasten_lesen(int r) {
 
     if (platform::key_pushed(Key::F1)) {
         einstellungen_menu();
+        xmenu_neu_aufbauen();
     } else if (platform::key_pushed(Key::F2)) {
         w = "f2";
     }
@@ -103,6 +106,12 @@ void tasten_lesen(int r) {
 
 void tasten_lesen() {
     tasten_lesen(G.n);
+}
+
+std::string richtung_lesen(int r) {
+    std::string w;
+    richtungstasten_lesen(r, w);
+    return klein(w);
 }
 
 } // namespace tk

@@ -47,7 +47,7 @@ void maus_lesen() {
     G.mausy = platform::mouse_y();
     G.mausl = platform::mouse_button(1) ? 1 : 0;
     G.mausr = platform::mouse_button(2) ? 1 : 0;
-    if (platform::quit_requested()) programm_beenden(0, "Fenster geschlossen");
+    if (platform::quit_requested()) fenster_geschlossen("Fenster geschlossen");
 }
 
 void warten_bis_maus_los() {
@@ -64,7 +64,7 @@ void warten_bis_keine_taste() {
     for (;;) {
         tasten_lesen(G.n);
         if (G.rueckmeldung.empty()) return;
-        if (platform::quit_requested()) programm_beenden(0, "Fenster geschlossen");
+        if (platform::quit_requested()) fenster_geschlossen("Fenster geschlossen");
         neu_malen();
         platform::delay(10);
     }
@@ -113,7 +113,7 @@ bool gamepad_spieler() {
     do {
         neu_malen();
         platform::examine_gamepad();
-        if (platform::quit_requested()) programm_beenden(0, "Fenster geschlossen");
+        if (platform::quit_requested()) fenster_geschlossen("Fenster geschlossen");
     } while (platform::gamepad_button(2));
     return true;
 }
@@ -136,6 +136,7 @@ bool tastatur() {
         return true;
     } else if (t == "esc") {
         spielmenu("xmenu");
+        xmenu_neu_aufbauen();
     } else if (t == "f2") {
         meldung("cls");
         G.boxtext.clear();

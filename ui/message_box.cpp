@@ -6,9 +6,12 @@
 #include "core/show.h"
 #include "platform/platform.h"
 #include "presentation/dialog_draw.h"
+#include "ui/game_menu.h"
 #include "ui/texts.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace tk {
 
@@ -25,7 +28,7 @@ void eingaben_lesen() {
     G.mausy = platform::mouse_y();
     G.mausl = platform::mouse_button(1) ? 1 : 0;
     G.mausr = platform::mouse_button(2) ? 1 : 0;
-    if (platform::quit_requested()) programm_beenden(0, "window closed");
+    if (platform::quit_requested()) fenster_geschlossen("window closed");
     if (platform::key_pushed(platform::Key::LeftAlt) && platform::key_pushed(platform::Key::F4))
         programm_beenden(0, "Alt+F4");
 }
@@ -75,14 +78,61 @@ void liste_treffer() {
     }
 }
 
+int umlaufend(int wert, int hoechster) {
+    if (wert < 0) return hoechster;
+    if (wert > hoechster) return 0;
+    return wert;
+}
+
+// The player's keys in a dialog: a key counts when it goes down, so the key that opened the
+// dialog, still held, chooses nothing. Returns "w", "s", "space" or "".
+struct TastenFlanke {
+    std::string vorher;
+    explicit TastenFlanke() : vorher(richtung_lesen(G.n)) {}
+    std::string lesen() {
+        const std::string jetzt = richtung_lesen(G.n);
+        const std::string neu = jetzt != vorher ? jetzt : std::string();
+        vorher = jetzt;
+        return neu;
+    }
+};
+
+// The mouse chooses again once it moves or clicks; resting on a button it leaves the keys be.
+struct MausBewegung {
+    int x = G.mausx, y = G.mausy;
+    bool bewegt() {
+        const bool ja = G.mausx != x || G.mausy != y || G.mausl;
+        x = G.mausx;
+        y = G.mausy;
+        return ja;
+    }
+};
+
 void box_warten() {
     const long long start = platform::elapsed_ms();
     G.boxwahl = -1;
+    TastenFlanke tasten;
+    MausBewegung maus;
+    bool mit_tasten = false;
     for (;;) {
         eingaben_lesen();
         box_treffer();
-        show().frame();
+        const bool maus_bewegt = maus.bewegt();
         const int anzahl = static_cast<int>(knoepfe(G.boxknoepfe).size());
+        const std::string t = tasten.lesen();
+        if (G.box_unter_maus && maus_bewegt) mit_tasten = false;
+        if ((t == "w" || t == "s") && anzahl > 0) {
+            const int von = G.boxwahl < 0 ? (t == "w" ? 0 : -1) : G.boxwahl;
+            G.boxwahl = umlaufend(von + (t == "w" ? -1 : 1), anzahl - 1);
+            mit_tasten = true;
+        }
+        if (mit_tasten) {
+            // The keyboard's choice is lit as the mouse's would be.
+            G.boxzeile = G.boxwahl;
+            G.box_unter_maus = true;
+        }
+        show().frame();
+        if (t == "space" && G.boxwahl >= 0 && G.boxwahl < anzahl) break;
         const bool auf_knopf = G.boxzeile >= 0 && G.boxzeile < anzahl && G.boxwahl == G.boxzeile;
         if (G.mausl && auf_knopf) break;
         if (const int antwort = platform::scripted_answer(); antwort > 0) {
@@ -99,6 +149,7 @@ void box_warten() {
     G.boxknoepfe.clear();
     G.box_unter_maus = false;
     warten_bis_losgelassen();
+    G.mausr = 0; // a right click in the box was the box's
 }
 
 int box_fragen(const std::string& text, const std::string& knoepfe_text) {
@@ -110,10 +161,30 @@ int box_fragen(const std::string& text, const std::string& knoepfe_text) {
 
 void liste_warten() {
     const long long start = platform::elapsed_ms();
+    // The options the keys step through: the first column's entries that can be chosen.
+    std::vector<int> zeilen;
+    for (int i = 1; i <= G.listenzeilen && i < 21; ++i)
+        if (!G.liste[0][i].empty() && G.liste[0][i][0] != '$') zeilen.push_back(i);
+    int tastenwahl = -1; // index into zeilen, -1 while the mouse chooses
+    TastenFlanke tasten;
+    MausBewegung maus;
     for (;;) {
         eingaben_lesen();
         liste_treffer();
+        const bool maus_bewegt = maus.bewegt();
+        const std::string t = tasten.lesen();
+        if (G.listenwahl > 0 && maus_bewegt) tastenwahl = -1;
+        const int anzahl = static_cast<int>(zeilen.size());
+        if ((t == "w" || t == "s") && anzahl > 0) {
+            const int von = tastenwahl < 0 ? (t == "w" ? 0 : -1) : tastenwahl;
+            tastenwahl = umlaufend(von + (t == "w" ? -1 : 1), anzahl - 1);
+        }
+        if (tastenwahl >= 0) {
+            G.listenwahl = zeilen[static_cast<std::size_t>(tastenwahl)];
+            G.listenspalte = 0;
+        }
         show().frame();
+        if (t == "space" && tastenwahl >= 0) break;
         if (G.mausl && G.listenwahl > 0) break;
         if (platform::config().headless && platform::elapsed_ms() - start > kHeadlessAntwortMs) {
             // Nobody answers: take the first option there is.
@@ -132,6 +203,7 @@ void liste_warten() {
     G.boxtext.clear();
     G.boxknoepfe.clear();
     warten_bis_losgelassen();
+    G.mausr = 0;
     G.listenwahl = wahl;
     G.listenspalte = spalte;
 }
