@@ -340,6 +340,7 @@ TEST_F(Ordner, InstalledGameCopiesTheShippedFilesOnceAndWritesOnlyToTheUserFolde
     ASSERT_TRUE(ordner_einrichten());
     EXPECT_FALSE(G.speichern_aus);
     log("eintrag");
+    log_flush();
     EXPECT_EQ(platform::read_lines(benutzer + "TkTessarok_LOG.txt"),
               std::vector<std::string>{"eintrag"});
     EXPECT_EQ(landordner(), benutzer + "land/");
