@@ -31,6 +31,20 @@ bool in_der_luft(int r) {
     return G.haltung[r] >= 3;
 }
 
+// The robot a move meets on its target field: preferably one on the level the mover ends on.
+// A flyer over a ground robot must not hide it, or two ground robots would end on one field.
+int getroffener_roboter(int n, int tx, int ty, const std::string& befehl) {
+    const bool luft = befehl == kLanding ? false : befehl == kJumpUp ? true : in_der_luft(n);
+    const int letzter = std::min(G.maxrobG, kRobotSlots - 1);
+    int anderer = -1;
+    for (int i = 0; i <= letzter; ++i) {
+        if (i == n || G.wf[i] != tx || G.sf[i] != ty) continue;
+        if (in_der_luft(i) == luft) return i;
+        if (anderer < 0) anderer = i;
+    }
+    return anderer;
+}
+
 // Reacts to the destination's feld_frei code; false when the move is refused.
 bool ziel_pruefen(int n, int g, const std::string& befehl) {
     const std::string& name = G.name[n];
@@ -156,11 +170,12 @@ void bewegen_feld(int n, const std::string& befehl) {
     G.ziel_ypixel = feld_ypixel(ty);
     G.movemarke = 1;
     int g = feld_frei(n, tx, ty);
+    if (g >= 0) g = getroffener_roboter(n, tx, ty, befehl);
     bool erlaubt = ziel_pruefen(n, g, befehl);
     if (erlaubt && (g == kWarnungWasser || g == kWarnungKlippen)) {
         // The terrain warning comes before the look for robots; one standing there is met all
         // the same, or two ground robots would end on one field.
-        g = feld_roboter(n, tx, ty);
+        g = getroffener_roboter(n, tx, ty, befehl);
         if (g >= 0) erlaubt = ziel_pruefen(n, g, befehl);
     }
     G.ziel_xpixel = -1;

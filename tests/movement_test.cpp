@@ -348,6 +348,20 @@ TEST_F(Bewegung, GroundRobotWalksUnderAFlyer) {
     EXPECT_EQ(G.befehlmove[1], kLanding) << "no push attempt, the flyer keeps its order";
 }
 
+TEST_F(Bewegung, AFlyerOverARobotDoesNotHideIt) {
+    // The flyer is found first on the shared field; the ground robot under it is still met.
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "AirViper", 1, kComputer, 11, 10);
+    test::roboter(2, "Hawk", 1, kComputer, 11, 10);
+    G.haltung[1] = 3;
+    G.a[0] = 0;
+    G.gewicht[0] = 0; // never pushes
+    G.standfest[0] = G.standfest[2] = 1;
+    ausfuehren(0, kRunning);
+    EXPECT_EQ(feld(0), std::make_pair(10, 10)) << "bumped back";
+    EXPECT_EQ(feld(2), std::make_pair(11, 10));
+}
+
 struct Schub {
     const char* befehl;
     int facing;
