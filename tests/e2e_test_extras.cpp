@@ -114,5 +114,51 @@ TEST(EndToEndExtras, APersonEjectsAndTheRobotBlowsUp) {
     EXPECT_EQ(s["gewinner"], 1);
 }
 
+// A DozoVir of side 1 next to a Hawk of side 2 whose player shuts it down with F9 at once.
+json uebernahme(int comp_dozovir, const std::string& skript, int seed, std::string* log = nullptr) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 0,
+                       {{"DozoVir", 0, 10, 10, comp_dozovir, 0}, {"Hawk", 180, 11, 10, 0, 1}});
+    const std::string dump = d + "s.json";
+    EXPECT_EQ(spiel_starten({"--headless", "--fast", "--seed", std::to_string(seed), "--data", d,
+                             "--scenario", "0", "--script",
+                             std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/" + skript,
+                             "--max-clock", "60", "--dump-state", dump},
+                            300),
+              0);
+    if (log != nullptr) *log = datei_lesen(d + "TkTessarok_LOG.txt");
+    return json::parse(datei_lesen(dump));
+}
+
+TEST(EndToEndExtras, HijackingTheLastEnemyWinsAtOnce) {
+    // A person's robot becomes the person's; a computer's robot becomes the computer's.
+    for (const int comp : {0, -100}) {
+        SCOPED_TRACE(comp);
+        const json s = uebernahme(comp, comp == 0 ? "human_hijack.txt" : "human_shuts_down.txt", 1);
+        EXPECT_EQ(s["robots"][1]["ausfall"], -1) << "the cheat shut the Hawk down";
+        EXPECT_EQ(s["robots"][1]["spieler"], 0);
+        EXPECT_EQ(s["robots"][1]["comp"], comp);
+        EXPECT_EQ(s["gewinner"], 0);
+    }
+}
+
+TEST(EndToEndExtras, APersonSpiesOnAnEnemysStatusForThreeUnits) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 0, {{"DozoVir", 0, 10, 10, 0, 0}, {"Hawk", 180, 14, 10, 0, 1}});
+    const std::string dump = d + "s.json";
+    ASSERT_EQ(
+        spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario", "0",
+                       "--script",
+                       std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_statusspy.txt",
+                       "--max-clock", "2", "--dump-state", dump},
+                      300),
+        0);
+    const json s = json::parse(datei_lesen(dump));
+    EXPECT_EQ(s["robots"][0]["zeit"], 3);
+    EXPECT_EQ(s["robots"][1]["zeit"], 10);
+    EXPECT_NE(datei_lesen(d + "TkTessarok_LOG.txt").find("meG$=extras_StatusSpyMenu"),
+              std::string::npos);
+}
+
 } // namespace
 } // namespace tk::test
