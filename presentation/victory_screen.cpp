@@ -53,15 +53,20 @@ bool status_zeigen() {
 
 } // namespace
 
+std::string gewinner_text() {
+    if (G.gewinner >= 0)
+        return "(Spieler|Player) " + std::to_string(G.gewinner + 1) +
+               " (hat gewonnen|is the winner) !";
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
+        if (G.zeit[i] < kOutOfGame)
+            return "(Unentschieden, keine Seite kommt mehr voran|Draw, no side can make progress "
+                   "any more) !";
+    return "(Unentschieden, kein Roboter ist mehr im Spiel|Draw, no robot is left in the game) !";
+}
+
 void gewinner() {
     gewinner_protokollieren();
-    const std::string text =
-        G.gewinner >= 0
-            ? "(Spieler|Player) " + std::to_string(G.gewinner + 1) +
-                  " (hat gewonnen|is the winner) !"
-            : std::string("(Unentschieden, kein Roboter ist mehr im Spiel|Draw, no robot is left "
-                          "in the game) !");
-    show().box(text, "/(zeige Status|show Status)/");
+    show().box(gewinner_text(), "/(zeige Status|show Status)/");
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
         G.sichtbar[i] = -1;
 

@@ -3,6 +3,7 @@
 #include "combat/victory.h"
 #include "core/game_state.h"
 #include "movement/turn.h"
+#include "presentation/victory_screen.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,25 @@ TEST_F(Sieg, TakeOver) {
     G.spieler[0] = 1; // the last robot of side 0 was just taken over
     EXPECT_TRUE(beendet([] { gewinner_nach_uebernahme(1); }));
     EXPECT_EQ(G.gewinner, 1);
+}
+
+TEST_F(Sieg, TheWinnersBoxNamesTheSideOrWhyItIsADraw) {
+    struct Fall {
+        int gewinner;
+        bool roboter_uebrig;
+        const char* teil;
+    } faelle[] = {
+        {1, true, "(Spieler|Player) 2 (hat gewonnen"},
+        {-1, false, "kein Roboter ist mehr im Spiel"},
+        {-1, true, "keine Seite kommt mehr voran"}, // a stalemate among computer sides
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.teil);
+        for (int i = 0; i <= 2; ++i)
+            G.zeit[i] = f.roboter_uebrig && i == 2 ? 10 : kOutOfGame;
+        G.gewinner = f.gewinner;
+        EXPECT_NE(gewinner_text().find(f.teil), std::string::npos) << gewinner_text();
+    }
 }
 
 TEST_F(Sieg, CountingSides) {
