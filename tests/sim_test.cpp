@@ -171,6 +171,34 @@ TEST(SimOutcome, StalemateKinds) {
     EXPECT_EQ(stalemate_kind(R"({"robots": []})"), "no robot left");
 }
 
+TEST(SimOutcome, ARobotShutInByTerrainItMayNotEnterIsOutOfReach) {
+    // Robot a stands at field 2/2 inside a ring of water; b, unarmed, is far away.
+    nlohmann::json terrain = nlohmann::json::array();
+    for (int c = 0; c < 35; ++c) {
+        nlohmann::json spalte = nlohmann::json::array();
+        for (int r = 0; r < 27; ++r)
+            spalte.push_back(c >= 1 && c <= 3 && r >= 1 && r <= 3 && !(c == 2 && r == 2) ? 1 : 0);
+        terrain.push_back(spalte);
+    }
+    nlohmann::json w = {{"wafanzahl", 5}, {"wafschaden", 10}, {"wafweite", 100}};
+    for (const int kein_wasser : {1, 0}) {
+        nlohmann::json a = {{"spieler", 0},  {"zeit", 5},
+                            {"wf", 2},       {"sf", 2},
+                            {"xpixel", 82},  {"ypixel", 68},
+                            {"tempo", 100},  {"system", {100}},
+                            {"waffen", {w}}, {"kein_wasser", kein_wasser}};
+        nlohmann::json b = a;
+        b["spieler"] = 1;
+        b["wf"] = 30;
+        b["sf"] = 20;
+        b["xpixel"] = 866;
+        b["ypixel"] = 500;
+        b["waffen"] = nlohmann::json::array(); // b has nothing left to fire
+        const std::string d = nlohmann::json{{"robots", {a, b}}, {"feld_typ", terrain}}.dump();
+        EXPECT_EQ(stalemate_kind(d), kein_wasser ? "out of reach" : "weapons and movement left");
+    }
+}
+
 TEST(ChildRuns, ExitCodesSignalsAndTimeOuts) {
     const fs::path out = fs::temp_directory_path() / "tessarok_sim_test_out.txt";
     const std::vector<std::vector<std::string>> jobs = {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -72,6 +73,68 @@ const char* ending_name(Ending e) {
     return "?";
 }
 
+namespace {
+
+// The battlefield's hex grid as the game lays it out: odd rows are shifted half a field right.
+constexpr int kCols = 35, kRows = 27;
+constexpr int kXStart = 26, kYStart = 20, kXStep = 28, kYStep = 24;
+
+int field_x(int c, int r) {
+    return kXStart + c * kXStep + (r % 2 == 0 ? 0 : kXStep / 2);
+}
+int field_y(int r) {
+    return kYStart + r * kYStep;
+}
+
+// Terrain classes a robot's type refuses: water (and ice), forest, hills and cliffs.
+bool may_enter(const json& r, int cls) {
+    if (cls == 1 && r.value("kein_wasser", 0) == 1) return false;
+    if (cls == 2 && r.value("kein_wald", 0) == 1) return false;
+    if (cls >= 3 && cls <= 6 && r.value("kein_berg", 0) == 1) return false;
+    return true;
+}
+
+// Whether robot a can walk, over terrain it may enter, to a field from which an enemy is in
+// range. Other robots are not counted as obstacles: they can move aside.
+bool can_reach_an_enemy(const json& a, int range, const json& robots, const json& terrain) {
+    const int c0 = a.value("wf", -1), r0 = a.value("sf", -1);
+    if (c0 < 0 || c0 >= kCols || r0 < 0 || r0 >= kRows || !terrain.is_array()) return true;
+    const auto cls = [&terrain](int c, int r) {
+        if (c >= static_cast<int>(terrain.size()) || !terrain[c].is_array() ||
+            r >= static_cast<int>(terrain[c].size()))
+            return 0;
+        return terrain[c][r].is_number_integer() ? terrain[c][r].get<int>() : 0;
+    };
+    std::vector<char> seen(kCols * kRows, 0);
+    std::vector<int> open{c0 * kRows + r0};
+    seen[c0 * kRows + r0] = 1;
+    while (!open.empty()) {
+        const int f = open.back();
+        open.pop_back();
+        const int c = f / kRows, r = f % kRows;
+        for (const json& b : robots) {
+            if (!alive(b) || b.value("spieler", 0) == a.value("spieler", 0)) continue;
+            const double dx = field_x(c, r) - b.value("xpixel", 0);
+            const double dy = field_y(r) - b.value("ypixel", 0);
+            if (std::lround(std::sqrt(dx * dx + dy * dy)) <= range) return true;
+        }
+        const int shift = r % 2 == 0 ? -1 : 0; // the column of the upper and lower left neighbour
+        const int next[6][2] = {{c - 1, r},         {c + 1, r},
+                                {c + shift, r - 1}, {c + shift + 1, r - 1},
+                                {c + shift, r + 1}, {c + shift + 1, r + 1}};
+        for (const auto& n : next) {
+            if (n[0] < 0 || n[0] >= kCols || n[1] < 0 || n[1] >= kRows) continue;
+            const int g = n[0] * kRows + n[1];
+            if (seen[g] || !may_enter(a, cls(n[0], n[1]))) continue;
+            seen[g] = 1;
+            open.push_back(g);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::string stalemate_kind(const std::string& dump_json) {
     const json d = json::parse(dump_json, nullptr, false);
     if (d.is_discarded()) return "unreadable dump";
@@ -83,7 +146,8 @@ std::string stalemate_kind(const std::string& dump_json) {
         const int r = reach(a);
         if (r == 0) continue;
         armed = true;
-        armed_moves = armed_moves || mobile(a);
+        armed_moves = armed_moves ||
+                      (mobile(a) && can_reach_an_enemy(a, r, robots, d.value("feld_typ", json())));
         for (const json& b : robots) {
             if (!alive(b) || b.value("spieler", 0) == a.value("spieler", 0)) continue;
             const double dx = a.value("xpixel", 0) - b.value("xpixel", 0);
@@ -93,6 +157,7 @@ std::string stalemate_kind(const std::string& dump_json) {
     }
     if (!any) return "no robot left";
     if (!armed) return "no weapons left";
+    // Out of reach also when the terrain the type may enter shuts every armed robot away.
     if (!armed_moves && !in_range) return "out of reach";
     return "weapons and movement left";
 }
