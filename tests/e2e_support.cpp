@@ -74,6 +74,21 @@ std::string datenordner_mit_landschaft() {
     return d;
 }
 
+std::vector<RoboterZeile> sechs_gegen_sechs() {
+    return {{"Hawk", 0, 1, 2, -100, 0},
+            {"BlackBird", 0, 2, 6, -100, 0},
+            {"RoroDore", 0, 1, 10, -100, 0},
+            {"AirViper", 0, 2, 14, -100, 0},
+            {"GUN 016", 0, 1, 18, -100, 0},
+            {"Rabbit", 0, 2, 22, -100, 0},
+            {"Hammer", 180, 33, 2, -100, 1},
+            {"Elefant", 180, 32, 6, -100, 1},
+            {"ZividUdozoz", 180, 33, 10, -100, 1},
+            {"Tubs", 180, 32, 14, -100, 1},
+            {"M.R.M.Launcher", 180, 33, 18, -100, 1},
+            {"DozoVir", 180, 32, 22, -100, 1}};
+}
+
 void scenario_schreiben(const std::string& daten, int nr, const std::vector<RoboterZeile>& robs,
                         const std::string& mission, int mission_wf, int mission_sf) {
     std::ostringstream s;
@@ -111,7 +126,7 @@ void scenario_schreiben(const std::string& daten, int nr, const std::vector<Robo
     f << s.str();
 }
 
-int spiel_starten(const std::vector<std::string>& args, int timeout_s) {
+pid_t spiel_im_hintergrund(const std::vector<std::string>& args) {
     std::vector<std::string> alle{TESSAROK_BINARY};
     alle.insert(alle.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -123,17 +138,25 @@ int spiel_starten(const std::vector<std::string>& args, int timeout_s) {
         execv(argv[0], argv.data());
         _exit(127);
     }
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
+    return pid;
+}
+
+int ende_abwarten(pid_t pid, std::chrono::milliseconds frist) {
+    const auto bis = std::chrono::steady_clock::now() + frist;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > ende) {
+        if (std::chrono::steady_clock::now() > bis) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             return -1;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int spiel_starten(const std::vector<std::string>& args, int timeout_s) {
+    return ende_abwarten(spiel_im_hintergrund(args), std::chrono::seconds(timeout_s));
 }
 
 std::string datei_lesen(const std::string& pfad) {

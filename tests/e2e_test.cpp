@@ -90,19 +90,7 @@ std::vector<Schlacht> schlachten() {
           {"BlackBird", 180, 32, 5, -100, 1},
           {"RoroDore", 180, 31, 13, -100, 1},
           {"Tubs", 180, 32, 21, -100, 1}}},
-        {"six_against_six",
-         {{"Hawk", 0, 1, 2, -100, 0},
-          {"BlackBird", 0, 2, 6, -100, 0},
-          {"RoroDore", 0, 1, 10, -100, 0},
-          {"AirViper", 0, 2, 14, -100, 0},
-          {"GUN 016", 0, 1, 18, -100, 0},
-          {"Rabbit", 0, 2, 22, -100, 0},
-          {"Hammer", 180, 33, 2, -100, 1},
-          {"Elefant", 180, 32, 6, -100, 1},
-          {"ZividUdozoz", 180, 33, 10, -100, 1},
-          {"Tubs", 180, 32, 14, -100, 1},
-          {"M.R.M.Launcher", 180, 33, 18, -100, 1},
-          {"DozoVir", 180, 32, 22, -100, 1}}},
+        {"six_against_six", sechs_gegen_sechs()},
     };
 }
 

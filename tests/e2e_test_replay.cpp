@@ -18,19 +18,7 @@ std::string schlacht(bool menschen) {
     if (menschen) {
         scenario_schreiben(d, 0, {{"Hammer", 0, 10, 20, 0, 0}, {"Hawk", 180, 14, 20, 0, 1}});
     } else {
-        scenario_schreiben(d, 0,
-                           {{"Hawk", 0, 1, 2, -100, 0},
-                            {"BlackBird", 0, 2, 6, -100, 0},
-                            {"RoroDore", 0, 1, 10, -100, 0},
-                            {"AirViper", 0, 2, 14, -100, 0},
-                            {"GUN 016", 0, 1, 18, -100, 0},
-                            {"Rabbit", 0, 2, 22, -100, 0},
-                            {"Hammer", 180, 33, 2, -100, 1},
-                            {"Elefant", 180, 32, 6, -100, 1},
-                            {"ZividUdozoz", 180, 33, 10, -100, 1},
-                            {"Tubs", 180, 32, 14, -100, 1},
-                            {"M.R.M.Launcher", 180, 33, 18, -100, 1},
-                            {"DozoVir", 180, 32, 22, -100, 1}});
+        scenario_schreiben(d, 0, sechs_gegen_sechs());
     }
     return d;
 }

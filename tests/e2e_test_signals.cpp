@@ -15,35 +15,6 @@
 namespace tk::test {
 namespace {
 
-pid_t starten(std::vector<std::string> args) {
-    args.insert(args.begin(), TESSAROK_BINARY);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// The exit code, or -1 when the program had not ended within the time and had to be killed.
-int ende_abwarten(pid_t pid, std::chrono::milliseconds frist) {
-    const auto bis = std::chrono::steady_clock::now() + frist;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > bis) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 struct Fall {
     const char* name;
     int signal;
@@ -58,7 +29,7 @@ TEST_P(StopSignal, EndsWithinASecondWithItsLogAndDump) {
     scenario_schreiben(d, 0, {{"Hawk", 0, 4, 8, f.comp, 0}, {"BlackBird", 180, 30, 16, f.comp, 1}});
     const std::string dump = d + "s.json";
     // Real time (no --fast), so the battle is still running when the signal comes.
-    const pid_t pid = starten(
+    const pid_t pid = spiel_im_hintergrund(
         {"--headless", "--seed", "1", "--data", d, "--scenario", "0", "--dump-state", dump});
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
