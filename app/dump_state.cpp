@@ -116,6 +116,7 @@ std::string zustand_json() {
     j["zeitnowG"] = G.zeitnowG;
     j["ev_nrG"] = G.ev_nrG;
     j["gewinner"] = G.gewinner;
+    j["patt_grund"] = G.patt_grund;
     j["meG"] = G.meG;
     j["mission"] = G.mission;
     j["mission_wf"] = G.mission_wf;

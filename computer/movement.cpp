@@ -133,6 +133,18 @@ int anderer_gegner(int n, int ziel, int weite) {
 
 } // namespace
 
+bool kann_bekaempfen(int n, int ziel) {
+    if (!ist_roboter(n) || !ist_roboter(ziel)) return false;
+    const int weite = kampfweite(n);
+    if (weite <= 0) return false;
+    if (von_hier_bekaempfbar(n, ziel, weite)) return true;
+    if (G.stationaer[n] == 1 || G.system[n][0] <= 0 || !im_feld(G.wf[n], G.sf[n]) ||
+        !im_feld(G.wf[ziel], G.sf[ziel]))
+        return false;
+    such_weg(G.wf[n], G.sf[n], G.wf[ziel], G.sf[ziel], "NODRAW", n);
+    return aus_erreichtem_feld_bekaempfbar(n, ziel, weite);
+}
+
 int kampfweite(int n) {
     if (!ist_roboter(n)) return 0;
     int weite = 0;

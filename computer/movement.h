@@ -28,6 +28,9 @@ void wegschritt_ausfuehren(int ziel_wf, int ziel_sf, int d);
 // The engage distance of robot n: the longest range among its weapons that can still fire
 // (rounds left, not destroyed), never more than its angriffsweite; 0 = nothing can fire.
 int kampfweite(int n);
+// Whether robot n can fight robot ziel with what can still fire: from where it stands, or, if
+// it can walk, from some field its way search reaches. Overwrites the last way search.
+bool kann_bekaempfen(int n, int ziel);
 // First enemy that robot r sees now but did not see when its automove began, or -1.
 int feind_neu_gesichtet(int r);
 // The distance robot r wants to keep from target t.

@@ -1,6 +1,7 @@
 #include "computer/stall_check.h"
 
 #include "battlefield/grid.h"
+#include "computer/movement.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/messages.h"
@@ -56,8 +57,25 @@ bool nur_computer() {
     return true;
 }
 
+// Why nobody makes progress, for the log and the state dump: nothing left to fire, nobody
+// able to get at an enemy (terrain, line of sight, range), or robots that could still fight.
+std::string patt_grund() {
+    bool bewaffnet = false;
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+        if (!im_spiel(i) || G.wf[i] < 0 || kampfweite(i) <= 0) continue;
+        bewaffnet = true;
+        for (int j = 0; j <= G.maxrobG && j < kRobotSlots; ++j)
+            if (im_spiel(j) && G.wf[j] >= 0 && G.spieler[j] != G.spieler[i] &&
+                kann_bekaempfen(i, j))
+                return "weapons and movement left";
+    }
+    return bewaffnet ? "out of reach" : "no weapons left";
+}
+
 void patt_melden(const std::string& grund) {
-    log("patt_pruefen: nur Computerseiten im Spiel, " + grund + " -> Unentschieden");
+    G.patt_grund = patt_grund();
+    log("patt_pruefen: nur Computerseiten im Spiel, " + grund + " (" + G.patt_grund +
+        ") -> Unentschieden");
     meldung("cls");
     meldung("print", "(Patt! Nur Computerseiten im Spiel, keine kommt voran - Unentschieden|"
                      "Stalemate! Only computer sides left, none makes progress - draw)");

@@ -729,6 +729,37 @@ TEST_F(Computer, TheStalemateCountStartsWhenTheLastPersonsRobotIsGone) {
     EXPECT_TRUE(patt_pruefen());
 }
 
+TEST_F(Computer, AStalemateNamesWhyNobodyFights) {
+    struct Fall {
+        const char* grund;
+        bool munition;    // the Hawk at 2/10 keeps its rounds
+        bool eingesperrt; // a ring of water closes it in (a GUN 016 may not enter water)
+    } faelle[] = {
+        {"no weapons left", false, false},
+        {"out of reach", true, true},
+        {"weapons and movement left", true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.grund);
+        SetUp();
+        test::roboter(0, "GUN 016", 0, kComputer, 2, 10);
+        test::roboter(1, "Rabbit", 1, kComputer, 30, 10);
+        for (int w = 0; w < kWeaponSlots; ++w) {
+            G.wafanzahl[1][w] = 0; // the Rabbit has nothing left to fire
+            if (!f.munition) G.wafanzahl[0][w] = 0;
+        }
+        if (f.eingesperrt)
+            for (const int winkel : {0, 60, 120, 180, 240, 300})
+                G.feld_typ[feld_nachbarfeld(2, 10, winkel, "x", 1)]
+                          [feld_nachbarfeld(2, 10, winkel, "y", 1)] = kWasser;
+        G.zeitnowG = 4 * kPattSpanne;
+        EXPECT_FALSE(patt_pruefen()); // the first look only takes note of the battle
+        G.zeitnowG += kPattSpanne;
+        ASSERT_TRUE(patt_pruefen());
+        EXPECT_EQ(G.patt_grund, f.grund);
+    }
+}
+
 TEST_F(Computer, InvariantsFindSharedFieldsNegativeHeatAndABackwardClock) {
     test::roboter(0, "Hawk", 0, kComputer, 5, 10);
     test::roboter(1, "AirViper", 1, kComputer, 6, 10);

@@ -26,6 +26,8 @@ struct ComputerState {
     int patt_abstand = -1;   // closest approach of two enemies so far, -1 = none yet
     int patt_uhr = -10;      // clock at the last look, and how many looks in a row saw it
     int patt_uhr_gleich = 0;
+    // Why the last stalemate was declared (stall_check.cpp); empty = none.
+    std::string patt_grund;
     // Invariant watch: the clock seen by the last check (see invariants.h).
     int invariant_uhr = -10;
 

@@ -138,6 +138,8 @@ bool can_reach_an_enemy(const json& a, int range, const json& robots, const json
 std::string stalemate_kind(const std::string& dump_json) {
     const json d = json::parse(dump_json, nullptr, false);
     if (d.is_discarded()) return "unreadable dump";
+    // The game names the cause itself when it declares a stalemate; it knows the line of sight.
+    if (d.value("patt_grund", std::string()) != "") return d["patt_grund"].get<std::string>();
     const json robots = d.value("robots", json::array());
     bool any = false, armed = false, armed_moves = false, in_range = false;
     for (const json& a : robots) {
