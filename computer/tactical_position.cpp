@@ -171,11 +171,14 @@ void position_meiste_schussfeld(int c1, int r1, int c2, int r2, const std::strin
         if (feld.first >= 0) {
             auf_feld(n, feld.first, feld.second);
         } else {
+            // The grid holds no field the robot may take: it cannot join the battle.
             G.fehlertext = "position_meiste_schussfeld: kein freies Feld für " + G.name[n];
             log(G.fehlertext);
-            G.wf[n] = G.sf[n] = -1;
+            G.wf[n] = G.sf[n] = -2;
             G.xpixel[n] = -20;
             G.ypixel[n] = -50;
+            G.haltung[n] = 0;
+            G.zeit[n] = kOutOfGame;
         }
     }
     G.wartetext.clear();

@@ -86,6 +86,9 @@ void neue_aufstellung(int letzter) {
     aufstellung_liste_fuellen();
     liste_warten();
     aufstellen(G.listenwahl, G.listenspalte);
+    for (int j = 0; j <= letzter; ++j)
+        log("aufstellung: Roboter " + std::to_string(j) + " Feld " + std::to_string(G.wf[j]) + "/" +
+            std::to_string(G.sf[j]) + " Richtung " + std::to_string(G.a[j]));
 }
 
 } // namespace

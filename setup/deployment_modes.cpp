@@ -188,6 +188,9 @@ void area_aufstellung(int zeile, int spalte) {
         meldung("cls");
         area_zeichnen();
     }
+    log("aufstellung area " + std::to_string(G.area_x1) + "/" + std::to_string(G.area_y1) + " " +
+        std::to_string(G.area_x2) + "/" + std::to_string(G.area_y2) + " modus " +
+        std::to_string(G.area_modus));
     meldung("cls");
     int beste = 0;
     if (zeile == 4)
