@@ -38,13 +38,13 @@ void takt() {
     platform::delay(20);
 }
 
-// Waits until the left button is up; false when nobody can click.
-bool warten_bis_losgelassen() {
+// Waits until the left button, down at the last look, is up. It does not look again when it
+// was up: a fresh click coming next belongs to the next question.
+void warten_bis_losgelassen() {
     int x = 0, y = 0;
-    for (;;) {
-        const int taste = maus_lesen(x, y);
-        if (taste != 1) return taste == 0;
+    while (G.mausl == 1) {
         takt();
+        if (maus_lesen(x, y) < 0) G.mausl = 0;
     }
 }
 
@@ -95,10 +95,7 @@ void area_setzen(int x1, int y1, int x2, int y2) {
 void robot_positionieren() {
     const int n = G.n;
     if (n < 0 || n >= kRobotSlots) return;
-    if (!warten_bis_losgelassen()) {
-        zufaellig_platzieren(n, false);
-        return;
-    }
+    warten_bis_losgelassen();
     meldung("cls");
     meldung("print", translate("(Spieler|Player) ") + std::to_string(G.spieler[n] + 1) +
                          translate(":  (positioniere|take position for) ") + G.name[n]);
@@ -142,7 +139,7 @@ void robot_positionieren() {
 
 void feld_anklicken(const std::string& modus) {
     G.xfeld_ergebnis = G.yfeld_ergebnis = -1;
-    if (!warten_bis_losgelassen()) return;
+    warten_bis_losgelassen();
     const int n = G.n;
     const bool mit_robot = n >= 0 && n < kRobotSlots;
     meldung("cls");
@@ -181,7 +178,7 @@ void area_zeichnen() {
     meldung("cls");
     const Wartezeit warten;
     for (;;) {
-        if (!warten_bis_losgelassen()) return aufgeben();
+        warten_bis_losgelassen();
         meldung("print", "neue Area Zeichnen: Start linke obere Ecke => linke Maustaste halten, "
                          "Rahmen aufziehen nach rechts unten, Maustaste loslassen");
         int x = 0, y = 0, taste = 0;
@@ -219,7 +216,7 @@ void area_zeichnen() {
                 G.area_y2 = G.yfeld_ergebnis;
                 if (taste == 1) break;
             }
-            if (!warten_bis_losgelassen()) return aufgeben();
+            warten_bis_losgelassen();
         }
         if (G.area_x1 < 0 || G.area_y1 < 0 || G.area_x2 < 0 || G.area_y2 < 0 ||
             G.area_x2 > xfeldmax || G.area_y2 > yfeldmax) {

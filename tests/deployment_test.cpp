@@ -1,0 +1,211 @@
+// Deploying a new battle: the real program, headless, with clicks at the list's and the
+// fields' places, and the deployment list and area on the canvas.
+#include "battlefield/grid.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "presentation/battlefield_draw.h"
+#include "presentation/dialog_draw.h"
+#include "setup/deployment_modes.h"
+#include "tests/e2e_support.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace tk::test {
+namespace {
+
+using nlohmann::json;
+
+struct Platz {
+    int wf, sf, a;
+    friend bool operator==(const Platz&, const Platz&) = default;
+};
+
+struct Area {
+    int x1 = -1, y1 = -1, x2 = -1, y2 = -1, modus = -1;
+};
+
+struct Lauf {
+    std::map<int, Platz> plaetze; // from the log, by robot
+    Area area;                    // the last area the log names
+    json zustand;
+    int code = -1;
+};
+
+std::string klick_feld(int x, int y) {
+    return "click " + std::to_string(feld_xpixel(x, y)) + " " + std::to_string(feld_ypixel(y));
+}
+
+// The deployment list's option in row zeile, column spalte (rows with one option: spalte 0).
+std::string klick_liste(int zeile, int spalte, bool eine_spalte = false) {
+    const int links = (1024 - 500) / 2;
+    const int breite = eine_spalte ? 490 : 490 / 3;
+    return "click " + std::to_string(links + 5 + breite * spalte + breite / 2) + " " +
+           std::to_string(112 + 36 * zeile + 17);
+}
+
+// Four chosen robots, none placed: Hawk and BlackBird for side 0, Hammer and GUN 016 for side 1.
+Lauf aufstellen_lassen(const std::vector<std::string>& skript) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 0,
+                       {{"Hawk", 0, -1, -1, -100, 0},
+                        {"BlackBird", 0, -1, -1, -100, 0},
+                        {"Hammer", 0, -1, -1, -100, 1},
+                        {"GUN 016", 0, -1, -1, -100, 1}});
+    std::vector<std::string> args{"--headless",  "--fast", "--seed",       "5",
+                                  "--data",      d,        "--scenario",   "0",
+                                  "--max-clock", "0",      "--dump-state", d + "s.json"};
+    if (!skript.empty()) {
+        std::ofstream f(d + "skript.txt");
+        for (const auto& z : skript)
+            f << z << "\n";
+        args.push_back("--script");
+        args.push_back(d + "skript.txt");
+    }
+    Lauf l;
+    l.code = spiel_starten(args, 120);
+    std::istringstream log(datei_lesen(d + "TkTessarok_LOG.txt"));
+    const std::regex platz(R"(aufstellung: Roboter (\d+) Feld (-?\d+)/(-?\d+) Richtung (\d+))");
+    const std::regex area(R"(aufstellung area (-?\d+)/(-?\d+) (-?\d+)/(-?\d+) modus (\d+))");
+    for (std::string z; std::getline(log, z);) {
+        std::smatch m;
+        if (std::regex_search(z, m, platz))
+            l.plaetze[std::stoi(m[1])] = {std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+        if (std::regex_search(z, m, area))
+            l.area = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]),
+                      std::stoi(m[5])};
+    }
+    l.zustand = json::parse(datei_lesen(d + "s.json"));
+    return l;
+}
+
+bool in_area(const Platz& p, const Area& a) {
+    return p.wf >= a.x1 && p.wf <= a.x2 && p.sf >= a.y1 && p.sf <= a.y2;
+}
+
+void alle_verschieden_und_auf_dem_feld(const Lauf& l) {
+    ASSERT_EQ(l.plaetze.size(), 4u);
+    for (const auto& [r, p] : l.plaetze) {
+        EXPECT_TRUE(im_feld(p.wf, p.sf)) << r;
+        for (const auto& [r2, p2] : l.plaetze)
+            if (r2 > r) EXPECT_FALSE(p.wf == p2.wf && p.sf == p2.sf) << r << " " << r2;
+    }
+}
+
+TEST(Aufstellung, WithoutAnAnswerTheSidesTakeFixedHalves) {
+    const Lauf l = aufstellen_lassen({});
+    ASSERT_EQ(l.code, 0);
+    alle_verschieden_und_auf_dem_feld(l);
+    for (const auto& [r, p] : l.plaetze) {
+        SCOPED_TRACE(r);
+        const bool seite0 = r < 2;
+        EXPECT_EQ(p.a, seite0 ? 0 : 180);
+        EXPECT_GE(p.wf, seite0 ? 8 : 18);
+        EXPECT_LE(p.wf, seite0 ? 16 : 26);
+    }
+}
+
+TEST(Aufstellung, AllRandomPutsEveryRobotOnAFreeField) {
+    const Lauf l = aufstellen_lassen({klick_liste(2, 0)});
+    ASSERT_EQ(l.code, 0);
+    alle_verschieden_und_auf_dem_feld(l);
+}
+
+TEST(Aufstellung, AlternatingPlacesSideBySideWhereClickedAndRefusesBadFields) {
+    const Lauf l = aufstellen_lassen({
+        klick_liste(2, 1),
+        "click 500 740", // below the grid: refused
+        "key left",      // robot 0 turns to 60
+        klick_feld(3, 3),
+        klick_feld(17, 12), // the cliff: refused for robot 2
+        klick_feld(30, 3),
+        klick_feld(3, 3), // taken by robot 0: refused for robot 1
+        klick_feld(4, 9),
+        klick_feld(30, 9),
+    });
+    ASSERT_EQ(l.code, 0);
+    alle_verschieden_und_auf_dem_feld(l);
+    EXPECT_EQ(l.plaetze.at(0), (Platz{3, 3, 60}));
+    EXPECT_EQ(l.plaetze.at(2), (Platz{30, 3, 180}));
+    EXPECT_EQ(l.plaetze.at(1), (Platz{4, 9, 0}));
+    EXPECT_EQ(l.plaetze.at(3), (Platz{30, 9, 180}));
+}
+
+TEST(Aufstellung, SecretlyTheLowerRobotKeepsAFieldChosenTwice) {
+    const Lauf l = aufstellen_lassen({
+        klick_liste(2, 2),
+        klick_feld(12, 8),
+        klick_feld(5, 20),
+        klick_feld(12, 8), // robot 2 cannot see robot 0 there
+        klick_feld(28, 20),
+    });
+    ASSERT_EQ(l.code, 0);
+    alle_verschieden_und_auf_dem_feld(l);
+    EXPECT_EQ(l.plaetze.at(0).wf, 12);
+    EXPECT_EQ(l.plaetze.at(0).sf, 8);
+    const Platz p = l.plaetze.at(2);
+    EXPECT_EQ(feld_entfernung(12, 8, p.wf, p.sf), feld_xabstand);
+}
+
+TEST(Aufstellung, MissionsAreSetAndSideTwoStandsInTheArea) {
+    struct Fall {
+        const char* name;
+        std::vector<std::string> skript;
+        std::string mission;
+        int missionrob;
+        Area area; // x1 = -1: the random one
+    } faelle[] = {
+        {"defend area",
+         {klick_liste(6, 0, true), klick_feld(2, 2), klick_feld(2, 24)},
+         "DEFEND AREA",
+         -1,
+         {}},
+        {"protect robot",
+         {klick_liste(7, 0, true), klick_feld(2, 2), klick_feld(2, 24)},
+         "PROTECT ROBOT",
+         0,
+         {}},
+        {"an area drawn by two clicks, after one too small, normal positions",
+         {klick_liste(4, 2), klick_feld(5, 5), klick_feld(7, 7), klick_feld(20, 4),
+          klick_feld(30, 14), "button 2", "wait 100", klick_feld(2, 2), klick_feld(2, 24)},
+         "",
+         -1,
+         {20, 4, 30, 14, 2}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Lauf l = aufstellen_lassen(f.skript);
+        ASSERT_EQ(l.code, 0);
+        alle_verschieden_und_auf_dem_feld(l);
+        EXPECT_EQ(l.zustand["mission"], f.mission);
+        EXPECT_EQ(l.zustand["missionrob"], f.missionrob);
+        if (f.area.x1 >= 0) {
+            EXPECT_EQ(l.area.x1, f.area.x1);
+            EXPECT_EQ(l.area.y1, f.area.y1);
+            EXPECT_EQ(l.area.x2, f.area.x2);
+            EXPECT_EQ(l.area.y2, f.area.y2);
+            EXPECT_EQ(l.area.modus, f.area.modus);
+        }
+        EXPECT_EQ(l.plaetze.at(0), (Platz{2, 2, 0}));
+        EXPECT_EQ(l.plaetze.at(1), (Platz{2, 24, 0}));
+        for (int r : {2, 3})
+            EXPECT_TRUE(in_area(l.plaetze.at(r), l.area)) << r;
+        if (f.mission == "DEFEND AREA") {
+            // The mission field lies beyond the area, seen from the middle of the map.
+            const int wf = l.zustand["mission_wf"];
+            if ((l.area.x1 + l.area.x2) / 2 < xfeldmax / 2)
+                EXPECT_GE(wf, l.area.x2);
+            else
+                EXPECT_LE(wf, l.area.x1);
+        }
+    }
+}
+
+} // namespace
+} // namespace tk::test
