@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -205,6 +206,73 @@ TEST(Aufstellung, MissionsAreSetAndSideTwoStandsInTheArea) {
                 EXPECT_LE(wf, l.area.x1);
         }
     }
+}
+
+namespace pf = platform;
+
+class AufstellungSchirm : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        neue_partie();
+        G.mainpfadG = temp_ordner();
+        std::filesystem::create_directories(G.mainpfadG + "bmp");
+        G.frame_takt_aus = true;
+        G.hgvolume = 0;
+        G.englisch = -1;
+        bildschirm_anschliessen();
+    }
+    void TearDown() override {
+        for (auto& spalte : G.liste)
+            spalte.fill("");
+        G.listenzeilen = 0;
+    }
+    static pf::Color pixel(int x, int y) {
+        auto schirm = pf::DrawingScope::screen();
+        return pf::point(x, y);
+    }
+};
+
+TEST_F(AufstellungSchirm, TheListShowsSevenRowsWithTwoLabels) {
+    aufstellung_liste_fuellen();
+    EXPECT_EQ(G.liste[0][1], "2 players fixed sides and random");
+    EXPECT_EQ(G.liste[2][2], "sectetly");
+    EXPECT_EQ(G.liste[0][3], "$ 2 players pl2:");
+    G.listenwahl = 0;
+    malen_spielfeld();
+    const pf::Color grau = pf::rgb(128, 128, 128), schwarz = pf::rgb(0, 0, 0);
+    // The top edge of a button in the middle column: rows with three options, the single
+    // wide options of rows 1, 6 and 7, and none in the label rows 3 and 5.
+    const int x = (1024 - 500) / 2 + 5 + 490 / 3;
+    const struct {
+        int zeile;
+        bool knopf;
+    } zeilen[] = {{1, true}, {2, true}, {3, false}, {4, true}, {5, false}, {6, true}, {7, true}};
+    for (const auto& z : zeilen)
+        EXPECT_EQ(pixel(x + 20, 112 + 36 * z.zeile), z.knopf ? grau : schwarz) << z.zeile;
+    // The title, in white, above the first row.
+    bool weiss = false;
+    for (int px = 272; px < 400 && !weiss; ++px)
+        for (int py = 100; py < 125 && !weiss; ++py)
+            weiss = pixel(px, py) == pf::rgb(255, 255, 255);
+    EXPECT_TRUE(weiss);
+}
+
+TEST_F(AufstellungSchirm, TheAreaIsDrawnOnlyWhileItIsShown) {
+    G.area_x1 = 5;
+    G.area_y1 = 6;
+    G.area_x2 = 14;
+    G.area_y2 = 16;
+    const pf::Color orange = pf::rgb(253, 125, 2);
+    for (int modus : {0, 1, 2}) {
+        G.area_modus = modus;
+        malen_spielfeld();
+        const int x1 = feld_xpixel(5, 6), y1 = feld_ypixel(6), y2 = feld_ypixel(16);
+        EXPECT_EQ(pixel(x1, (y1 + y2) / 2) == orange, modus != 0) << modus;
+    }
+    G.area_x1 = -1;
+    G.area_modus = 1;
+    malen_spielfeld();
+    EXPECT_NE(pixel(feld_xpixel(5, 6), feld_ypixel(11)), orange);
 }
 
 } // namespace
