@@ -103,7 +103,7 @@ void robot_positionieren() {
     meldung("print", translate("                1. (drehe mit Cursortasten oder A/D|turn with "
                                "CursorKeys or A/D) "));
     meldung("print", translate("                2. (Click Position|click position) "));
-    // Off the grid while it follows the mouse: its old field is not its place yet.
+    // Off the grid until the mouse is over a field: its old field is not its place yet.
     G.wf[n] = G.sf[n] = -1;
     const Wartezeit warten;
     for (;;) {
@@ -127,8 +127,14 @@ void robot_positionieren() {
             warten_bis_losgelassen();
             continue;
         }
+        // It follows the mouse; its field is the one under the mouse, so its marker shows.
         G.xpixel[n] = x;
         G.ypixel[n] = y;
+        hilf_xfeld_yfeld(x, y);
+        if (G.xfeld_ergebnis >= 0) {
+            G.wf[n] = G.xfeld_ergebnis;
+            G.sf[n] = G.yfeld_ergebnis;
+        }
         if (const int d = drehtaste(); d != 0) {
             G.a[n] = ((G.a[n] + d) % 360 + 360) % 360;
             losgelassen_abwarten(d);
