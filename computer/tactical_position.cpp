@@ -182,6 +182,8 @@ void position_meiste_schussfeld(int c1, int r1, int c2, int r2, const std::strin
         }
     }
     G.wartetext.clear();
+    log("position_meiste_schussfeld fertig nach " + std::to_string(platform::elapsed_ms() - t0) +
+        " ms");
 }
 
 } // namespace tk
