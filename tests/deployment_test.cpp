@@ -1,10 +1,14 @@
 // Deploying a new battle: the real program, headless, with clicks at the list's and the
 // fields' places, and the deployment list and area on the canvas.
 #include "battlefield/grid.h"
+#include "battlefield/terrain.h"
 #include "core/game_state.h"
+#include "core/messages.h"
+#include "core/show.h"
 #include "platform/platform.h"
 #include "presentation/battlefield_draw.h"
 #include "presentation/dialog_draw.h"
+#include "setup/deployment.h"
 #include "setup/deployment_modes.h"
 #include "tests/e2e_support.h"
 #include "tests/test_support.h"
@@ -12,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -273,6 +279,181 @@ TEST_F(AufstellungSchirm, TheAreaIsDrawnOnlyWhileItIsShown) {
     G.area_modus = 1;
     malen_spielfeld();
     EXPECT_NE(pixel(feld_xpixel(5, 6), feld_ypixel(11)), orange);
+}
+
+// The player's mouse, played from a list: (button, x, y) per look; nobody once it is used up.
+class Maus : public Show {
+  public:
+    struct Blick {
+        int taste, x, y;
+    };
+    std::deque<Blick> blicke;
+    int maus_links(int& x, int& y) override {
+        if (blicke.empty()) return -1;
+        const Blick b = blicke.front();
+        blicke.pop_front();
+        x = b.x;
+        y = b.y;
+        return b.taste;
+    }
+};
+
+// A click on field (x, y): down, then up.
+void klick(Maus& m, int x, int y) {
+    m.blicke.push_back({1, feld_xpixel(x, y), feld_ypixel(y)});
+    m.blicke.push_back({0, feld_xpixel(x, y), feld_ypixel(y)});
+}
+
+bool gemeldet(const std::string& text) {
+    for (const auto& z : G.meldung)
+        if (z.find(text) != std::string::npos) return true;
+    return false;
+}
+
+class Klicks : public ::testing::Test {
+  protected:
+    Maus maus;
+    void SetUp() override {
+        neue_schlacht();
+        G.protokoll = 0;
+        show_installieren(&maus);
+    }
+    void TearDown() override { show_installieren(nullptr); }
+};
+
+TEST_F(Klicks, PickingAFieldRefusesClicksBesideTheGridAndTooFarAway) {
+    roboter(0, "Hawk", 0, 0, 10, 10);
+    struct Fall {
+        const char* name;
+        std::string modus;
+        int grenze;
+        std::vector<std::pair<int, int>> felder; // {-1, -1}: a click below the grid
+        std::pair<int, int> ergebnis;
+        const char* meldung;
+    } faelle[] = {
+        {"beside the grid, then a field", "", 0, {{-1, -1}, {5, 5}}, {5, 5}, "No field"},
+        {"too far, then near enough", "", 100, {{20, 10}, {11, 10}}, {11, 10}, "Too far away"},
+        {"a target area", "TargetArea", 0, {{7, 8}}, {7, 8}, "Clicke NEUE TargetArea"},
+        {"nobody clicks", "", 0, {}, {-1, -1}, "take position for"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        meldung("cls");
+        G.n = 0;
+        G.klickgrenze = f.grenze;
+        for (const auto& [x, y] : f.felder) {
+            if (x < 0) {
+                maus.blicke.push_back({1, 500, 740});
+                maus.blicke.push_back({0, 500, 740});
+            } else {
+                klick(maus, x, y);
+            }
+        }
+        feld_anklicken(f.modus);
+        EXPECT_EQ(std::make_pair(G.xfeld_ergebnis, G.yfeld_ergebnis), f.ergebnis);
+        EXPECT_TRUE(gemeldet(f.meldung));
+        maus.blicke.clear();
+    }
+}
+
+TEST_F(Klicks, AnAreaIsDraggedOrClickedAndRefusedWhenTooSmallOrOutside) {
+    const auto px = [](int x, int y) { return std::make_pair(feld_xpixel(x, y), feld_ypixel(y)); };
+    struct Fall {
+        const char* name;
+        std::vector<Maus::Blick> blicke;
+        std::array<int, 4> area;
+        const char* meldung; // nullptr: no error
+    } faelle[] = {
+        {"dragged",
+         {{0, px(5, 5).first, px(5, 5).second},
+          {1, px(5, 5).first, px(5, 5).second},
+          {1, px(8, 9).first, px(8, 9).second},
+          {1, px(12, 12).first, px(12, 12).second},
+          {0, px(12, 12).first, px(12, 12).second}},
+         {5, 5, 12, 12},
+         nullptr},
+        {"too small, then clicked corner by corner",
+         {{1, px(5, 5).first, px(5, 5).second},
+          {1, px(7, 7).first, px(7, 7).second},
+          {0, px(7, 7).first, px(7, 7).second},
+          {1, px(20, 3).first, px(20, 3).second},
+          {0, px(20, 3).first, px(20, 3).second},
+          {0, px(26, 9).first, px(26, 9).second},
+          {1, px(26, 9).first, px(26, 9).second},
+          {0, px(26, 9).first, px(26, 9).second}},
+         {20, 3, 26, 9},
+         "Fehler: Feld zu klein oder Ecken vertauscht"},
+        {"a corner beside the grid",
+         {{1, 500, 740},
+          {0, 500, 740},
+          {1, 700, 745},
+          {0, 700, 745},
+          {1, px(2, 2).first, px(2, 2).second},
+          {1, px(9, 9).first, px(9, 9).second},
+          {0, px(9, 9).first, px(9, 9).second}},
+         {2, 2, 9, 9},
+         "Fehler: Feldpunkt liegt ausserhalb"},
+        {"nobody draws: the area stays", {}, {1, 2, 3, 4}, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        G.area_x1 = 1, G.area_y1 = 2, G.area_x2 = 3, G.area_y2 = 4;
+        maus.blicke.assign(f.blicke.begin(), f.blicke.end());
+        area_zeichnen();
+        EXPECT_EQ((std::array<int, 4>{G.area_x1, G.area_y1, G.area_x2, G.area_y2}), f.area);
+        if (f.meldung) EXPECT_TRUE(gemeldet(f.meldung));
+        G.mausl = 0;
+    }
+}
+
+// Nobody at the screen: every robot gets a field without a click, or leaves the game cleanly
+// when the landscape has none for it.
+TEST_F(Klicks, EveryModeEndsOnCrowdedOrBlockedMaps) {
+    struct Fall {
+        const char* name;
+        int zeile, spalte;
+        bool alles_klippen;
+        int seiten; // robots of sides 0..seiten-1, three each
+    } faelle[] = {
+        {"fixed halves, a third side", 1, 0, false, 3},
+        {"alternating, a third side", 2, 1, false, 3},
+        {"secret", 2, 2, false, 2},
+        {"area, side 1 without robots", 4, 1, false, 1},
+        {"protect robot", 7, 0, false, 2},
+        {"all random on cliffs only", 2, 0, true, 2},
+        {"fixed halves on cliffs only", 1, 0, true, 2},
+        {"area on cliffs only", 6, 0, true, 2},
+        {"alternating on cliffs only", 2, 1, true, 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        for (auto& spalte : G.feld_typ)
+            spalte.fill(f.alles_klippen ? kKlippen : kEbene);
+        int n = 0;
+        for (int p = 0; p < f.seiten; ++p)
+            for (int k = 0; k < 3; ++k)
+                roboter(n++, "Hammer", p, kComputer, -1, -1);
+        G.fehlertext.clear();
+        aufstellen(f.zeile, f.spalte);
+        for (int r = 0; r < n; ++r) {
+            SCOPED_TRACE(r);
+            if (f.alles_klippen) {
+                EXPECT_EQ(G.wf[r], -2);
+                EXPECT_EQ(G.zeit[r], kOutOfGame);
+            } else {
+                EXPECT_EQ(feld_frei(r, G.wf[r], G.sf[r]), kFeldFrei);
+                EXPECT_EQ(G.xpixel[r], feld_xpixel(G.wf[r], G.sf[r]));
+            }
+        }
+        EXPECT_EQ(G.fehlertext.empty(), !f.alles_klippen);
+        EXPECT_NE(G.meG, "Aufstellung");
+        EXPECT_EQ(G.area_x1, -1);
+        if (f.zeile == 7) {
+            EXPECT_EQ(G.mission, "PROTECT ROBOT");
+            EXPECT_EQ(G.missionrob, 0);
+        }
+    }
 }
 
 } // namespace
