@@ -8,8 +8,9 @@
 //   The players choose how from the deployment list.
 // - A loaded scenario (G.scenarionr >= 0): every robot stands on its stored field; a robot the
 //   file left off the grid (not -2/-2, which is blown up) gets a random free field. A scenario
-//   in which no robot has a field at all (every one at -1/-1) was saved before anybody was
-//   placed: it is deployed like a new battle.
+//   in which no robot has a field at all (every robot in the game and off the grid, as the
+//   setup leaves them at -1/-1) was saved before anybody was placed: it is deployed like a new
+//   battle.
 // Afterwards every robot in the game stands on a free field it may occupy, or, when the grid
 // holds none for it, is out of the game at -2/-2 with the reason on the error line and in the log.
 // A battle with fewer than two sides in the game is decided at once.
