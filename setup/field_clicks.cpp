@@ -2,14 +2,15 @@
 #include "battlefield/grid.h"
 #include "core/game_state.h"
 #include "core/messages.h"
-#include "core/program_end.h"
 #include "core/show.h"
 #include "core/translate.h"
 #include "platform/platform.h"
 #include "setup/deployment.h"
 #include "setup/deployment_modes.h"
+#include "ui/placing_input.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace tk {
@@ -20,34 +21,6 @@ namespace {
 // script can never hang here.
 constexpr long long kHeadlessWahlMs = 60000;
 
-// The left button: 1 down, 0 up, -1 when nobody can click. Keeps G.maus* up to date.
-int maus_lesen(int& x, int& y) {
-    const int taste = show().maus_links(x, y);
-    if (platform::quit_requested()) fenster_geschlossen("window closed");
-    if (taste >= 0) {
-        G.mausx = x;
-        G.mausy = y;
-        G.mausl = taste;
-    }
-    return taste;
-}
-
-// A poll every 20 ms that keeps the battlefield going.
-void takt() {
-    show().frame();
-    platform::delay(20);
-}
-
-// Waits until the left button, down at the last look, is up. It does not look again when it
-// was up: a fresh click coming next belongs to the next question.
-void warten_bis_losgelassen() {
-    int x = 0, y = 0;
-    while (G.mausl == 1) {
-        takt();
-        if (maus_lesen(x, y) < 0) G.mausl = 0;
-    }
-}
-
 struct Wartezeit {
     long long start = platform::elapsed_ms();
     bool um() const {
@@ -55,27 +28,14 @@ struct Wartezeit {
     }
 };
 
-// The keys that turn the robot being placed: +60 (left, A) or -60 (right, D), 0 for none.
-int drehtaste() {
-    platform::examine_keyboard();
-    if (platform::key_pushed(platform::Key::Left) || platform::key_pushed(platform::Key::A))
-        return 60;
-    if (platform::key_pushed(platform::Key::Right) || platform::key_pushed(platform::Key::D))
-        return -60;
-    return 0;
-}
-
-void losgelassen_abwarten(int richtung) {
-    for (int i = 0; i < 3 && drehtaste() == richtung; ++i)
-        platform::delay(20);
-}
-
-void kopfzeile(int n, const std::string& zeile) {
+// The message window: whose robot is placed, and what to do.
+void kopfzeile(int n, std::initializer_list<const char*> zeilen) {
     meldung("cls");
     meldung("print", translate("(Spieler|Player) ") + std::to_string(G.spieler[n] + 1) +
                          translate(":  (positioniere|take position for) ") + G.name[n]);
     meldung("print", "");
-    meldung("print", translate(zeile));
+    for (const char* z : zeilen)
+        meldung("print", translate(z));
 }
 
 int pixel_abstand(int n, int x, int y) {
@@ -95,20 +55,16 @@ void area_setzen(int x1, int y1, int x2, int y2) {
 void robot_positionieren() {
     const int n = G.n;
     if (n < 0 || n >= kRobotSlots) return;
-    warten_bis_losgelassen();
-    meldung("cls");
-    meldung("print", translate("(Spieler|Player) ") + std::to_string(G.spieler[n] + 1) +
-                         translate(":  (positioniere|take position for) ") + G.name[n]);
-    meldung("print", "");
-    meldung("print", translate("                1. (drehe mit Cursortasten oder A/D|turn with "
-                               "CursorKeys or A/D) "));
-    meldung("print", translate("                2. (Click Position|click position) "));
+    maus_loslassen_abwarten();
+    kopfzeile(n,
+              {"                1. (drehe mit Cursortasten oder A/D|turn with CursorKeys or A/D) ",
+               "                2. (Click Position|click position) "});
     // Off the grid until the mouse is over a field: its old field is not its place yet.
     G.wf[n] = G.sf[n] = -1;
     const Wartezeit warten;
     for (;;) {
         int x = 0, y = 0;
-        const int taste = maus_lesen(x, y);
+        const int taste = maus_links_lesen(x, y);
         if (taste < 0 || warten.um()) {
             zufaellig_platzieren(n, false);
             return;
@@ -119,12 +75,12 @@ void robot_positionieren() {
                 G.wf[n] = G.xfeld_ergebnis;
                 G.sf[n] = G.yfeld_ergebnis;
                 rob_pixel_setzen(n);
-                warten_bis_losgelassen();
+                maus_loslassen_abwarten();
                 return;
             }
             meldung("print", translate("(Kein Feld - bitte auf das Spielfeld klicken|No field - "
                                        "click on the battlefield)"));
-            warten_bis_losgelassen();
+            maus_loslassen_abwarten();
             continue;
         }
         // It follows the mouse; its field is the one under the mouse, so its marker shows.
@@ -135,29 +91,26 @@ void robot_positionieren() {
             G.wf[n] = G.xfeld_ergebnis;
             G.sf[n] = G.yfeld_ergebnis;
         }
-        if (const int d = drehtaste(); d != 0) {
-            G.a[n] = ((G.a[n] + d) % 360 + 360) % 360;
-            losgelassen_abwarten(d);
-        }
-        takt();
+        if (const int d = drehtaste_lesen(); d != 0) G.a[n] = ((G.a[n] + d) % 360 + 360) % 360;
+        platzieren_takt();
     }
 }
 
 void feld_anklicken(const std::string& modus) {
     G.xfeld_ergebnis = G.yfeld_ergebnis = -1;
-    warten_bis_losgelassen();
+    maus_loslassen_abwarten();
     const int n = G.n;
     const bool mit_robot = n >= 0 && n < kRobotSlots;
     meldung("cls");
     if (modus == "TargetArea")
         meldung("print", "Einjustierung Zielbereich :    Clicke NEUE TargetArea ");
     else if (mit_robot)
-        kopfzeile(n, "                1. (Clicke Position|click position) ");
+        kopfzeile(n, {"                1. (Clicke Position|click position) "});
     const Wartezeit warten;
     for (;;) {
-        takt();
+        platzieren_takt();
         int x = 0, y = 0;
-        const int taste = maus_lesen(x, y);
+        const int taste = maus_links_lesen(x, y);
         if (taste < 0 || warten.um()) return;
         if (taste == 0) continue;
         hilf_xfeld_yfeld(x, y);
@@ -169,12 +122,12 @@ void feld_anklicken(const std::string& modus) {
             meldung("print", translate("(Zu weit entfernt - näher klicken|Too far away - click "
                                        "nearer)"));
         } else {
-            warten_bis_losgelassen();
+            maus_loslassen_abwarten();
             G.xfeld_ergebnis = fx;
             G.yfeld_ergebnis = fy;
             return;
         }
-        warten_bis_losgelassen();
+        maus_loslassen_abwarten();
     }
 }
 
@@ -184,25 +137,25 @@ void area_zeichnen() {
     meldung("cls");
     const Wartezeit warten;
     for (;;) {
-        warten_bis_losgelassen();
+        maus_loslassen_abwarten();
         meldung("print", "neue Area Zeichnen: Start linke obere Ecke => linke Maustaste halten, "
                          "Rahmen aufziehen nach rechts unten, Maustaste loslassen");
         int x = 0, y = 0, taste = 0;
         // The upper left corner follows the mouse until the button goes down.
         for (;;) {
-            taste = maus_lesen(x, y);
+            taste = maus_links_lesen(x, y);
             if (taste < 0 || warten.um()) return aufgeben();
             hilf_xfeld_yfeld(x, y);
             area_setzen(G.xfeld_ergebnis, G.yfeld_ergebnis, G.xfeld_ergebnis + 1,
                         G.yfeld_ergebnis + 1);
             if (taste == 1) break;
-            takt();
+            platzieren_takt();
         }
         // Dragged: the lower right corner follows the mouse while the button is held.
         bool gezogen = false;
         for (;;) {
-            takt();
-            taste = maus_lesen(x, y);
+            platzieren_takt();
+            taste = maus_links_lesen(x, y);
             if (taste != 1) break;
             hilf_xfeld_yfeld(x, y);
             if (G.xfeld_ergebnis == G.area_x1 && G.yfeld_ergebnis == G.area_y1) continue;
@@ -214,15 +167,15 @@ void area_zeichnen() {
         // Clicked, not dragged: the lower right corner follows the mouse to the next click.
         if (!gezogen) {
             for (;;) {
-                takt();
-                taste = maus_lesen(x, y);
+                platzieren_takt();
+                taste = maus_links_lesen(x, y);
                 if (taste < 0 || warten.um()) return aufgeben();
                 hilf_xfeld_yfeld(x, y);
                 G.area_x2 = G.xfeld_ergebnis;
                 G.area_y2 = G.yfeld_ergebnis;
                 if (taste == 1) break;
             }
-            warten_bis_losgelassen();
+            maus_loslassen_abwarten();
         }
         if (G.area_x1 < 0 || G.area_y1 < 0 || G.area_x2 < 0 || G.area_y2 < 0 ||
             G.area_x2 > xfeldmax || G.area_y2 > yfeldmax) {
