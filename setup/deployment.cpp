@@ -1,13 +1,14 @@
 #include "setup/deployment.h"
 
 #include "battlefield/grid.h"
-#include "combat/destruction.h"
 #include "combat/victory.h"
 #include "core/catalogue.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/show.h"
 #include "presentation/wreck_marks.h"
+#include "setup/deployment_modes.h"
+#include "ui/texts.h"
 
 #include <algorithm>
 
@@ -15,39 +16,8 @@ namespace tk {
 
 namespace {
 
-constexpr int kZufallsVersuche = 2000;
-
-// All-random placement of one robot: random facing and random fields until one is free.
-// When chance finds none, the nearest free field; with none at all the robot stays off the grid.
-void zufaellig_platzieren(int j) {
-    G.a[j] = platform::random(5) * 60;
-    for (int t = 0; t < kZufallsVersuche; ++t) {
-        G.wf[j] = platform::random(xfeldmax);
-        G.sf[j] = platform::random(yfeldmax);
-        if (feld_frei(j, G.wf[j], G.sf[j]) == kFeldFrei) {
-            rob_pixel_setzen(j);
-            return;
-        }
-    }
-    feld_frei_suchen(j, G.wf[j], G.sf[j]);
-    G.wf[j] = G.xfeld_ergebnis;
-    G.sf[j] = G.yfeld_ergebnis;
-    if (G.wf[j] >= 0) {
-        rob_pixel_setzen(j);
-    } else {
-        log("aufstellung: kein freies Feld fuer Roboter " + std::to_string(j));
-        G.xpixel[j] = -20;
-        G.ypixel[j] = -50;
-    }
-}
-
-// Off the grid, where an exploded robot goes.
-void vom_feld(int j) {
-    G.wf[j] = G.sf[j] = -2;
-    G.xpixel[j] = -20;
-    G.ypixel[j] = -50;
-    G.haltung[j] = 0;
-    G.zeit[j] = kOutOfGame;
+int letzter_robot() {
+    return std::min(G.maxrobG, kRobotSlots - 1);
 }
 
 // A robot stored as removed by its own explosion is out of the game again.
@@ -90,41 +60,54 @@ void aus_scenario(int letzter) {
     }
 }
 
+// A scenario saved before deployment: robots in the game, none of them on a field.
+bool keiner_platziert(int letzter) {
+    if (letzter < 0) return false;
+    for (int j = 0; j <= letzter; ++j) {
+        if (G.zeit[j] >= kOutOfGame) return false;
+        if (im_feld(G.wf[j], G.sf[j]) || (G.wf[j] == -2 && G.sf[j] == -2)) return false;
+    }
+    return true;
+}
+
+void neue_aufstellung(int letzter) {
+    for (int j = 0; j <= letzter; ++j) {
+        if (G.zeit[j] >= kOutOfGame) {
+            vom_feld(j);
+            continue;
+        }
+        // Off the grid until placed, so no chosen field is taken by a robot not yet placed.
+        G.wf[j] = G.sf[j] = -1;
+        G.xpixel[j] = -20;
+        G.ypixel[j] = -50;
+        G.haltung[j] = 2;
+        G.sichtbar[j] = -1;
+    }
+    aufstellung_liste_fuellen();
+    liste_warten();
+    aufstellen(G.listenwahl, G.listenspalte);
+    for (int j = 0; j <= letzter; ++j)
+        log("aufstellung: Roboter " + std::to_string(j) + " Feld " + std::to_string(G.wf[j]) + "/" +
+            std::to_string(G.sf[j]) + " Richtung " + std::to_string(G.a[j]));
+}
+
 } // namespace
 
 void aufstellung() {
     log("aufstellung");
-    const int letzter = std::min(G.maxrobG, kRobotSlots - 1);
-    if (G.scenarionr >= 0) {
+    const int letzter = letzter_robot();
+    if (G.scenarionr < 0 || keiner_platziert(letzter))
+        neue_aufstellung(letzter);
+    else
         aus_scenario(letzter);
-        // A scenario with fewer than two sides in the game (its robots wrecks or of no known
-        // type) is decided before the first turn.
-        gewinner_zaehlen();
-        if (G.gewinner != -2) show().winner();
-        G.gewinner = -1;
-    } else {
-        // Placeholder until the deployment menu exists: every robot of a new game is placed
-        // at random, as in the "all random" choice.
-        for (int j = 0; j <= letzter; ++j)
-            zufaellig_platzieren(j);
-    }
+    // A battle with fewer than two sides in the game (robots wrecks, of no known type, or
+    // without a field) is decided before the first turn.
+    gewinner_zaehlen();
+    if (G.gewinner != -2) show().winner();
+    G.gewinner = -1;
     if (G.fow_aus != -1)
         for (int j = 0; j <= letzter; ++j)
             G.sichtbar[j] = -99;
 }
-
-// Placeholder until interactive placing exists: the robot stands on a random free field.
-void robot_positionieren() {
-    if (G.n >= 0 && G.n < kRobotSlots) zufaellig_platzieren(G.n);
-}
-
-// Placeholder until clicking a field exists: no field.
-void feld_anklicken(const std::string& /*modus*/) {
-    G.xfeld_ergebnis = -1;
-    G.yfeld_ergebnis = -1;
-}
-
-// Placeholder until drawing an area exists: the area stays as it is.
-void area_zeichnen() {}
 
 } // namespace tk

@@ -1,0 +1,21 @@
+#pragma once
+// The ways of deploying a new battle, chosen from the deployment list.
+
+namespace tk {
+
+// Fills the deployment list (title row 0, options in rows 1..7, columns 0..2), translated.
+void aufstellung_liste_fuellen();
+
+// Deploys every robot in the game by row zeile and column spalte of the deployment list:
+// 1 fixed halves, 2 all random (0) / alternating (1) / secret (2), 4 side 1 in an area (column:
+// 0 secret, 1 shown, 2 drawn by the player), 6 the same with DEFEND AREA, 7 with PROTECT ROBOT.
+// Any other choice deploys all at random.
+void aufstellen(int zeile, int spalte);
+
+// A random facing and a random free field for robot j (a bounded search, then the nearest
+// free field); out of the game at -2/-2 when the grid has none for it. False then.
+bool zufaellig_platzieren(int j, bool neue_richtung = true);
+// Off the grid and out of the game, as a robot blown up.
+void vom_feld(int j);
+
+} // namespace tk
