@@ -1,6 +1,6 @@
 #include "battlefield/grid.h"
 
-#include "battlefield/field_index.h"
+#include "battlefield/grid_tables.h"
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
 #include "core/messages.h"
@@ -27,37 +27,6 @@ bool robot_index(int r) {
 int runde_abstand(long long dx, long long dy) {
     return static_cast<int>(std::llround(std::sqrt(static_cast<double>(dx * dx + dy * dy))));
 }
-
-// Rounded square root, as llround(sqrt(q)) gives it: sqrt(q) is never exactly n + 1/2 for a
-// whole q, so it rounds up exactly when q > n * n + n.
-constexpr int runde_wurzel(long long q) {
-    long long lo = 0, hi = 1;
-    while (hi * hi <= q)
-        hi *= 2;
-    while (hi - lo > 1) { // lo * lo <= q < hi * hi
-        const long long m = (lo + hi) / 2;
-        (m * m <= q ? lo : hi) = m;
-    }
-    return static_cast<int>(q > lo * lo + lo ? lo + 1 : lo);
-}
-
-// Distances between field centres: they lie apart by multiples of half a column across and
-// of a row down. The table spans the grid and one column and row beyond it.
-constexpr int kHalbspalte = feld_xabstand / 2;
-constexpr int kAbstandSpalten = 2 * kFieldColumns + 2;
-constexpr int kAbstandZeilen = kFieldRows + 1;
-using Abstandstabelle = std::array<std::array<int, kAbstandZeilen>, kAbstandSpalten>;
-
-constexpr Abstandstabelle abstaende_bauen() {
-    Abstandstabelle t{};
-    for (long long a = 0; a < kAbstandSpalten; ++a)
-        for (long long b = 0; b < kAbstandZeilen; ++b)
-            t[a][b] = runde_wurzel(a * kHalbspalte * a * kHalbspalte +
-                                   b * feld_yabstand * b * feld_yabstand);
-    return t;
-}
-
-constexpr Abstandstabelle kAbstaende = abstaende_bauen();
 
 // Enough tries for feld_egal_radius to find a field from any point of the screen it is
 // sensibly asked about; beyond that the point lies far off the grid.
@@ -279,7 +248,8 @@ int rob_entfernung(int i, int j) {
 int feld_entfernung(int x1, int y1, int x2, int y2) {
     const long long dx = 1LL * feld_xpixel(x1, y1) - feld_xpixel(x2, y2);
     const long long dy = 1LL * feld_ypixel(y1) - feld_ypixel(y2);
-    const long long a = (dx < 0 ? -dx : dx) / kHalbspalte;
+    // Centres lie apart by multiples of half a column across and of a row down.
+    const long long a = (dx < 0 ? -dx : dx) / (feld_xabstand / 2);
     const long long b = (dy < 0 ? -dy : dy) / feld_yabstand;
     if (a < kAbstandSpalten && b < kAbstandZeilen) return kAbstaende[a][b];
     return runde_abstand(dx, dy);

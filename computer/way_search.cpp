@@ -1,7 +1,7 @@
 #include "computer/way_search.h"
 
-#include "battlefield/field_index.h"
 #include "battlefield/grid.h"
+#include "battlefield/grid_tables.h"
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
@@ -140,7 +140,9 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
                 vorgaenger[g] = static_cast<std::int16_t>(f);
                 naechster.setzen(g);
                 gewachsen = true;
-                const int d = feld_entfernung(index_spalte(g), index_zeile(g), ziel_wf, ziel_sf);
+                const int d =
+                    ziel >= 0 ? index_abstand(g, ziel)
+                              : feld_entfernung(index_spalte(g), index_zeile(g), ziel_wf, ziel_sf);
                 if (d < naechste_d) {
                     naechstes = g;
                     naechste_d = d;

@@ -1,8 +1,8 @@
 // Hex grid, terrain, landscape files and fog of war.
 
-#include "battlefield/field_index.h"
 #include "battlefield/fog.h"
 #include "battlefield/grid.h"
+#include "battlefield/grid_tables.h"
 #include "battlefield/landscape_data.h"
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
@@ -173,8 +173,9 @@ TEST_F(Grid, FlatNeighbourTableAgreesWithTheNeighbourProcedure) {
                 const int ny = feld_nachbarfeld(x, y, 60 * r, "y", 1);
                 const int n = kNachbarn[feld_index(x, y)][r];
                 ASSERT_EQ(n, nx < 0 ? -1 : feld_index(nx, ny)) << x << "," << y << " r=" << r;
-                if (n >= 0) ASSERT_EQ(index_spalte(n), nx);
-                if (n >= 0) ASSERT_EQ(index_zeile(n), ny);
+                if (n < 0) continue;
+                ASSERT_EQ(index_spalte(n), nx);
+                ASSERT_EQ(index_zeile(n), ny);
             }
 }
 
@@ -372,6 +373,10 @@ TEST_F(Grid, FieldDistanceIsTheRoundedDistanceOfTheCentres) {
                         << x1 << "," << y1 << " - " << x2 << "," << y2;
                 }
     EXPECT_EQ(feld_entfernung(-500, 3, 400, 1000), 34740);
+    for (int i = 0; i < kFelder; ++i)
+        for (int j = 0; j < kFelder; ++j)
+            ASSERT_EQ(index_abstand(i, j), feld_entfernung(index_spalte(i), index_zeile(i),
+                                                           index_spalte(j), index_zeile(j)));
 }
 
 // ---------------------------------------------------------------- terrain
