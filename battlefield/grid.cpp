@@ -1,12 +1,13 @@
 #include "battlefield/grid.h"
 
+#include "battlefield/grid_tables.h"
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
 #include "core/messages.h"
 #include "core/translate.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -90,9 +91,9 @@ int feld_nachbarfeld(int xfeld, int yfeld, int winkel, std::string_view modus, i
     }
     if (!im_feld(x, y)) return -1;
 
-    const char m = modus.size() == 1 ? static_cast<char>(std::tolower(modus[0])) : '\0';
-    if (m == 'x') return x;
-    if (m == 'y') return y;
+    const char m = modus.size() == 1 ? modus[0] : '\0';
+    if (m == 'x' || m == 'X') return x;
+    if (m == 'y' || m == 'Y') return y;
     platform::message_box("feld_nachbarfeld  FEHLER", "kein Modus angegeben z.B. X oder Y");
     return 0;
 }
@@ -245,8 +246,13 @@ int rob_entfernung(int i, int j) {
 }
 
 int feld_entfernung(int x1, int y1, int x2, int y2) {
-    return runde_abstand(feld_xpixel(x1, y1) - feld_xpixel(x2, y2),
-                         feld_ypixel(y1) - feld_ypixel(y2));
+    const long long dx = 1LL * feld_xpixel(x1, y1) - feld_xpixel(x2, y2);
+    const long long dy = 1LL * feld_ypixel(y1) - feld_ypixel(y2);
+    // Centres lie apart by multiples of half a column across and of a row down.
+    const long long a = (dx < 0 ? -dx : dx) / (feld_xabstand / 2);
+    const long long b = (dy < 0 ? -dy : dy) / feld_yabstand;
+    if (a < kAbstandSpalten && b < kAbstandZeilen) return kAbstaende[a][b];
+    return runde_abstand(dx, dy);
 }
 
 } // namespace tk

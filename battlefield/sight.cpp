@@ -138,15 +138,16 @@ int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, in
         const Feld f = feld_bei(px, py);
         if (!f.auf_dem_gitter()) continue;
         if (!(f == info_feld)) {
-            const Feldinfo fi = feldinfo_von(feld_klasse(f.x, f.y), G.landart, false);
+            const int klasse = feld_klasse(f.x, f.y);
             info_feld = f;
-            info_hoehe = fi.hoehe;
-            info_wald = fi.wald;
+            info_hoehe = klasse_hoehe(klasse);
+            info_wald = klasse_wald(klasse);
         }
         const int j = info_hoehe;
         if (wald_zaehlt) G.sicht_wald += info_wald;
         if (G.rauch_bis[f.x][f.y] > G.zeitnowG && !(f == f1) && !(f == f2)) G.sicht_rauch = 70;
-        const int hoehe = m + gerundeter_abstand(bx, by) * (t - m) / laenge;
+        // A level line needs no distance along it.
+        const int hoehe = t == m ? m : m + gerundeter_abstand(bx, by) * (t - m) / laenge;
         const bool blockiert = hoehe < j;
         if (malen) zeichner->punkt(px, py, hoehe, j, blockiert, f.x, f.y);
         if (blockiert) {

@@ -44,7 +44,7 @@ Feldinfo feldinfo_von(int typ, int art, bool schwebend) {
         f.name = "Wald";
         f.risiko = 20;
         f.vmax = 50;
-        f.wald = 3;
+        f.wald = klasse_wald(typ);
         f.vt = 30;
         f.vtname = kWalddeckung;
         f.eg = 90;
@@ -63,7 +63,7 @@ Feldinfo feldinfo_von(int typ, int art, bool schwebend) {
         static constexpr int kVmax[] = {90, 70, 70, 20};
         const int k = typ - kBergUnten;
         f.name = kName[k];
-        f.hoehe = 100 * (k + 1);
+        f.hoehe = klasse_hoehe(typ);
         f.risiko = kRisiko[k];
         f.vmax = kVmax[k];
         f.eg = 30;
@@ -82,6 +82,14 @@ Feldinfo feldinfo_von(int typ, int art, bool schwebend) {
         f.vmax = 100;
     }
     return f;
+}
+
+int klasse_hoehe(int typ) {
+    return typ >= kBergUnten && typ <= kKlippen ? 100 * (typ - kBergUnten + 1) : 0;
+}
+
+int klasse_wald(int typ) {
+    return typ == kWald ? 3 : 0;
 }
 
 int feld_klasse(int xfeld, int yfeld) {

@@ -36,6 +36,10 @@ struct Feldinfo {
 // The terrain record of class code typ on landscape kind art, as seen by a robot on the ground
 // (schwebend = false) or above it.
 Feldinfo feldinfo_von(int typ, int art, bool schwebend);
+// Height and forest cover of class code typ on the ground, as feldinfo_von reports them on
+// any landscape kind (without building the whole record).
+int klasse_hoehe(int typ);
+int klasse_wald(int typ);
 // The class code of a field, -1 outside the grid.
 int feld_klasse(int xfeld, int yfeld);
 

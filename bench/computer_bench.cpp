@@ -1,5 +1,6 @@
 // The computer player's way search and one decision in a crowded battle.
 #include "battlefield/grid.h"
+#include "battlefield/sight.h"
 #include "battlefield/terrain.h"
 #include "computer/computer_extras.h"
 #include "computer/movement.h"
@@ -75,5 +76,18 @@ void BM_EntscheidungGedraengt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EntscheidungGedraengt)->Unit(benchmark::kMicrosecond);
+
+// A clear line of sight down the left edge, over open ground, from robot 0 to robot 11: every
+// third pixel of about 530 is checked. The computer checks such lines for every target and
+// weapon it considers.
+void BM_Sichtlinie(benchmark::State& state) {
+    schlacht_aufbauen();
+    for (auto _ : state) {
+        const int h = tk::attack_sichtbar(G.xpixel[0], G.ypixel[0], G.xpixel[11], G.ypixel[11],
+                                          "nichtsmalen", 3, 0, 11);
+        benchmark::DoNotOptimize(h);
+    }
+}
+BENCHMARK(BM_Sichtlinie)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,25 +1,42 @@
 #include "computer/way_search.h"
 
 #include "battlefield/grid.h"
+#include "battlefield/grid_tables.h"
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
-#include <vector>
+#include <bit>
+#include <cstdint>
 
 namespace tk {
 
 namespace {
 
 constexpr int kRinge = 100;
-constexpr std::array<int, 6> kRichtungen{0, 60, 120, 180, 240, 300};
 
-struct Feld {
-    int x = -1, y = -1;
-    bool gesetzt() const { return x >= 0; }
+// One ring of the flood as a set of field numbers: taking them out in ascending order gives
+// the scan order of the grid (column, then row), so that predecessors and near fields come
+// out as a full column-by-column scan would give them.
+class Ring {
+  public:
+    void leeren() { bits_.fill(0); }
+    void setzen(int i) { bits_[i / 64] |= std::uint64_t{1} << (i % 64); }
+    bool leer() const {
+        for (const auto w : bits_)
+            if (w != 0) return false;
+        return true;
+    }
+    template <class F> void fuer_jedes(F&& f) const {
+        for (int w = 0; w < kWorte; ++w)
+            for (std::uint64_t b = bits_[w]; b != 0; b &= b - 1)
+                f(w * 64 + std::countr_zero(b));
+    }
+
+  private:
+    static constexpr int kWorte = (kFelder + 63) / 64;
+    std::array<std::uint64_t, kWorte> bits_{};
 };
 
 void gitter_leeren() {
@@ -33,42 +50,41 @@ void weg_leeren(int r) {
     G.weg_sf[r].fill(-1);
 }
 
-// A robot of r's own side (other than r) stands on the field.
-bool freund_steht_da(int r, int x, int y) {
-    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
-        if (i != r && G.spieler[i] == G.spieler[r] && G.wf[i] == x && G.sf[i] == y) return true;
+// Terrain that robot r may not enter, by terrain class (the terrain of the ground, as the
+// terrain query without a robot reports it): cliffs always; hills, water (or ice in a winter
+// landscape) and forest as the robot's abilities say.
+bool gelaende_sperrt(int r, int klasse) {
+    if (klasse == kKlippen) return true;
+    if (G.kein_berg[r] == 1 && klasse >= kBergUnten && klasse <= kKlippen) return true;
+    if (G.kein_wasser[r] == 1 && klasse == kWasser) return true;
+    if (G.kein_wald[r] == 1 && klasse == kWald) return true;
     return false;
 }
 
-bool gelaende_sperrt(int r, int x, int y) {
-    hilf_feldinfo(x, y, -1);
-    if (G.feld_name == "Steilklippen") return true;
-    if (G.kein_berg[r] == 1 && G.feld_hoehe > 0) return true;
-    // Terrain code 1 is water, or ice in a winter landscape: both are closed to such robots.
-    if (G.kein_wasser[r] == 1 && G.feld_typ[x][y] == kWasser) return true;
-    if (G.kein_wald[r] == 1 && G.feld_name == "Wald") return true;
-    return false;
-}
+// What blocks robot r, field by field.
+struct Sperren {
+    // Wrecks and robots that cannot be pushed: the move would only bump into them again and
+    // again. The target's own field stays open (the robot attacks what stands there); an
+    // airborne robot passes over them.
+    std::array<bool, kFelder> roboter{};
+    // Robots of r's own side (other than r); they block only near the start.
+    std::array<bool, kFelder> freund{};
+    std::array<bool, kFelder> gelaende{};
+};
 
-using Sperrgitter = std::array<std::array<bool, kFieldRows>, kFieldColumns>;
-
-// Fields that a robot on the ground cannot get through: wrecks and robots that cannot be
-// pushed. The move would only bump into them again and again. The target's own field stays
-// open (the robot attacks what stands there); an airborne robot passes over them.
-void robotersperren_setzen(Sperrgitter& sperrt, int r, int ziel_wf, int ziel_sf) {
-    for (auto& spalte : sperrt)
-        spalte.fill(false);
-    if (G.haltung[r] >= 3) return;
+void sperren_setzen(Sperren& s, int r, int ziel_wf, int ziel_sf) {
+    for (int x = 0; x <= xfeldmax; ++x)
+        for (int y = 0; y <= yfeldmax; ++y)
+            s.gelaende[feld_index(x, y)] = gelaende_sperrt(r, G.feld_typ[x][y]);
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
-        if (i == r || !im_feld(G.wf[i], G.sf[i]) || G.haltung[i] >= 3) continue;
+        if (i == r || !im_feld(G.wf[i], G.sf[i])) continue;
+        const int f = feld_index(G.wf[i], G.sf[i]);
+        if (G.spieler[i] == G.spieler[r]) s.freund[f] = true;
+        if (G.haltung[r] >= 3 || G.haltung[i] >= 3) continue;
         if (G.zeit[i] < kOutOfGame && G.unschiebbar[i] != 1) continue;
         if (G.wf[i] == ziel_wf && G.sf[i] == ziel_sf) continue;
-        sperrt[G.wf[i]][G.sf[i]] = true;
+        s.roboter[f] = true;
     }
-}
-
-bool hat_vorgaenger(Feld f) {
-    return im_feld(f.x, f.y) && G.vorgaenger_wf[f.x][f.y] >= 0;
 }
 
 } // namespace
@@ -76,87 +92,108 @@ bool hat_vorgaenger(Feld f) {
 void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_view modus, int r) {
     if (r < 0 || r >= kRobotSlots) return;
     G.wegmeldung[r] = "FEHLER IN SUCH WEG";
-    gitter_leeren();
     weg_leeren(r);
-    if (!im_feld(start_wf, start_sf)) return;
+    if (!im_feld(start_wf, start_sf)) {
+        gitter_leeren();
+        return;
+    }
 
-    G.weggitter[start_wf][start_sf] = 0;
-    Sperrgitter roboter_sperren;
-    robotersperren_setzen(roboter_sperren, r, ziel_wf, ziel_sf);
+    // The flood works on flat tables and is copied into the shared grids at the end.
+    std::array<std::int16_t, kFelder> schritte;
+    std::array<std::int16_t, kFelder> vorgaenger;
+    schritte.fill(-1);
+    vorgaenger.fill(-1);
+    Sperren sperren;
+    sperren_setzen(sperren, r, ziel_wf, ziel_sf);
+
+    const int start = feld_index(start_wf, start_sf);
+    const int ziel = im_feld(ziel_wf, ziel_sf) ? feld_index(ziel_wf, ziel_sf) : -1;
+    schritte[start] = 0;
     // Without a way to the target the way leads to the reached field nearest to it (the
     // first one found, so the one with the fewest steps among equally near ones). Only a
     // field nearer than the start counts: otherwise the robot would step off and back.
-    Feld gefunden, naechstes;
+    int gefunden = -1, naechstes = -1;
     int naechste_d = feld_entfernung(start_wf, start_sf, ziel_wf, ziel_sf);
+    // The last field whose terrain was looked at: the terrain record is left as the search
+    // saw it last.
+    int zuletzt_angesehen = -1;
 
-    // The fields of one ring, kept in the scan order of the grid (column, then row), so that
-    // predecessors and near fields come out as a full column-by-column scan would give them.
-    std::vector<Feld> ring{{start_wf, start_sf}};
-    std::vector<Feld> naechster;
-    ring.reserve(kFieldColumns * kFieldRows);
-    naechster.reserve(kFieldColumns * kFieldRows);
+    Ring ring, naechster;
+    ring.setzen(start);
     int k = 0;
     while (true) {
-        naechster.clear();
-        for (const Feld f : ring) {
-            for (const int winkel : kRichtungen) {
-                const int gx = feld_nachbarfeld(f.x, f.y, winkel, "x", 1);
-                const int gy = feld_nachbarfeld(f.x, f.y, winkel, "y", 1);
-                if (!im_feld(gx, gy) || G.weggitter[gx][gy] != -1) continue;
-                const bool gesperrt = roboter_sperren[gx][gy] ||
-                                      (k <= 2 && freund_steht_da(r, gx, gy)) ||
-                                      gelaende_sperrt(r, gx, gy);
+        naechster.leeren();
+        bool gewachsen = false;
+        ring.fuer_jedes([&](int f) {
+            for (const int g : kNachbarn[f]) {
+                if (g < 0 || schritte[g] != -1) continue;
+                bool gesperrt = sperren.roboter[g] || (k <= 2 && sperren.freund[g]);
+                if (!gesperrt) {
+                    zuletzt_angesehen = g;
+                    gesperrt = sperren.gelaende[g];
+                }
                 if (gesperrt) {
-                    G.weggitter[gx][gy] = -2;
+                    schritte[g] = -2;
                     continue;
                 }
-                G.weggitter[gx][gy] = k + 1;
-                G.vorgaenger_wf[gx][gy] = f.x;
-                G.vorgaenger_sf[gx][gy] = f.y;
-                naechster.push_back({gx, gy});
-                const int d = feld_entfernung(gx, gy, ziel_wf, ziel_sf);
+                schritte[g] = static_cast<std::int16_t>(k + 1);
+                vorgaenger[g] = static_cast<std::int16_t>(f);
+                naechster.setzen(g);
+                gewachsen = true;
+                const int d =
+                    ziel >= 0 ? index_abstand(g, ziel)
+                              : feld_entfernung(index_spalte(g), index_zeile(g), ziel_wf, ziel_sf);
                 if (d < naechste_d) {
-                    naechstes = {gx, gy};
+                    naechstes = g;
                     naechste_d = d;
                 }
-                if (gx == ziel_wf && gy == ziel_sf) gefunden = {gx, gy};
+                if (g == ziel) gefunden = g;
             }
-        }
+        });
         ++k;
-        if (gefunden.gesetzt()) break;
+        if (gefunden >= 0) break;
         // An empty ring cannot grow again; the remaining rings would find nothing.
-        if (k > kRinge || naechster.empty()) {
+        if (k > kRinge || !gewachsen) {
             G.wegmeldung[r] = "?";
             break;
         }
-        std::sort(naechster.begin(), naechster.end(),
-                  [](Feld a, Feld b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-        std::swap(ring, naechster);
+        ring = naechster;
     }
+    if (zuletzt_angesehen >= 0)
+        hilf_feldinfo(index_spalte(zuletzt_angesehen), index_zeile(zuletzt_angesehen), -1);
 
-    const Feld ende = gefunden.gesetzt() ? gefunden : naechstes;
-    if (hat_vorgaenger(ende)) {
+    const bool malen = modus == "ONLYDRAW";
+    const int ende = gefunden >= 0 ? gefunden : naechstes;
+    if (ende >= 0 && vorgaenger[ende] >= 0) {
         G.wegmeldung[r] = "w";
-        const bool malen = modus == "ONLYDRAW";
-        int j = G.weggitter[ende.x][ende.y];
-        Feld f = ende;
-        while (j >= 1 && hat_vorgaenger(f)) {
+        int j = schritte[ende];
+        int f = ende;
+        while (j >= 1 && f >= 0 && vorgaenger[f] >= 0) {
             if (j - 1 < kWaySteps) {
-                G.weg_wf[r][j - 1] = f.x;
-                G.weg_sf[r][j - 1] = f.y;
+                G.weg_wf[r][j - 1] = index_spalte(f);
+                G.weg_sf[r][j - 1] = index_zeile(f);
             }
-            f = {G.vorgaenger_wf[f.x][f.y], G.vorgaenger_sf[f.x][f.y]};
+            f = vorgaenger[f];
             --j;
             if (malen)
-                platform::circle(feld_xpixel(f.x, f.y), feld_ypixel(f.y), 2,
-                                 platform::rgb(255, 255, 0));
+                platform::circle(feld_xpixel(index_spalte(f), index_zeile(f)),
+                                 feld_ypixel(index_zeile(f)), 2, platform::rgb(255, 255, 0));
         }
     }
 
-    if (modus == "ONLYDRAW") {
+    if (malen) {
         gitter_leeren();
         weg_leeren(r);
+        return;
     }
+    for (int x = 0; x <= xfeldmax; ++x)
+        for (int y = 0; y <= yfeldmax; ++y) {
+            const int i = feld_index(x, y);
+            const int v = vorgaenger[i];
+            G.weggitter[x][y] = schritte[i];
+            G.vorgaenger_wf[x][y] = v >= 0 ? index_spalte(v) : -1;
+            G.vorgaenger_sf[x][y] = v >= 0 ? index_zeile(v) : -1;
+        }
 }
 
 } // namespace tk

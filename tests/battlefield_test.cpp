@@ -2,6 +2,7 @@
 
 #include "battlefield/fog.h"
 #include "battlefield/grid.h"
+#include "battlefield/grid_tables.h"
 #include "battlefield/landscape_data.h"
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
@@ -161,6 +162,20 @@ TEST_F(Grid, ThreeStepsEqualThreeSingleSteps) {
                 if (cx == -1 || cy == -1) continue; // a step left the grid
                 ASSERT_EQ(feld_nachbarfeld(x, y, w, "x", 3), cx) << x << "," << y << " w=" << w;
                 ASSERT_EQ(feld_nachbarfeld(x, y, w, "y", 3), cy) << x << "," << y << " w=" << w;
+            }
+}
+
+TEST_F(Grid, FlatNeighbourTableAgreesWithTheNeighbourProcedure) {
+    for (int x = 0; x <= xfeldmax; ++x)
+        for (int y = 0; y <= yfeldmax; ++y)
+            for (int r = 0; r < 6; ++r) {
+                const int nx = feld_nachbarfeld(x, y, 60 * r, "x", 1);
+                const int ny = feld_nachbarfeld(x, y, 60 * r, "y", 1);
+                const int n = kNachbarn[feld_index(x, y)][r];
+                ASSERT_EQ(n, nx < 0 ? -1 : feld_index(nx, ny)) << x << "," << y << " r=" << r;
+                if (n < 0) continue;
+                ASSERT_EQ(index_spalte(n), nx);
+                ASSERT_EQ(index_zeile(n), ny);
             }
 }
 
@@ -344,6 +359,24 @@ TEST_F(Grid, Distances) {
     EXPECT_EQ(rob_entfernung(25, 0), kOutOfGame);
     EXPECT_EQ(feld_entfernung(0, 0, 34, 0), 952);
     EXPECT_EQ(feld_entfernung(0, 0, 0, 2), 48);
+}
+
+TEST_F(Grid, FieldDistanceIsTheRoundedDistanceOfTheCentres) {
+    // Every pair of fields on the grid and two rings around it, and far off it.
+    for (int x1 = -2; x1 <= xfeldmax + 2; ++x1)
+        for (int y1 = -2; y1 <= yfeldmax + 2; ++y1)
+            for (int x2 = -2; x2 <= xfeldmax + 2; ++x2)
+                for (int y2 = -2; y2 <= yfeldmax + 2; ++y2) {
+                    const double dx = feld_xpixel(x1, y1) - feld_xpixel(x2, y2);
+                    const double dy = feld_ypixel(y1) - feld_ypixel(y2);
+                    ASSERT_EQ(feld_entfernung(x1, y1, x2, y2), std::llround(std::hypot(dx, dy)))
+                        << x1 << "," << y1 << " - " << x2 << "," << y2;
+                }
+    EXPECT_EQ(feld_entfernung(-500, 3, 400, 1000), 34740);
+    for (int i = 0; i < kFelder; ++i)
+        for (int j = 0; j < kFelder; ++j)
+            ASSERT_EQ(index_abstand(i, j), feld_entfernung(index_spalte(i), index_zeile(i),
+                                                           index_spalte(j), index_zeile(j)));
 }
 
 // ---------------------------------------------------------------- terrain
