@@ -77,6 +77,7 @@ class Schirm : public ::testing::Test {
   protected:
     void SetUp() override {
         test::neue_partie();
+        test::bildschirm_oeffnen();
         G.mainpfadG = test::temp_ordner();
         std::filesystem::create_directories(G.mainpfadG + "bmp");
         G.frame_takt_aus = true;
@@ -189,6 +190,7 @@ TEST_F(Schirm, DestroyedRobotHasNoDamageBar) {
 
 TEST(Frametakt, FramesNeverComeFasterThan25Ms) {
     test::neue_partie();
+    test::bildschirm_oeffnen();
     G.hgvolume = 0;
     long long vorher = pf::elapsed_ms();
     for (int i = 0; i < 12; ++i) {
@@ -201,6 +203,7 @@ TEST(Frametakt, FramesNeverComeFasterThan25Ms) {
 
 TEST(Frametakt, DrawingLeavesTheRulesDiceAlone) {
     test::neue_partie();
+    test::bildschirm_oeffnen();
     G.hgvolume = 0;
     G.frame_takt_aus = true;
     test::roboter(0, "Hawk", 0, 0, 5, 5);
@@ -267,6 +270,7 @@ class Status : public ::testing::Test {
     static constexpr int kX = 1, kY = spielfeld_unten;
     void SetUp() override {
         test::neue_partie();
+        test::bildschirm_oeffnen();
         test::roboter(0, "Hawk", 0, 0, 10, 10);
         test::roboter(1, "Hawk", 1, 0, 12, 10);
         G.n = 0;
