@@ -80,7 +80,7 @@ void schlacht_aufbauen() {
 }
 
 void BM_malen_spielfeld(benchmark::State& state) {
-    tk::test::plattform_headless();
+    tk::test::bildschirm_oeffnen();
     schlacht_aufbauen();
     for (auto _ : state) {
         tk::malen_spielfeld();

@@ -50,8 +50,10 @@ void frame_beginnen() {
 void frame_takt() {
     G.delay_zaehler = 0;
     if (G.frame_takt_aus) return;
-    while (pf::elapsed_ms() < G.frame_ende) {
-        pf::delay(5);
+    // Steps of 5 ms; the last one only as long as the frame still lasts, or every frame
+    // would run up to 5 ms over and the game fall below 40 frames per second.
+    for (long long rest; (rest = G.frame_ende - pf::elapsed_ms()) > 0;) {
+        pf::delay(static_cast<int>(std::min(rest, 5LL)));
         ++G.delay_zaehler;
     }
 }

@@ -59,6 +59,7 @@ struct TurnedTexture {
     int angle = 0, w = 0, h = 0; // the turn and the drawn size it was made for
     int box_w = 0, box_h = 0;    // the size of the turned picture, centred like the drawn one
     TexturePtr texture;
+    std::vector<std::uint32_t> pixels; // the texture's pixels, for blend_onto_canvas
 };
 
 struct Image {
@@ -66,6 +67,7 @@ struct Image {
     SurfacePtr surface;
     RendererPtr renderer;
     TexturePtr texture;
+    std::vector<std::uint32_t> keyed; // the texture's pixels: the transparent colour see-through
     std::vector<TurnedTexture> turned; // made from `texture`; oldest first
     // Turns lately drawn without the store, each with the frame it was drawn in.
     std::vector<std::pair<int, long long>> missed;
@@ -86,6 +88,13 @@ Color current_front();
 Color current_back();
 Font current_font();
 SDL_Renderer* renderer_for(Image& image);
+
+// ---- sprites blended onto the canvas by the platform itself (sprite_blend.cpp)
+// Draws w x h pixels zoomed to dst with the software renderer's arithmetic for a translucent,
+// zoomed or shadow copy; false (and nothing drawn) where it does not apply.
+bool blend_onto_canvas(const std::uint32_t* pixels, int w, int h, const SDL_Rect& dst, int alpha,
+                       Blend blend);
+bool sprite_shortcuts_on();
 
 // ---- slots (sprites.cpp, pictures.cpp)
 Image* find_sprite(int slot);

@@ -150,6 +150,9 @@ void display_sprite(int slot, int x, int y, int alpha = 255);
 void display_sprite_ex(int slot, int x, int y, int w, int h, int angle, int alpha = 255,
                        Blend blend = Blend::Normal);
 int sprite_count();
+// Stored turns and the platform's own blending make sprites on the screen cheaper without
+// changing a pixel; off, every sprite goes through the software renderer (for comparisons).
+void sprite_shortcuts(bool on);
 
 // ---------------------------------------------------------------- input
 // clang-format off

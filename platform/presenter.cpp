@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace tk::platform {
 namespace detail {
@@ -14,6 +15,24 @@ RendererPtr g_renderer;
 TexturePtr g_texture;
 bool g_open = false;
 long long g_flips = 0;
+
+// A GL driver that draws with the processor (a bare X server, a machine without a graphics
+// card) spends far more per frame on the upload and the scaling than SDL's software path.
+bool gl_on_the_processor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string_view name = info.name;
+    if (name.substr(0, 6) != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* what = get_string ? get_string(kGlRenderer) : nullptr;
+    if (!what) return false;
+    const std::string_view gl = reinterpret_cast<const char*>(what);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (gl.find(soft) != std::string_view::npos) return true;
+    return false;
+}
 
 bool open_window(const std::string& title) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -31,11 +50,22 @@ bool open_window(const std::string& title) {
         h = desktop.h;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
     }
-    g_window.reset(SDL_CreateWindow(title.c_str(), x, y, w, h, flags));
-    if (!g_window) return false;
-    // No vsync: the game paces its frames itself, and under --fast it must not wait at all.
-    g_renderer.reset(SDL_CreateRenderer(g_window.get(), -1, 0));
-    if (!g_renderer) return false;
+    for (const bool software : {false, true}) {
+        if (software) {
+            // A new window, as the GL one keeps its GL surface; SDL's own window
+            // framebuffer, not one more GL texture behind it.
+            g_renderer.reset();
+            g_window.reset();
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
+        g_window.reset(SDL_CreateWindow(title.c_str(), x, y, w, h, flags));
+        if (!g_window) return false;
+        // No vsync: the game paces its frames itself, and under --fast it must not wait.
+        g_renderer.reset(
+            SDL_CreateRenderer(g_window.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0));
+        if (!g_renderer) return false;
+        if (software || !gl_on_the_processor(g_renderer.get())) break;
+    }
     SDL_RenderSetLogicalSize(g_renderer.get(), kScreenWidth, kScreenHeight);
     g_texture.reset(SDL_CreateTexture(g_renderer.get(), kPixelFormat, SDL_TEXTUREACCESS_STREAMING,
                                       kScreenWidth, kScreenHeight));

@@ -47,11 +47,18 @@ TexturePtr make_texture(SDL_Renderer* renderer, const Image& image) {
     return t;
 }
 
+// Where the software renderer would take its generic blitter (zoomed, translucent or a
+// shadow), the platform blends the same pixels itself.
+bool own_blend(bool zoomed, int alpha, Blend blend) {
+    return zoomed || alpha < 255 || blend == Blend::Shadow;
+}
+
 // The texture on the screen's renderer, rebuilt after the sprite was drawn into.
 SDL_Texture* screen_texture(Image& image) {
     if (!image.texture || image.texture_dirty) {
         image.turned.clear();
         image.texture = make_texture(canvas_renderer(), image);
+        image.keyed = keyed_pixels(image);
         image.texture_dirty = false;
     }
     return image.texture.get();
@@ -91,11 +98,14 @@ const TurnedTexture* store_turn(Image& image, SDL_Texture* texture, int turn, in
     const SDL_Rect inner{(box_w - w) / 2, (box_h - h) / 2, w, h};
     SDL_RenderCopyEx(renderer, texture, nullptr, &inner, -static_cast<double>(turn), nullptr,
                      SDL_FLIP_NONE);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(box_w) * box_h);
+    if (SDL_RenderReadPixels(renderer, nullptr, kPixelFormat, pixels.data(), box_w * 4) != 0)
+        pixels.clear();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer, before);
     SDL_SetTextureBlendMode(out.get(), SDL_BLENDMODE_BLEND);
     if (image.turned.size() >= kTurnsKept) image.turned.erase(image.turned.begin());
-    image.turned.push_back({turn, w, h, box_w, box_h, std::move(out)});
+    image.turned.push_back({turn, w, h, box_w, box_h, std::move(out), std::move(pixels)});
     return &image.turned.back();
 }
 
@@ -127,7 +137,7 @@ void copy_to_screen(Image& image, SDL_Texture* texture, const SDL_Rect& dst, int
     // smoke grows and a turning robot takes a new angle every frame, and storing those would
     // cost more than turning them.
     const bool own_size = dst.w == image.surface->w && dst.h == image.surface->h;
-    if (turn != 0 && own_size) {
+    if (turn != 0 && own_size && sprite_shortcuts_on()) {
         const TurnedTexture* t = stored_turn(image, turn, dst.w, dst.h);
         if (!t) {
             auto& missed = image.missed;
@@ -142,13 +152,20 @@ void copy_to_screen(Image& image, SDL_Texture* texture, const SDL_Rect& dst, int
             }
         }
         if (t) {
-            modulate(t->texture.get(), alpha, blend);
             const SDL_Rect box{dst.x - (t->box_w - dst.w) / 2, dst.y - (t->box_h - dst.h) / 2,
                                t->box_w, t->box_h};
+            if (!t->pixels.empty() && own_blend(false, alpha, blend) &&
+                blend_onto_canvas(t->pixels.data(), t->box_w, t->box_h, box, alpha, blend))
+                return;
+            modulate(t->texture.get(), alpha, blend);
             SDL_RenderCopy(renderer, t->texture.get(), nullptr, &box);
             return;
         }
     }
+    if (turn == 0 && !image.keyed.empty() && own_blend(!own_size, alpha, blend) &&
+        blend_onto_canvas(image.keyed.data(), image.surface->w, image.surface->h, dst, alpha,
+                          blend))
+        return;
     copy(renderer, texture, dst, angle, alpha, blend);
 }
 

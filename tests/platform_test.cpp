@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -415,6 +416,69 @@ TEST_F(Sprites, GrabbedFromTheScreenAndRedrawnAfterDrawingInto) {
     p::free_sprite(3);
     EXPECT_FALSE(p::sprite_exists(3));
     EXPECT_EQ(p::sprite_count(), 1);
+}
+
+// Sprites of every kind of pixel (see-through, translucent, opaque) drawn turned, zoomed,
+// translucent and as shadows, inside and across the edge of the screen, over three frames
+// (turns are stored in the second): the platform's shortcuts must not change a pixel of what
+// the software renderer draws.
+TEST_F(Sprites, ShortcutsDrawWhatTheRendererDraws) {
+    std::mt19937 zufall(5);
+    std::vector<png_byte> rgba;
+    for (int i = 0; i < 29 * 31; ++i) {
+        const int art = static_cast<int>(zufall() % 3);
+        const png_byte a = art == 0 ? 0 : art == 1 ? 255 : static_cast<png_byte>(zufall() % 256);
+        rgba.insert(rgba.end(), {static_cast<png_byte>(zufall()), static_cast<png_byte>(zufall()),
+                                 static_cast<png_byte>(zufall()), a});
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 29;
+    image.height = 31;
+    image.format = PNG_FORMAT_RGBA;
+    const std::string datei = path("bunt.png");
+    ASSERT_NE(png_image_write_to_file(&image, datei.c_str(), 0, rgba.data(), 0, nullptr), 0);
+    ASSERT_TRUE(p::load_sprite(7, datei));
+
+    struct Bild {
+        int x, y, groesse, winkel, alpha;
+        p::Blend blend;
+    };
+    std::vector<Bild> bilder;
+    int x = -9, y = -7;
+    for (const int groesse : {0, 38, 23, 52, 12})
+        for (const int winkel : {0, 45, 90, 137, 300, -60})
+            for (const int alpha : {255, 200, 57})
+                for (const p::Blend blend : {p::Blend::Normal, p::Blend::Shadow}) {
+                    bilder.push_back({x, y, groesse, winkel, alpha, blend});
+                    x += 37;
+                    if (x > p::kScreenWidth) x = -11, y += 41;
+                }
+
+    auto malen = [&](bool abkuerzungen) {
+        p::sprite_shortcuts(abkuerzungen);
+        std::vector<p::Color> bildschirm;
+        for (int frame = 0; frame < 3; ++frame) {
+            p::clear(p::rgb(40, 90, 160));
+            for (int k = 0; k < 40; ++k) // a background of many colours
+                p::box(k * 26, (k * 53) % 700, 26, 90, p::rgb(k * 6, 255 - k * 5, k * 3 % 256));
+            for (const Bild& b : bilder)
+                p::display_sprite_ex(7, b.x, b.y, b.groesse, b.groesse, b.winkel, b.alpha, b.blend);
+            p::flip();
+            for (int py = 0; py < p::kScreenHeight; ++py)
+                for (int px = 0; px < p::kScreenWidth; ++px)
+                    bildschirm.push_back(p::point(px, py));
+        }
+        p::sprite_shortcuts(true);
+        return bildschirm;
+    };
+    const auto mit = malen(true);
+    const auto ohne = malen(false);
+    ASSERT_EQ(mit.size(), ohne.size());
+    int anders = 0;
+    for (std::size_t i = 0; i < mit.size(); ++i)
+        anders += !(mit[i] == ohne[i]);
+    EXPECT_EQ(anders, 0);
 }
 
 // ---------------------------------------------------------------- pictures

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ class Schirm : public ::testing::Test {
   protected:
     void SetUp() override {
         test::neue_partie();
+        test::bildschirm_oeffnen();
         G.mainpfadG = test::temp_ordner();
         std::filesystem::create_directories(G.mainpfadG + "bmp");
         G.frame_takt_aus = true;
@@ -189,6 +191,7 @@ TEST_F(Schirm, DestroyedRobotHasNoDamageBar) {
 
 TEST(Frametakt, FramesNeverComeFasterThan25Ms) {
     test::neue_partie();
+    test::bildschirm_oeffnen();
     G.hgvolume = 0;
     long long vorher = pf::elapsed_ms();
     for (int i = 0; i < 12; ++i) {
@@ -201,6 +204,7 @@ TEST(Frametakt, FramesNeverComeFasterThan25Ms) {
 
 TEST(Frametakt, DrawingLeavesTheRulesDiceAlone) {
     test::neue_partie();
+    test::bildschirm_oeffnen();
     G.hgvolume = 0;
     G.frame_takt_aus = true;
     test::roboter(0, "Hawk", 0, 0, 5, 5);
@@ -267,6 +271,7 @@ class Status : public ::testing::Test {
     static constexpr int kX = 1, kY = spielfeld_unten;
     void SetUp() override {
         test::neue_partie();
+        test::bildschirm_oeffnen();
         test::roboter(0, "Hawk", 0, 0, 10, 10);
         test::roboter(1, "Hawk", 1, 0, 12, 10);
         G.n = 0;
@@ -480,6 +485,83 @@ TEST_F(Schirm, WaffenreichweiteIstEineGlatteScheibe) {
         EXPECT_NE(punkt(117), kHintergrund) << grad << " degrees, inside";
         EXPECT_EQ(punkt(123), kHintergrund) << grad << " degrees, outside";
     }
+}
+
+// A busy battle frame (robots standing, lying and flying at many angles, shadows, field smoke,
+// smoke particles, clipped at the edges) is the same, pixel for pixel, with the platform's
+// sprite shortcuts and without them, frame after frame.
+TEST_F(Schirm, SpriteShortcutsLeaveTheBattleFrameAlone) {
+    for (int i = 1; i < 12; ++i) {
+        test::roboter(i, "Hawk", i % 2, 0, (i * 3) % 34, (i * 5) % 26);
+        sprite_fuellen(i, pf::rgb(40 + 15 * i, 200 - 10 * i, 90));
+        sprite_fuellen(i + kLiegendSprite, pf::rgb(90, 40 + 12 * i, 150));
+        auto ziel = pf::DrawingScope::sprite(i);
+        pf::clear(pf::rgb(0, 0, 0)); // a body with see-through corners
+        pf::drawing_mode(pf::Mode::Default);
+        pf::box(5, 3, 22, 26, pf::rgb(40 + 15 * i, 200 - 10 * i, 90));
+    }
+    for (int k = 0; k < kWafSprites; ++k) {
+        ASSERT_TRUE(pf::create_sprite(kWafSprite + k, 32, 32));
+        auto ziel = pf::DrawingScope::sprite(kWafSprite + k);
+        pf::clear(pf::rgb(0, 0, 0));
+        pf::drawing_mode(pf::Mode::Default);
+        pf::circle(16, 16, 11, pf::rgb(150 + 7 * k, 150, 160 - 5 * k));
+    }
+    const auto vorher = std::make_unique<GameState>(G);
+    const auto bilder = [&vorher](bool abkuerzungen) {
+        pf::sprite_shortcuts(abkuerzungen);
+        pf::seed_random(11);
+        pf::delay(10000);
+        G = *vorher; // blinking, counters and the frame rate as they were
+        const long long jetzt = pf::elapsed_ms();
+        for (int i = 0; i < 12; ++i) {
+            G.sichtbar[i] = i % 5 == 4 ? -101 : -1;
+            G.a[i] = 37 * i;
+            G.haltung[i] = i % 4 == 3 ? 3 : (i % 3 == 2 ? 0 : 2);
+        }
+        G.wf[11] = 0; // at the left edge: clipped
+        G.sf[11] = 0;
+        rob_pixel_setzen(11);
+        G.rauchteil = {};
+        G.rauch_takt = 0;
+        G.partikel_takt = 0;
+        G.zeitnowG = 10;
+        for (int f = 0; f < 6; ++f)
+            G.rauch_bis[4 + f][6 + f % 3] = 1000;
+        for (int i = 0; i < 100; ++i) {
+            G.partikel_ende[i] = jetzt + 100000;
+            G.partikel_alpha[i] = 120 + i;
+            G.partikel_groesse[i] = i % 17;
+            G.partikel_max[i] = 20;
+            G.partikel_winkel[i] = i % 3 == 0 ? 0 : 13 * i;
+            G.partikel_x[i] = (97 * i) % 1100 - 30;
+            G.partikel_y[i] = 20 + (53 * i) % 620;
+            G.partikel_dx[i] = i % 3 - 1;
+            G.partikel_dy[i] = 1;
+        }
+        std::vector<pf::Color> bild;
+        for (int frame = 0; frame < 4; ++frame) {
+            malen_spielfeld();
+            for (int y = 0; y < pf::kScreenHeight; ++y)
+                for (int x = 0; x < pf::kScreenWidth; ++x)
+                    bild.push_back(pixel(x, y));
+        }
+        pf::sprite_shortcuts(true);
+        return bild;
+    };
+    const auto mit = bilder(true);
+    const auto ohne = bilder(false);
+    ASSERT_EQ(mit.size(), ohne.size());
+    int anders = 0;
+    std::size_t erstes = 0;
+    for (std::size_t i = 0; i < mit.size(); ++i) {
+        if (mit[i] == ohne[i]) continue;
+        if (anders++ == 0) erstes = i;
+    }
+    const std::size_t seite = pf::kScreenWidth * pf::kScreenHeight;
+    EXPECT_EQ(anders, 0) << "first at frame " << erstes / seite << ", x "
+                         << erstes % seite % pf::kScreenWidth << ", y "
+                         << erstes % seite / pf::kScreenWidth;
 }
 
 } // namespace

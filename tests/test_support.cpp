@@ -29,17 +29,25 @@ void plattform_headless() {
     platform::init_sprites();
     platform::init_sound();
     platform::init_sprite3d();
-    platform::open_screen("test");
     gestartet = true;
 }
 
+void bildschirm_oeffnen() {
+    plattform_headless();
+    if (!platform::screen_open() && !platform::open_screen("test"))
+        throw std::runtime_error("headless screen failed");
+}
+
 void bildschirm_anschliessen() {
+    bildschirm_oeffnen();
     static ScreenShow schirm;
     show_installieren(&schirm);
 }
 
 void neue_partie() {
     plattform_headless();
+    // A test before may have opened the screen; the rules run without one.
+    platform::close_screen();
     reset_game_state();
     kampfregeln_anmelden();
     platform::seed_random(1);

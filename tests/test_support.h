@@ -5,11 +5,14 @@
 
 namespace tk::test {
 
-// Starts the headless platform once per test program (virtual clock, seed 1).
+// Starts the headless platform once per test program (virtual clock, seed 1), with no screen
+// open: what is drawn on the battle screen is skipped.
 void plattform_headless();
+// Opens the headless screen, so that frames are drawn onto the canvas, for tests of pixels.
+void bildschirm_oeffnen();
 constexpr int kComputer = -100; // `comp` of a computer robot
 
-// A fresh game state with the catalogue read, on the headless platform.
+// A fresh game state with the catalogue read, on the headless platform, the screen closed.
 void neue_partie();
 // neue_partie() set up for the rules tests: English texts, no pauses between messages, a
 // summer landscape, the game clock at zeitnow.
