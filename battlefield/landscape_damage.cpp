@@ -68,6 +68,20 @@ void krater(int x, int y, int k, pf::Color farbe) {
     }
 }
 
+// A footprint or blow mark: the ground pressed down, darker and tinted in the trace colour,
+// so that it shows on light and dark ground alike.
+void abdruck(int x, int y, pf::Color farbe, int breite) {
+    for (int dy = 0; dy < breite; ++dy) {
+        for (int dx = 0; dx < breite; ++dx) {
+            if (!im_spielfeld(x + dx, y + dy)) continue;
+            const pf::Color c = pf::point(x + dx - kBildX, y + dy);
+            const auto kanal = [](int a, int b) { return (a + b) * 3 / 8; };
+            pf::plot(x + dx - kBildX, y + dy,
+                     pf::rgb(kanal(c.r, farbe.r), kanal(c.g, farbe.g), kanal(c.b, farbe.b)));
+        }
+    }
+}
+
 void welle(int x, int y, long long t0) {
     G.wellen_nr = G.wellen_nr >= kWellen - 1 ? 0 : G.wellen_nr + 1;
     G.wellen_x[G.wellen_nr] = x;
@@ -121,7 +135,7 @@ void Landschaden(int x, int y, const std::string& modus) {
         int px = 0, py = 0;
         const int d = anzahl == 2 ? zufall(2) + 4 : zufall(20) + 4;
         punkt_bei(x, y, d, seitwaerts(), px, py);
-        if (im_spielfeld(px, py)) pf::plot(px - kBildX, py, farbe);
+        if (im_spielfeld(px, py)) abdruck(px, py, farbe, anzahl == 2 ? 2 : 1);
     }
 }
 

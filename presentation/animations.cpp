@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kVersteckt = -20; // anim_x of no projectile (with anim_y 0)
 constexpr int kKapselBild = 8;  // the escape capsule shows the small rocket picture
+constexpr int kOrbitGroesse = 96;
 
 int zufall(int max) {
     return platform::random_looks(max);
@@ -129,9 +130,11 @@ class Strecke {
             spur_partikel(i, p.x, p.y, Spur::Dicht, std::min(p.k, 300), 300);
         } else if (art_ == "Orbit") {
             G.anim_art = 13;
-            G.anim_groesse = std::max(p.rest, 8);
+            // It comes down from far above, large, and shrinks to the point of impact; its
+            // small picture and smoke are not blown up beyond what still looks sharp.
+            G.anim_groesse = std::clamp(p.rest, 8, kOrbitGroesse);
             const int i = naechster_rauch();
-            spur_partikel(i, p.x, p.y, Spur::Dicht, std::max(200 - p.k / 2, 20), 400);
+            spur_partikel(i, p.x, p.y, Spur::Dicht, std::clamp(100 - p.k / 4, 20, 100), 160);
         } else if (art_ == "AnimationGun") {
             G.anim_art = 2;
             G.anim_groesse = 32;

@@ -6,6 +6,10 @@
 #include "presentation/particles.h"
 #include "presentation/sound.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace tk {
 
 namespace {
@@ -29,14 +33,45 @@ pf::Color mit_alpha(pf::Color c, int a) {
     return c;
 }
 
-// A soft ball of fire: a reddish halo, the yellow body, a white-hot core.
+pf::Color mischen(pf::Color a, pf::Color b, double t, int alpha) {
+    const auto kanal = [t](int x, int y) { return static_cast<int>(x + (y - x) * t); };
+    return pf::Color{static_cast<std::uint8_t>(kanal(a.r, b.r)),
+                     static_cast<std::uint8_t>(kanal(a.g, b.g)),
+                     static_cast<std::uint8_t>(kanal(a.b, b.b)), static_cast<std::uint8_t>(alpha)};
+}
+
+// A ball of fire: ragged tongues of flame round a body that glows from deep orange at the rim
+// to white heat in the core, its main body of radius r in the fire colour.
 void feuerball(int x, int y, int r) {
-    pf::smooth_disc(x, y, r + r / 3, mit_alpha(pf::rgb(255, 96, 0), 90),
-                    mit_alpha(pf::rgb(255, 96, 0), 60));
+    const pf::Color rand = pf::rgb(214, 64, 0);
+    for (int i = 0; i < 7; ++i) {
+        const double w = zufall(359) * 3.14159265358979 / 180.0;
+        const int d = r * (60 + zufall(35)) / 100;
+        const int zr = r * (30 + zufall(20)) / 100;
+        const int zx = x + static_cast<int>(d * std::cos(w));
+        const int zy = y - static_cast<int>(d * std::sin(w));
+        pf::smooth_disc(zx, zy, zr, mit_alpha(rand, 150), mit_alpha(rand, 90));
+    }
+    pf::smooth_disc(x, y, r + r / 4, mit_alpha(pf::rgb(255, 110, 0), 120),
+                    mit_alpha(pf::rgb(255, 110, 0), 70));
     pf::smooth_disc(x, y, r, kFeuer, kFeuer);
-    pf::smooth_disc(x, y, r * 3 / 5, mit_alpha(pf::rgb(255, 236, 150), 230),
-                    mit_alpha(pf::rgb(255, 236, 150), 160));
-    pf::smooth_disc(x, y, r / 4 + 1, pf::rgb(255, 255, 235), pf::rgb(255, 255, 235));
+    constexpr int kSchichten = 5;
+    for (int i = 1; i <= kSchichten; ++i) {
+        const double t = double(i) / kSchichten;
+        const int ri = std::max(1, static_cast<int>(r * (1.0 - 0.8 * t)));
+        const pf::Color c = mischen(kFeuer, pf::rgb(255, 255, 235), t, 110);
+        pf::smooth_disc(x, y, ri, c, mit_alpha(c, 60));
+    }
+}
+
+// The flash of a large explosion lights the land far around, brightest at its heart.
+void lichtblitz(int x, int y) {
+    constexpr int kStufen = 6;
+    for (int i = 0; i < kStufen; ++i) {
+        const int r = kGrossBlitz - i * (kGrossBlitz - 30) / (kStufen - 1);
+        const pf::Color c = i < 3 ? kGrossesLicht : pf::rgb(255, 255, 255);
+        pf::smooth_disc(x, y, r, mit_alpha(c, i == 0 ? 110 : 55), mit_alpha(c, 40));
+    }
 }
 
 void rauchwolke(int x, int y, int anzahl, int streuung, long long dauer, int alpha_basis) {
@@ -73,7 +108,7 @@ void malen_explosion() {
         rauchwolke(x, y, 8, 10, 4000, 50);
     } else {
         sound_spielen("explosionsound");
-        pf::smooth_disc(x, y, kGrossBlitz, mit_alpha(kGrossesLicht, 235), kGrossesLicht);
+        lichtblitz(x, y);
         feuerball(x, y, kFeuerball + 10);
         rauchwolke(x, y, 21, 15, 5000, 100);
     }

@@ -249,15 +249,18 @@ TEST_F(Animation, WalkingRobotIsDrawnBetweenTheFieldsAndLeavesFootprints) {
     EXPECT_EQ(gezeichnet, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(G.a[0], a);
 
-    // Footprints in the colour of the ground within a few pixels of the way.
-    const Feldinfo ebene = feldinfo_von(kEbene, 0, false);
-    const pf::Color spur = pf::rgb(ebene.farbe.r, ebene.farbe.g, ebene.farbe.b);
+    // Footprints pressed into the ground within a few pixels of the way, and nowhere else.
     int spuren = 0;
-    for (int y = 250; y <= 270; ++y)
-        for (int x = 305; x <= 345; ++x)
-            if (land_pixel(x, y) == spur) ++spuren;
-    EXPECT_GE(spuren, 3);
-    EXPECT_LE(spuren, 6);
+    for (int y = 240; y <= 280; ++y)
+        for (int x = 290; x <= 360; ++x)
+            if (land_pixel(x, y) != kGras) {
+                ++spuren;
+                EXPECT_LT(land_pixel(x, y).g, kGras.g);
+                EXPECT_LE(std::abs(y - 260), 7);
+                EXPECT_TRUE(x >= 309 && x <= 341) << x;
+            }
+    EXPECT_GE(spuren, 6);
+    EXPECT_LE(spuren, 24); // two marks of 2 x 2 at each of three points
 }
 
 TEST_F(Animation, TurnShowsEveryStepAndRestoresTheFacing) {
@@ -294,7 +297,8 @@ TEST_F(Animation, ExplosionGrowsFromBurstToFireballAndIsGone) {
         // The fireball of radius 30 only in the second frame.
         EXPECT_TRUE(nah(bei_25[1], pf::rgb(255, 193, 0))) << f.art;
         EXPECT_TRUE(nah(bei_25[2], kGras)) << f.art;
-        EXPECT_EQ(nah(bei_150[0], pf::rgb(231, 254, 255)), f.blitz) << f.art;
+        const auto hell = [](pf::Color c) { return c.r + c.g + c.b; };
+        EXPECT_EQ(hell(bei_150[0]) > hell(kGras) + 150, f.blitz) << f.art;
         EXPECT_TRUE(nah(bei_150[1], kGras)) << f.art;
         int rauch = 0;
         for (int i = 0; i < 100; ++i)
