@@ -41,6 +41,7 @@ class Strecke {
   public:
     Strecke(int x1, int y1, int x2, int y2, const std::string& art)
         : art_(art), n_(G.n), a_alt_(roboter_ok(G.n) ? G.a[G.n] : 0),
+          x_alt_(roboter_ok(G.n) ? G.xpixel[G.n] : 0), y_alt_(roboter_ok(G.n) ? G.ypixel[G.n] : 0),
           winkel_alt_(G.schusswinkel_abs), richtung_(flugrichtung(x1, y1, x2, y2)) {
         G.anim_hoehe = 0;
         G.anim_groesse = art == "AnimationBalRocket" ? 16 : 32;
@@ -64,8 +65,14 @@ class Strecke {
         }
     }
 
-    // The walker's facing and the rules' drawing direction come back as they were.
+    // The walker's facing and place, and the rules' drawing direction, come back as they were:
+    // the rules have set the robot's place before the walk, and a robot that bumps into
+    // another bounces back.
     void ende() {
+        if ((art_ == "AnimationRun" || art_ == "AnimationJumpRocket") && roboter_ok(n_)) {
+            G.xpixel[n_] = x_alt_;
+            G.ypixel[n_] = y_alt_;
+        }
         if (art_ == "AnimationRun" && roboter_ok(n_)) G.a[n_] = a_alt_;
         G.schusswinkel_abs = winkel_alt_;
     }
@@ -185,6 +192,7 @@ class Strecke {
     const std::string& art_;
     const int n_;
     const int a_alt_;
+    const int x_alt_, y_alt_;
     const int winkel_alt_;
     int richtung_;
     int wiegen_ = 0; // the walker's sway

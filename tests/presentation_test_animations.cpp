@@ -244,10 +244,14 @@ TEST_F(Animation, WalkingRobotIsDrawnBetweenTheFieldsAndLeavesFootprints) {
     };
     const int a = G.a[0];
     G.befehlmove[0] = "walking";
+    // The rules place the robot first, then show the walk from where it stood.
+    G.wf[0] = 11;
+    rob_pixel_setzen(0);
     schirm.path(306, 260, 334, 260, "AnimationRun", 10);
     EXPECT_EQ(xs, (std::vector<int>{316, 326, 334}));
     EXPECT_EQ(gezeichnet, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(G.a[0], a);
+    EXPECT_EQ(G.xpixel[0], 334);
 
     // Footprints pressed into the ground within a few pixels of the way, and nowhere else.
     int spuren = 0;
