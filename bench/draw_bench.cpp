@@ -100,8 +100,8 @@ BENCHMARK(BM_malen_spielfeld)
 
 } // namespace
 
-// The same battle while animations run: a missile in flight, an explosion in each of its two
-// frames (large ones, with the flash, every other time), ripples, hit effects and the EMP spark.
+// The same battle while animations run: a missile in flight, one explosion after another in
+// each of its two frames, ripples, hit effects and the EMP spark, and a robot walking.
 namespace {
 
 void animationen_aufziehen(int bild) {
@@ -115,7 +115,8 @@ void animationen_aufziehen(int bild) {
     if (G.explosion_x < 0) {
         G.explosion_x = 520;
         G.explosion_y = 380;
-        G.explosion_art = (bild / 2) % 2 == 0 ? 1 : 2;
+        // Mostly small ones (crackers, the Derevuzu, orbit strikes); every eighth a generator.
+        G.explosion_art = (bild / 2) % 8 == 7 ? 2 : 1;
         G.explosion_phase = 0;
     }
     for (int i = 0; i < tk::kWellen; ++i) {

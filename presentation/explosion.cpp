@@ -65,13 +65,13 @@ void feuerball(int x, int y, int r) {
 }
 
 // The flash of a large explosion lights the land far around, brightest at its heart.
+// Three layers only: blending a disc this large is the dearest thing drawn in a frame.
 void lichtblitz(int x, int y) {
-    constexpr int kStufen = 6;
-    for (int i = 0; i < kStufen; ++i) {
-        const int r = kGrossBlitz - i * (kGrossBlitz - 30) / (kStufen - 1);
-        const pf::Color c = i < 3 ? kGrossesLicht : pf::rgb(255, 255, 255);
-        pf::smooth_disc(x, y, r, mit_alpha(c, i == 0 ? 110 : 55), mit_alpha(c, 40));
-    }
+    pf::smooth_disc(x, y, kGrossBlitz, mit_alpha(kGrossesLicht, 130), mit_alpha(kGrossesLicht, 70));
+    pf::smooth_disc(x, y, kGrossBlitz / 2, mit_alpha(kGrossesLicht, 120),
+                    mit_alpha(kGrossesLicht, 60));
+    pf::smooth_disc(x, y, kGrossBlitz / 4, mit_alpha(pf::rgb(255, 255, 255), 170),
+                    mit_alpha(pf::rgb(255, 255, 255), 90));
 }
 
 void rauchwolke(int x, int y, int anzahl, int streuung, long long dauer, int alpha_basis) {
