@@ -124,7 +124,8 @@ void animationen_aufziehen(int bild) {
         G.wellen_y[i] = 500;
         G.wellen_bis[i] = jetzt + 100 + 40 * i;
     }
-    for (int i = 99; i < tk::kPartikel; ++i) {
+    // The hit effect's smoke and flash, and the EMP spark: the entries beyond 99 in use.
+    for (int i : {99, 100, tk::kPartikel - 1}) {
         G.partikel_ende[i] = jetzt + 1000000;
         G.partikel_alpha[i] = 255;
         G.partikel_groesse[i] = 24;
