@@ -99,3 +99,63 @@ BENCHMARK(BM_malen_spielfeld)
     ->ReportAggregatesOnly(true);
 
 } // namespace
+
+// The same battle while animations run: a missile in flight, one explosion after another in
+// each of its two frames, ripples, hit effects and the EMP spark, and a robot walking.
+namespace {
+
+void animationen_aufziehen(int bild) {
+    const long long jetzt = pf::elapsed_ms();
+    G.anim_x = 200 + (bild * 7) % 600;
+    G.anim_y = 330;
+    G.anim_art = 11;
+    G.anim_groesse = 32;
+    G.anim_hoehe = 12;
+    G.schusswinkel_abs = bild % 40 - 20;
+    if (G.explosion_x < 0) {
+        G.explosion_x = 520;
+        G.explosion_y = 380;
+        // Mostly small ones (crackers, the Derevuzu, orbit strikes); every eighth a generator.
+        G.explosion_art = (bild / 2) % 8 == 7 ? 2 : 1;
+        G.explosion_phase = 0;
+    }
+    for (int i = 0; i < tk::kWellen; ++i) {
+        G.wellen_x[i] = 400 + 9 * i;
+        G.wellen_y[i] = 500;
+        G.wellen_bis[i] = jetzt + 100 + 40 * i;
+    }
+    // The hit effect's smoke and flash, and the EMP spark: the entries beyond 99 in use.
+    for (int i : {99, 100, tk::kPartikel - 1}) {
+        G.partikel_ende[i] = jetzt + 1000000;
+        G.partikel_alpha[i] = 255;
+        G.partikel_groesse[i] = 24;
+        G.partikel_max[i] = 24;
+        G.partikel_x[i] = 300 + i;
+        G.partikel_y[i] = 260;
+    }
+    for (int i = 0; i < 100; ++i)
+        G.partikel_alpha[i] = 200;
+    for (int i = 0; i < 21; ++i)
+        G.flugtexte[i].y = 200;
+    // Robot 3 walks along its row.
+    G.xpixel[3] = 100 + (bild * 3) % 200;
+}
+
+void BM_malen_spielfeld_mit_animationen(benchmark::State& state) {
+    tk::test::bildschirm_oeffnen();
+    schlacht_aufbauen();
+    int bild = 0;
+    animationen_aufziehen(bild);
+    for (auto _ : state) {
+        tk::malen_spielfeld();
+        state.PauseTiming();
+        animationen_aufziehen(++bild);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_malen_spielfeld_mit_animationen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

@@ -118,6 +118,11 @@ void roboter_explosion() {
             G.befehlmove[i] = "";
         }
     }
+    // The generator goes up in the large explosion: flash, fireball and a cloud of smoke.
+    G.explosion_x = G.xpixel[n];
+    G.explosion_y = G.ypixel[n];
+    G.explosion_art = 2;
+    G.explosion_phase = 0;
     Landschaden(G.xpixel[n], G.ypixel[n], "explosion");
     G.xpixel[n] = -20;
     G.ypixel[n] = -50;

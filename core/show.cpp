@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/program_end.h"
+#include "core/show_animation.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -68,16 +69,14 @@ void Show::pause(int ms) {
     }
 }
 
-// The number of frames a path or a turn takes is part of the game's pacing, so the drawn
-// animations use the same counts (animation_schritte, drehung_schritte).
-void Show::path(int x1, int y1, int x2, int y2, const std::string& /*art*/, int tempo) {
-    for (int i = 0, n = strecke_schritte(x1, y1, x2, y2, tempo); i < n; ++i)
-        frame();
+// The course of a path or a turn (its frames, sounds and pauses) is part of the game's pacing,
+// so the unwatched screen walks it as the drawn one does, only without painting.
+void Show::path(int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
+    strecke_ablaufen(x1, y1, x2, y2, art, tempo);
 }
 
-void Show::turn(int von, int bis, const std::string& /*art*/, int schritt) {
-    for (int i = 0, n = drehung_schritte(von, bis, schritt); i < n; ++i)
-        frame();
+void Show::turn(int von, int bis, const std::string& art, int schritt) {
+    drehung_ablaufen(von, bis, art, schritt);
 }
 
 void Show::effect(const std::string& /*art*/, int /*x*/, int /*y*/) {}
@@ -112,15 +111,6 @@ void gewinner_protokollieren() {
     log("proc attack_totalschaden gewinner=" + std::to_string(G.gewinner));
     log(G.gewinner >= 0 ? "Gewinner: Spieler " + std::to_string(G.gewinner + 1)
                         : std::string("Unentschieden"));
-}
-
-int strecke_schritte(int x1, int y1, int x2, int y2, int tempo) {
-    const int laenge = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-    return std::min(laenge / std::max(tempo, 1), 50);
-}
-
-int drehung_schritte(int von, int bis, int schritt) {
-    return std::min(std::abs(bis - von) / std::max(std::abs(schritt), 1), 12);
 }
 
 } // namespace tk

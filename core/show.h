@@ -85,9 +85,6 @@ void frame_takt();
 // The log lines of the end of a battle: the winner, or a draw (G.gewinner -1).
 void gewinner_protokollieren();
 
-// Frames of a path from (x1, y1) to (x2, y2) at tempo pixels a frame, and of a turn from von
-// to bis in steps of schritt degrees. Drawn and skipped animations take the same number.
-int strecke_schritte(int x1, int y1, int x2, int y2, int tempo);
-int drehung_schritte(int von, int bis, int schritt);
+// The frames, sounds and pauses of the path and turn animations: core/show_animation.h.
 
 } // namespace tk

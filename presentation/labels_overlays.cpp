@@ -2,6 +2,7 @@
 // message window, cursor, ticker and the background sound schedule.
 #include "battlefield/grid.h"
 #include "presentation/battlefield_draw.h"
+#include "presentation/beam.h"
 #include "presentation/dialog_draw.h"
 #include "presentation/draw_util.h"
 #include "presentation/event_markers.h"
@@ -96,17 +97,7 @@ void spuren_und_deckung() {
 }
 
 void strahl() {
-    if (G.strahl_farbe == -1) return;
-    const pf::Color c =
-        pf::rgb((G.strahl_farbe >> 16) & 0xff, (G.strahl_farbe >> 8) & 0xff, G.strahl_farbe & 0xff);
-    pf::line_xy(G.strahl_x1, G.strahl_y1, G.strahl_x2, G.strahl_y2, c);
-    const int b = G.strahl_breite;
-    for (int k = 0; k <= 10; ++k) {
-        const int px = G.strahl_x2 + zufall(b) - b / 2;
-        const int py = G.strahl_y2 + zufall(b) - b / 2;
-        if (px >= 0 && py >= 0 && px < pf::kScreenWidth && py < pf::kScreenHeight)
-            pf::plot(px, py, c);
-    }
+    strahl_malen();
 }
 
 void grosse_zeichnung(int r, int x, int y, int hoehe) {

@@ -250,12 +250,18 @@ void missionsmarke() {
     }
 }
 
-// Ripples left by robots in water, until each one's end time.
+// Ripples left by robots in water, until each one's end time: the point, and a ring that
+// widens and fades as its time runs out.
 void ripples_malen() {
     const long long jetzt = pf::elapsed_ms();
     for (int i = 0; i < kWellen; ++i) {
-        if (G.wellen_bis[i] > jetzt && im_schirm(G.wellen_x[i], G.wellen_y[i]))
-            pf::plot(G.wellen_x[i], G.wellen_y[i], pf::rgb(64, 84, 248));
+        const long long rest = G.wellen_bis[i] - jetzt;
+        if (rest <= 0 || !im_schirm(G.wellen_x[i], G.wellen_y[i])) continue;
+        const int r = 2 + static_cast<int>(std::max(0LL, 500 - rest) / 80);
+        const int a = static_cast<int>(std::clamp(rest * 255 / 500, 30LL, 255LL));
+        const pf::Color ring{170, 200, 255, static_cast<std::uint8_t>(a)};
+        pf::smooth_disc(G.wellen_x[i], G.wellen_y[i], r, pf::Color{170, 200, 255, 0}, ring);
+        pf::plot(G.wellen_x[i], G.wellen_y[i], pf::rgb(64, 84, 248));
     }
 }
 

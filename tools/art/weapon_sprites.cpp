@@ -94,6 +94,33 @@ void emp(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// Three small rockets flying side by side.
+void swarm(cairo_t* cr) {
+    const double versatz[3][2] = {{3, -7}, {-4, 0}, {2, 7}};
+    for (const auto& v : versatz) {
+        cairo_save(cr);
+        cairo_translate(cr, v[0], v[1]);
+        rocket(cr, 12, 3.5, rgb255(120, 125, 135), rgb255(240, 200, 40));
+        cairo_restore(cr);
+    }
+}
+
+// The orbital missile seen from above as it comes down: a blunt nose inside a cross of fins,
+// ringed by the glow of its re-entry.
+void orbital(cairo_t* cr) {
+    glow(cr, 16, 16, 15, rgb255(255, 150, 40), rgb255(160, 30, 0));
+    for (int k = 0; k < 4; ++k) {
+        const double a = k * M_PI / 2 + M_PI / 4;
+        cairo_move_to(cr, 16 + 4 * std::cos(a - 0.5), 16 + 4 * std::sin(a - 0.5));
+        cairo_line_to(cr, 16 + 12 * std::cos(a), 16 + 12 * std::sin(a));
+        cairo_line_to(cr, 16 + 4 * std::cos(a + 0.5), 16 + 4 * std::sin(a + 0.5));
+        cairo_close_path(cr);
+        fill_metal(cr, rgb255(90, 95, 110), 0.8);
+    }
+    fill_ball(cr, 16, 16, 6.5, rgb255(170, 175, 190), 0.8);
+    fill_ball(cr, 16, 16, 3, rgb255(220, 60, 30), 0.5);
+}
+
 void draw_detailed(cairo_t* cr, int k, Rng& rng) {
     switch (k) {
     case 0:
@@ -106,7 +133,7 @@ void draw_detailed(cairo_t* cr, int k, Rng& rng) {
         shell(cr, 10, 4, rgb255(200, 170, 60));
         break;
     case 3:
-        shell(cr, 6, 2.5, rgb255(230, 200, 90));
+        swarm(cr);
         break;
     case 4:
         smoke(cr, rng);
@@ -127,16 +154,16 @@ void draw_detailed(cairo_t* cr, int k, Rng& rng) {
         shell(cr, 8, 3, kSteel);
         break;
     case 10:
-        beam(cr, 22, 2, rgb255(90, 255, 120), rgb255(0, 150, 60));
+        emp(cr);
         break;
     case 11:
-        fill_ball(cr, 16, 16, 6, rgb255(120, 120, 60), 1);
+        rocket(cr, 20, 5, kSteel, kRed);
         break;
     case 12:
         rocket(cr, 26, 8, rgb255(110, 90, 140), rgb255(255, 120, 0));
         break;
     case 13:
-        emp(cr);
+        orbital(cr);
         break;
     default:
         break;
@@ -170,10 +197,11 @@ void draw_retro(cairo_t* cr, int k) {
         block(10, 10, 12, 12, 255, 255, 0);
         break;
     case 10:
-        block(4, 14, 24, 4, 0, 255, 0);
+        block(8, 8, 16, 16, 0, 255, 255);
         break;
     case 13:
-        block(8, 8, 16, 16, 0, 255, 255);
+        block(8, 8, 16, 16, 255, 80, 0);
+        block(12, 12, 8, 8, 200, 200, 200);
         break;
     case 1:
         block(2, 15, 28, 2, 255, 0, 0);
