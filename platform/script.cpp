@@ -181,4 +181,16 @@ bool script_step(ScriptChannel channel, int only) {
     return changed;
 }
 
+bool script_pending() {
+    return g_next < g_events.size() || g_held_key != Key::None || g_held_button != 0;
+}
+
 } // namespace tk::platform::detail
+
+namespace tk::platform {
+
+bool script_input_left() {
+    return !config().headless || detail::script_pending();
+}
+
+} // namespace tk::platform
