@@ -14,7 +14,9 @@
 #include "presentation/weapon_list.h"
 #include "setup/landscape_choice.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace tk {
 
@@ -211,11 +213,19 @@ void infokarte_zeichnen(int t) {
 }
 
 void tooltip_zeichnen() {
-    pf::drawing_mode(pf::Mode::Default);
-    pf::box(G.tooltip_x + 20, G.tooltip_y + 50, G.tooltip_breite, 32, pf::rgb(251, 254, 217));
-    pf::drawing_mode(pf::Mode::Transparent);
     pf::drawing_font(pf::Font::Small9);
     const auto teil = G.tooltip.find('$');
+    // The box grows to the text when the font is wider than the stored width allows.
+    int breite = G.tooltip_breite;
+    if (teil == std::string::npos) {
+        breite = std::max(breite, pf::text_width(G.tooltip) + 10);
+    } else {
+        breite = std::max({breite, pf::text_width(G.tooltip.substr(0, teil)) + 10,
+                           pf::text_width(G.tooltip.substr(teil + 1)) + 10});
+    }
+    pf::drawing_mode(pf::Mode::Default);
+    pf::box(G.tooltip_x + 20, G.tooltip_y + 50, breite, 32, pf::rgb(251, 254, 217));
+    pf::drawing_mode(pf::Mode::Transparent);
     if (teil == std::string::npos) {
         pf::draw_text(G.tooltip_x + 25, G.tooltip_y + 50, G.tooltip, pf::rgb(0, 0, 0));
     } else {
@@ -229,108 +239,116 @@ void tooltip_zeichnen() {
 void wahl_zeichnen(const std::string& modus) {
     vorschau_laden();
     const int p = spieler();
+    const int mx = pf::mouse_x(), my = pf::mouse_y();
+    if (mx != G.maus_x_alt || my != G.maus_y_alt) {
+        G.tooltip_ab = pf::elapsed_ms() + 500;
+        G.maus_x_alt = mx;
+        G.maus_y_alt = my;
+    }
+
+    // The item under the mouse becomes the selection; off every item the last one stays.
+    G.tooltip.clear();
+    if (const int i = zeile(kTypen, mx, my, kTypen.zeilen); i >= 0) {
+        tooltip_setzen(62, 120 + 32 * i, 115,
+                       i <= 12   ? "diesen$Roboter hinzufügen"
+                       : i == 13 ? "irgendeinen$Roboter hinzufügen"
+                                 : "einen geheimen$Roboter hinzufügen");
+        G.wahl_art = 1;
+        G.wahl_nr = i;
+    }
+    if (const int r = zeile(kNamen, mx, my, kNamen.zeilen); r >= 0) {
+        if (!G.spielerliste[static_cast<std::size_t>(r)][0].empty())
+            tooltip_setzen(200, 500 + 22 * r, 120, "entfernt den Roboter$aus deiner Gruppe");
+        G.wahl_art = 2;
+        G.wahl_nr = r;
+    }
+    if (const int r = zeile(kSteuerSpalte, mx, my, kSteuerSpalte.zeilen);
+        r >= 0 && !G.spielerliste[static_cast<std::size_t>(r)][0].empty()) {
+        tooltip_setzen(300, 500 + 22 * r, 150, "Steuerung des Roboters$PC oder Mensch");
+        G.wahl_art = 3;
+        G.wahl_nr = r;
+    }
+    if (const int k = zeile(kSteuerarten, mx, my, G.gamepads > 0 ? 4 : 3); k >= 0) {
+        G.wahl_art = 4;
+        G.wahl_nr = k;
+    }
+    if (zeile(kWeiter, mx, my, kWeiter.zeilen) == 0) {
+        tooltip_setzen(200, 650, 120, "nächster Spieler$oder starten");
+        G.wahl_art = 5;
+        G.wahl_nr = 0;
+    }
+    if (const int j = zeile(kLandKnoepfe, mx, my, kLandKnoepfe.zeilen); j >= 0) {
+        G.wahl_art = 6;
+        G.wahl_nr = j;
+    }
+
     {
         auto schirm = pf::DrawingScope::screen();
-        G.tooltip.clear();
-        if (G.wahl_nr != G.wahl_nr_alt || G.wahl_art != G.wahl_art_alt || modus == "c") {
-            pf::draw_picture(kTitelBild, 0, 0);
-            if (G.wahl_art == 1 && G.wahl_nr <= 12) infokarte_zeichnen(G.wahl_nr);
-        }
-        pf::drawing_font(pf::Font::Small9);
-        const int mx = pf::mouse_x(), my = pf::mouse_y();
-        if (mx != G.maus_x_alt || my != G.maus_y_alt) {
-            G.tooltip_ab = pf::elapsed_ms() + 500;
-            G.maus_x_alt = mx;
-            G.maus_y_alt = my;
-        }
-        pf::drawing_mode(pf::Mode::Transparent);
+        const bool neu =
+            G.wahl_nr != G.wahl_nr_alt || G.wahl_art != G.wahl_art_alt || modus == "c";
         G.wahl_nr_alt = G.wahl_nr;
         G.wahl_art_alt = G.wahl_art;
-
-        if (const int i = zeile(kTypen, mx, my, kTypen.zeilen); i >= 0) {
-            const std::string text =
-                i <= 12 ? G.typname[static_cast<std::size_t>(i)]
-                        : translate(i == 13 ? "(Zufall|random)" : "(Geheim|secret)");
-            pf::draw_text(40, 100 + 32 * i, text, kGewaehlt);
-            tooltip_setzen(62, 120 + 32 * i, 115,
-                           i <= 12   ? "diesen$Roboter hinzufügen"
-                           : i == 13 ? "irgendeinen$Roboter hinzufügen"
-                                     : "einen geheimen$Roboter hinzufügen");
-            G.wahl_art = 1;
-            G.wahl_nr = i;
+        const int w = G.wahl_nr;
+        if (neu) {
+            pf::draw_picture(kTitelBild, 0, 0);
+            if (G.wahl_art == 1 && w <= 12) infokarte_zeichnen(w);
+            // Highlights on the fixed labels: drawn once, they stay until the next change.
+            pf::drawing_mode(pf::Mode::Transparent);
+            pf::drawing_font(pf::Font::Small9);
+            if (G.wahl_art == 1) {
+                const std::string text =
+                    w <= 12 ? G.typname[static_cast<std::size_t>(w)]
+                            : translate(w == 13 ? "(Zufall|random)" : "(Geheim|secret)");
+                pf::draw_text(40, 100 + 32 * w, text, kGewaehlt);
+            } else if (G.wahl_art == 5) {
+                pf::drawing_font(pf::Font::Small12);
+                pf::draw_text(200, 650, translate("(- weiter -|- go on -)"), kGewaehlt);
+            } else if (G.wahl_art == 6) {
+                pf::draw_text(930, 485 + 26 * w,
+                              translate(kLandLabels[static_cast<std::size_t>(w)]), kGewaehlt);
+                if (G.vorschau_lesbar && pf::picture_exists(kLandschaftBild)) {
+                    pf::draw_picture_scaled(kLandschaftBild, 687, 60, 320, 210);
+                } else {
+                    pf::drawing_mode(pf::Mode::Default);
+                    pf::box(687, 60, 320, 210, pf::rgb(60, 0, 0));
+                    pf::drawing_mode(pf::Mode::Transparent);
+                }
+                pf::draw_text(688, 275,
+                              "land" + std::to_string(G.landnr) + ".bmp  von " +
+                                  std::to_string(G.landmax),
+                              kWeiss);
+                pf::draw_text(688, 305,
+                              !G.vorschau_lesbar    ? translate("(nicht lesbar|unreadable)")
+                              : G.retromodus == JA ? "RetroLandschaft"
+                                                   : "normale Landschaft",
+                              kWeiss);
+            }
         }
 
+        // The player's bar, the list and the control methods change without a change of the
+        // selection, so their panels are painted afresh every pass.
+        pf::drawing_font(pf::Font::Small9);
         pf::drawing_mode(pf::Mode::Default);
         pf::back_color(farbe(G.spielerfarbe[static_cast<std::size_t>(p)]));
         pf::draw_text(202, 480,
                       translate("(Spieler|Player) ") + std::to_string(p + 1) + std::string(31, ' '),
                       kWeiss);
+        pf::box(200, 500, 90, 132, kKasten);
+        pf::box(300, 500, 45, 132, kKasten);
+        pf::box(427, 481, 110, 88, kKasten);
         pf::drawing_mode(pf::Mode::Transparent);
-
-        for (int r = 0; r < 6; ++r)
-            pf::draw_text(200, 500 + 22 * r,
-                          gezeigter_name(G.spielerliste[static_cast<std::size_t>(r)][0]), kLabel);
-        if (const int r = zeile(kNamen, mx, my, kNamen.zeilen); r >= 0) {
-            const std::string& name = G.spielerliste[static_cast<std::size_t>(r)][0];
-            if (!name.empty())
-                tooltip_setzen(200, 500 + 22 * r, 120, "entfernt den Roboter$aus deiner Gruppe");
-            pf::draw_text(200, 500 + 22 * r, gezeigter_name(name), kGewaehlt);
-            G.wahl_art = 2;
-            G.wahl_nr = r;
+        for (int r = 0; r < 6; ++r) {
+            const auto& zeile_r = G.spielerliste[static_cast<std::size_t>(r)];
+            pf::draw_text(200, 500 + 22 * r, gezeigter_name(zeile_r[0]),
+                          G.wahl_art == 2 && w == r ? kGewaehlt : kLabel);
+            pf::draw_text(300, 500 + 22 * r, zeile_r[1],
+                          G.wahl_art == 3 && w == r ? kGewaehlt : kLabel);
         }
-
-        for (int r = 0; r < 6; ++r)
-            pf::draw_text(300, 500 + 22 * r, G.spielerliste[static_cast<std::size_t>(r)][1],
-                          kLabel);
-        if (const int r = zeile(kSteuerSpalte, mx, my, kSteuerSpalte.zeilen);
-            r >= 0 && !G.spielerliste[static_cast<std::size_t>(r)][0].empty()) {
-            tooltip_setzen(300, 500 + 22 * r, 150, "Steuerung des Roboters$PC oder Mensch");
-            pf::draw_text(300, 500 + 22 * r, G.spielerliste[static_cast<std::size_t>(r)][1],
-                          kGewaehlt);
-            G.wahl_art = 3;
-            G.wahl_nr = r;
-        }
-
+        for (int k = 0; k < 4; ++k)
+            pf::draw_text(430, 485 + 22 * k, steuerlabel(k),
+                          G.wahl_art == 4 && w == k ? kGewaehlt : kLabel);
         pf::drawing_mode(pf::Mode::Outlined);
         pf::box(427, 481 + 22 * G.steuerwahl, 110, 22, kGewaehlt);
-        pf::drawing_mode(pf::Mode::Transparent);
-        if (const int k = zeile(kSteuerarten, mx, my, G.gamepads > 0 ? 4 : 3); k >= 0) {
-            pf::draw_text(430, 485 + 22 * k, steuerlabel(k), kGewaehlt);
-            G.wahl_art = 4;
-            G.wahl_nr = k;
-        }
-
-        pf::drawing_font(pf::Font::Small12);
-        if (zeile(kWeiter, mx, my, kWeiter.zeilen) == 0) {
-            tooltip_setzen(200, 650, 120, "nächster Spieler$oder starten");
-            pf::draw_text(200, 650, translate("(- weiter -|- go on -)"), kGewaehlt);
-            G.wahl_art = 5;
-            G.wahl_nr = 0;
-        }
-
-        pf::drawing_font(pf::Font::Small9);
-        if (const int j = zeile(kLandKnoepfe, mx, my, kLandKnoepfe.zeilen); j >= 0) {
-            pf::draw_text(930, 485 + 26 * j, translate(kLandLabels[static_cast<std::size_t>(j)]),
-                          kGewaehlt);
-            if (G.vorschau_lesbar && pf::picture_exists(kLandschaftBild)) {
-                pf::draw_picture_scaled(kLandschaftBild, 687, 60, 320, 210);
-            } else {
-                pf::drawing_mode(pf::Mode::Default);
-                pf::box(687, 60, 320, 210, pf::rgb(60, 0, 0));
-                pf::drawing_mode(pf::Mode::Transparent);
-            }
-            pf::draw_text(688, 275,
-                          "land" + std::to_string(G.landnr) + ".bmp  von " +
-                              std::to_string(G.landmax),
-                          kWeiss);
-            pf::draw_text(688, 305,
-                          !G.vorschau_lesbar         ? translate("(nicht lesbar|unreadable)")
-                          : G.retromodus == JA ? "RetroLandschaft"
-                                               : "normale Landschaft",
-                          kWeiss);
-            G.wahl_art = 6;
-            G.wahl_nr = j;
-        }
 
         if (!G.tooltip.empty() && pf::elapsed_ms() >= G.tooltip_ab) tooltip_zeichnen();
     }
