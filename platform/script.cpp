@@ -181,8 +181,9 @@ bool script_step(ScriptChannel channel, int only) {
     return changed;
 }
 
+// A press still held only waits for its release, which no screen needs to wait for.
 bool script_pending() {
-    return g_next < g_events.size() || g_held_key != Key::None || g_held_button != 0;
+    return g_next < g_events.size();
 }
 
 } // namespace tk::platform::detail
