@@ -58,13 +58,11 @@ int intro_bild(const std::string& text, int dauer, bool erstes) {
         auto schirm = pf::DrawingScope::screen();
         pf::clear(zeichnen::kSchwarz);
         if (!erstes && pf::picture_exists(kTitelBild))
-            pf::draw_picture(kTitelBild, (pf::kScreenWidth - pf::picture_width(kTitelBild)) / 2,
-                             0);
+            pf::draw_picture(kTitelBild, (pf::kScreenWidth - pf::picture_width(kTitelBild)) / 2, 0);
         pf::drawing_mode(pf::Mode::Transparent);
         pf::drawing_font(pf::Font::Small12);
         const std::string t = translate(text);
-        pf::draw_text((pf::kScreenWidth - pf::text_width(t)) / 2, 384, t,
-                      zeichnen::kWeiss);
+        pf::draw_text((pf::kScreenWidth - pf::text_width(t)) / 2, 384, t, zeichnen::kWeiss);
     }
     pf::flip();
     while (pf::elapsed_ms() < t0 + dauer) {

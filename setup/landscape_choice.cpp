@@ -28,7 +28,8 @@ constexpr int kProbeBild = 3;
 
 void landschaften_zaehlen() {
     G.landnr = 0;
-    while (pf::file_exists(landdatei(G.landnr, ".bmp")) && pf::file_exists(landdatei(G.landnr, ".dat")))
+    while (pf::file_exists(landdatei(G.landnr, ".bmp")) &&
+           pf::file_exists(landdatei(G.landnr, ".dat")))
         ++G.landnr;
     G.landmax = G.landnr - 1;
     log("landschaften_zaehlen: landmax=" + std::to_string(G.landmax));
@@ -86,11 +87,14 @@ void landschaft_loeschen() {
     for (const std::string* datei : {&a, &c, &b, &d})
         if (!pf::file_exists(*datei)) fehlt = *datei;
     if (!fehlt.empty()) {
-        pf::message_box("TkTessarok3 landschaft löschen", "Datei: " + fehlt + " nicht lesbar/vorhanden");
+        pf::message_box("TkTessarok3 landschaft löschen",
+                        "Datei: " + fehlt + " nicht lesbar/vorhanden");
     } else {
         log("landschaft_loeschen: " + a);
-        if (!pf::delete_file(a)) pf::message_box("TkTessarok3", "kann Land " + a + " nicht löschen");
-        if (!pf::delete_file(b)) pf::message_box("TkTessarok3", "kann  Landdat " + b + " nicht löschen");
+        if (!pf::delete_file(a))
+            pf::message_box("TkTessarok3", "kann Land " + a + " nicht löschen");
+        if (!pf::delete_file(b))
+            pf::message_box("TkTessarok3", "kann  Landdat " + b + " nicht löschen");
         if (c != a) {
             if (!pf::rename_file(c, a))
                 pf::message_box("TkTessarok3", "kann land " + c + " nicht umbenennen");

@@ -110,6 +110,8 @@ void wahlbild_aufbauen() {
         G.spieler[i] = 0;
     }
     G.steuerart = {};
+    // This screen is worked with the ordinary mouse pointer.
+    pf::show_cursor(true);
     G.wahl_art = 0;
     G.wahl_nr = 0;
     G.wahl_nr_alt = -1;
@@ -189,16 +191,15 @@ void infokarte_zeichnen(int t) {
                             G.typwert[ti][5] + "  /  " + G.typwert[ti][6] + " )"),
                   kWeiss);
     if (t == 5 || t == 10)
-        pf::draw_text(200, 266,
-                      translate("(Geschwindigkeit : nur rotation|Speed : only rotation)"), kWeiss);
+        pf::draw_text(200, 266, translate("(Geschwindigkeit : nur rotation|Speed : only rotation)"),
+                      kWeiss);
     else if (t == 8 || t == 11)
         pf::draw_text(200, 266,
                       "Kein Wasser,Wald,Berg !!! " +
                           translate("(Geschwindigkeit|Speed) : " + G.typwert[ti][1]),
                       pf::rgb(255, 0, 0));
     else
-        pf::draw_text(200, 266, translate("(Geschwindigkeit|Speed) : " + G.typwert[ti][1]),
-                      kWeiss);
+        pf::draw_text(200, 266, translate("(Geschwindigkeit|Speed) : " + G.typwert[ti][1]), kWeiss);
     pf::draw_text(200, 282, translate("(Gewicht|Weight) : " + G.typwert[ti][2]), kWeiss);
     int k = 0;
     while (k < kExtraSlots && G.typextras[ti][static_cast<std::size_t>(k)] != "cancel" &&
@@ -284,8 +285,7 @@ void wahl_zeichnen(const std::string& modus) {
 
     {
         auto schirm = pf::DrawingScope::screen();
-        const bool neu =
-            G.wahl_nr != G.wahl_nr_alt || G.wahl_art != G.wahl_art_alt || modus == "c";
+        const bool neu = G.wahl_nr != G.wahl_nr_alt || G.wahl_art != G.wahl_art_alt || modus == "c";
         G.wahl_nr_alt = G.wahl_nr;
         G.wahl_art_alt = G.wahl_art;
         const int w = G.wahl_nr;
@@ -318,7 +318,7 @@ void wahl_zeichnen(const std::string& modus) {
                                   std::to_string(G.landmax),
                               kWeiss);
                 pf::draw_text(688, 305,
-                              !G.vorschau_lesbar    ? translate("(nicht lesbar|unreadable)")
+                              !G.vorschau_lesbar   ? translate("(nicht lesbar|unreadable)")
                               : G.retromodus == JA ? "RetroLandschaft"
                                                    : "normale Landschaft",
                               kWeiss);
@@ -356,6 +356,7 @@ void wahl_zeichnen(const std::string& modus) {
 }
 
 void wahlbild_freigeben() {
+    pf::show_cursor(false);
     if (robzeichnung_freigeben()) log("init_wahle Roboter: robimageG freigeben");
     for (int t = 0; t < kRobotTypes; ++t)
         pf::free_picture(kTypBild + t);

@@ -150,6 +150,8 @@ int init_wahle_Roboter() {
                 break;
             case pf::WindowEvent::LeftDown: {
                 gehalten = true;
+                // Taking the click through the poll puts it into a --record script too.
+                pf::examine_mouse_for(1);
                 // The selection follows the mouse to where the click landed.
                 wahl_zeichnen("");
                 const int a = wahl_aktion();

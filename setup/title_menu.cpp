@@ -46,7 +46,8 @@ bool hilfeseite_zeichnen(int p) {
     for (std::string_view z : s.zeilen)
         pf::draw_text(91, 50 + 20 * i++, translate(z), pf::rgb(255, 187, 0));
     if (p > 0)
-        pf::draw_text(91, 50 + 20 * i, G.englisch == 0 ? "- drücke (mehr Info)-Taste -" : "- press (more info) -",
+        pf::draw_text(91, 50 + 20 * i,
+                      G.englisch == 0 ? "- drücke (mehr Info)-Taste -" : "- press (more info) -",
                       pf::rgb(170, 170, 170));
     return s.letzte;
 }
@@ -115,8 +116,7 @@ void titelmenue() {
         pf::message_box("INTRO Error", "Can not open a 1024*768 screen");
         programm_beenden(1, "INTRO Error");
     }
-    if (pf::load_sound(kIntroSound, G.mainpfadG + "wav/robintro.wav"))
-        pf::play_sound(kIntroSound);
+    if (pf::load_sound(kIntroSound, G.mainpfadG + "wav/robintro.wav")) pf::play_sound(kIntroSound);
     pf::free_picture(kTitelBild);
     if (!pf::load_picture(kTitelBild, G.mainpfadG + "bmp/TessarokIntroPart1.bmp")) {
         pf::message_box("TessarokIntroPart1.bmp nicht gefunden FALSCHER DATENPFAD!     ",

@@ -44,11 +44,11 @@ TEST(Vordertuer, TitelUndAufstellungBisZurSchlacht) {
     // a secret robot, all steered by the computer (nobody plays the battle), and chooses the
     // mouse; player 2 takes type 2 as CPU and landscape 1; player 3 goes on with an empty list,
     // which starts the battle.
-    const std::string s = skript(
-        d, {"key space", "wait 200", "click 60 690", "wait 100", "click 960 690", "wait 300",
-            "click 60 110", "click 60 430", "click 60 558", "click 320 505", "click 320 549",
-            "click 480 533", "click 220 655",
-            "click 60 174", "click 320 505", "click 960 515", "click 220 655", "click 220 655"});
+    const std::string s =
+        skript(d, {"key space", "wait 200", "click 60 690", "wait 100", "click 960 690", "wait 300",
+                   "click 60 110", "click 60 430", "click 60 558", "click 320 505", "click 320 549",
+                   "click 480 533", "click 220 655", "click 60 174", "click 320 505",
+                   "click 960 515", "click 220 655", "click 220 655"});
     ASSERT_EQ(test::spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--script",
                                    s, "--max-clock", "1", "--dump-state", dump},
                                   120),
@@ -88,8 +88,8 @@ TEST(Vordertuer, ScenarioLadenUndOhneEingabe) {
     EXPECT_EQ(z["robots"][1]["name"], "Tubs");
     // Nobody clicks: the intro runs out and the title menu loads scenario 0, as before.
     fs::remove(dump);
-    ASSERT_EQ(test::spiel_starten({"--headless", "--fast", "--data", d, "--max-clock", "1",
-                                   "--dump-state", dump}),
+    ASSERT_EQ(test::spiel_starten(
+                  {"--headless", "--fast", "--data", d, "--max-clock", "1", "--dump-state", dump}),
               0);
     EXPECT_EQ(zustand(dump)["scenarionr"], 0);
     // Fight, and then nobody clicks on the setup screen: it ends like a closed window.
