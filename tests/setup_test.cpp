@@ -426,3 +426,32 @@ TEST_F(Aufstellung, InfokarteZeilen) {
 
 } // namespace
 } // namespace tk
+
+namespace tk {
+namespace {
+
+TEST(Intro, LaeuftZwanzigSekundenOderBisZurTaste) {
+    test::neue_partie();
+    G.mainpfadG = std::string(TESSAROK_TEST_DATA) + "/";
+    skript({});
+    long long t0 = pf::elapsed_ms();
+    intro();
+    const long long dauer = pf::elapsed_ms() - t0;
+    EXPECT_GE(dauer, 20000);
+    EXPECT_LT(dauer, 21000);
+    EXPECT_FALSE(pf::picture_exists(kTitelBild));
+    EXPECT_FALSE(pf::sound_exists(kIntroSound));
+    // A key during the second caption skips the rest.
+    skript({"wait 5000", "key space"});
+    t0 = pf::elapsed_ms();
+    intro();
+    EXPECT_LT(pf::elapsed_ms() - t0, 5500);
+    // Without picture and tune it still runs, on black.
+    G.mainpfadG = test::temp_ordner();
+    skript({"key x"});
+    intro();
+    EXPECT_TRUE(pf::screen_open());
+}
+
+} // namespace
+} // namespace tk
