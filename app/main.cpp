@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
     app.add_flag("--fast", o.schnell, "virtual clock: no waiting");
     auto* seed_opt = app.add_option("--seed", seed, "seeds both random number generators");
     app.add_option("--lang", o.sprache, "language at start")->check(CLI::IsMember({"de", "en"}));
-    app.add_flag("--skip-intro", o.ohne_intro, "no intro");
-    app.add_option("--scenario", o.scenario, "start the battle of scenario N at once")
+    app.add_flag("--skip-intro", o.ohne_intro, "no intro: the title menu at once");
+    app.add_option("--scenario", o.scenario,
+                   "start the battle of scenario N at once, without intro, title menu and setup")
         ->check(CLI::Range(0, 9999));
     app.add_option("--script", o.skript, "headless input script")->check(CLI::ExistingFile);
     app.add_option("--max-clock", o.max_uhr, "end the program when the game clock reaches T");

@@ -18,7 +18,7 @@
 #include "presentation/robot_images.h"
 #include "presentation/sound.h"
 #include "setup/deployment.h"
-#include "setup/robot_selection.h"
+#include "setup/setup_screen.h"
 #include "setup/title_menu.h"
 
 #include <iostream>
@@ -84,15 +84,22 @@ void spielvorbereitung(const StartOptionen& o) {
     log("CurrentDir=" + platform::working_directory());
     log("mainpfadG$=" + G.mainpfadG);
     log("benutzerpfad=" + benutzerordner());
-    if (!o.ohne_intro) intro();
-    G.scenarionr = o.scenario >= 0 ? o.scenario : titelmenu();
+    // A battle named on the command line starts at once; otherwise the intro and the title
+    // menu come first.
+    if (o.scenario >= 0) {
+        G.scenarionr = o.scenario;
+    } else {
+        if (!o.ohne_intro) intro();
+        titelmenue();
+    }
 
     // 11-12.
     katalog_lesen();
     if (G.scenarionr < 0) {
-        do {
-            roboterauswahl();
-        } while (setup_screen() != 0);
+        while (init_wahle_Roboter() != 0) {
+        }
+        // The preview left the chosen landscape loaded; a new start loads it anew.
+        if (G.vorschau_landnr != G.landnr) landschaft_laden(G.landnr);
     } else {
         // Until the title menu can offer another choice, a scenario that cannot be loaded
         // ends the run after its message.
@@ -104,7 +111,8 @@ void spielvorbereitung(const StartOptionen& o) {
 
     // 13-16.
     log("---es folgt das Hauptprogramm mit OpenScreen---");
-    pruefen(platform::open_screen("TK Tessarok"), "HAUPT SCREEN Error",
+    // The front screens leave their window open for the battle.
+    pruefen(platform::screen_open() || platform::open_screen("TK Tessarok"), "HAUPT SCREEN Error",
             "Can not open a 1024*768 screen");
     log("AvailableScreenMemory()=" + std::to_string(platform::available_screen_memory()));
     pruefen(platform::is_screen_active(), "Error", "Can't init_hexfeld !");

@@ -127,6 +127,7 @@ void script_reset();
 // stays in the script for a later poll.
 bool script_step(ScriptChannel channel, int only = 0);
 int script_next_answer(); // the next `button` answer (1-based) or 0
+bool script_pending();     // events still to play
 
 // ---- --record (record.cpp): consumed input as script lines, with waits between them
 bool record_open(const std::string& path);

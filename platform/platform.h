@@ -214,6 +214,9 @@ Answer message_box(const std::string& title, const std::string& text,
 // The script's next `button` answer (1-based) for a box the game draws itself; 0 when the
 // script has none (always 0 outside headless runs).
 int scripted_answer();
+// False in a headless run once its input script (if any) has nothing more to play: nobody is
+// left to click. Always true with a window.
+bool script_input_left();
 
 // ---------------------------------------------------------------- files and folders
 // Every path may use '/' or '\\' between folders.

@@ -181,4 +181,17 @@ bool script_step(ScriptChannel channel, int only) {
     return changed;
 }
 
+// A press still held only waits for its release, which no screen needs to wait for.
+bool script_pending() {
+    return g_next < g_events.size();
+}
+
 } // namespace tk::platform::detail
+
+namespace tk::platform {
+
+bool script_input_left() {
+    return !config().headless || detail::script_pending();
+}
+
+} // namespace tk::platform

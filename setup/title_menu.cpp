@@ -1,18 +1,176 @@
-// Until the title menu and the setup screens exist, the game opens the default battle, the
-// scenario 0 that comes with the data.
+// The title menu. It keeps the screen of the intro open for the setup screen that follows, so
+// the window does not blink between the two.
 #include "setup/title_menu.h"
 
+#include "core/game_state.h"
 #include "core/log.h"
+#include "core/program_end.h"
+#include "core/translate.h"
+#include "platform/platform.h"
+#include "presentation/intro.h"
+#include "setup/help_text.h"
+
+#include <array>
+#include <string>
 
 namespace tk {
 
-int titelmenu() {
-    log("proc titelmenu");
-    return 0;
+namespace pf = platform;
+
+namespace {
+
+struct Knopf {
+    const char* text;
+    int x, y, w, h;
+};
+
+constexpr std::array<Knopf, 4> kKnoepfe{{
+    {"(Gefecht|fight)", 915, 675, 105, 30},
+    {"(Scenario laden|load scenario)", 915, 710, 105, 30},
+    {"(mehr Info|more info)", 5, 710, 85, 30},
+    {"(switch to english|schalte deutsch an)", 5, 675, 130, 30},
+}};
+enum { kGefecht, kLaden, kMehrInfo, kSprache };
+
+void fenster_pruefen() {
+    stopsignal_pruefen();
+    if (pf::quit_requested()) fenster_geschlossen("Fenster geschlossen im Titelmenue");
 }
 
-int setup_screen() {
-    return 0;
+// Draws page p of the help; true when it ended at the last line of the help.
+bool hilfeseite_zeichnen(int p) {
+    const Hilfeseite s = hilfeseite_lesen(p);
+    pf::drawing_mode(pf::Mode::Transparent);
+    pf::drawing_font(pf::Font::Small9);
+    int i = 0;
+    for (std::string_view z : s.zeilen)
+        pf::draw_text(91, 50 + 20 * i++, translate(z), pf::rgb(255, 187, 0));
+    if (p > 0)
+        pf::draw_text(91, 50 + 20 * i,
+                      G.englisch == 0 ? "- drücke (mehr Info)-Taste -" : "- press (more info) -",
+                      pf::rgb(170, 170, 170));
+    return s.letzte;
+}
+
+void zeigen_bis_losgelassen() {
+    for (;;) {
+        pf::examine_mouse();
+        fenster_pruefen();
+        titelmenue_zeichnen(pf::mouse_x(), pf::mouse_y());
+        if (!pf::mouse_button(1)) return;
+        pf::delay(10);
+    }
+}
+
+} // namespace
+
+int titelknopf_bei(int mx, int my) {
+    for (std::size_t k = 0; k < kKnoepfe.size(); ++k) {
+        const Knopf& b = kKnoepfe[k];
+        if (b.x < mx && mx < b.x + b.w && b.y < my && my < b.y + b.h) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+int titelmenue_zeichnen(int mx, int my) {
+    int unter = -1;
+    if (!pf::is_screen_active()) return titelknopf_bei(mx, my);
+    {
+        auto schirm = pf::DrawingScope::screen();
+        pf::clear(pf::rgb(0, 0, 0));
+        if (pf::picture_exists(kTitelBild)) pf::draw_picture(kTitelBild, 0, 0);
+        if (pf::picture_exists(kTitelBild2)) pf::draw_picture(kTitelBild2, 95, 667);
+        pf::drawing_mode(pf::Mode::Default);
+        if (G.hilfeseite > 0) {
+            pf::box(80, 40, 864, 320, pf::rgb(0, 0, 0));
+            pf::line(80, 40, 864, 1, pf::rgb(170, 170, 170));
+            pf::line(80, 40, 1, 320, pf::rgb(170, 170, 170));
+        }
+        pf::drawing_font(pf::Font::Small9);
+        for (std::size_t k = 0; k < kKnoepfe.size(); ++k) {
+            const Knopf& b = kKnoepfe[k];
+            pf::drawing_mode(pf::Mode::Default);
+            pf::box(b.x, b.y, b.w, b.h, pf::rgb(51, 51, 51));
+            pf::drawing_mode(pf::Mode::Transparent);
+            const std::string t = translate(b.text);
+            pf::draw_text(b.x + 4, b.y + 7, t, pf::rgb(187, 187, 187));
+            if (titelknopf_bei(mx, my) == static_cast<int>(k)) {
+                pf::draw_text(b.x + 4, b.y + 7, t, pf::rgb(255, 174, 0));
+                unter = static_cast<int>(k);
+            }
+        }
+        hilfeseite_zeichnen(G.hilfeseite);
+        pf::drawing_mode(pf::Mode::Default);
+        pf::line(mx - 8, my + 2, 20, 1, pf::rgb(0, 0, 0));
+        pf::line(mx + 2, my - 8, 1, 20, pf::rgb(0, 0, 0));
+        pf::line(mx - 10, my, 20, 1, pf::rgb(255, 255, 255));
+        pf::line(mx, my - 10, 1, 20, pf::rgb(255, 255, 255));
+    }
+    pf::flip();
+    return unter;
+}
+
+void titelmenue() {
+    log("proc titelmenue");
+    if (!pf::screen_open() && !pf::open_screen("TK Tessarok")) {
+        pf::message_box("INTRO Error", "Can not open a 1024*768 screen");
+        programm_beenden(1, "INTRO Error");
+    }
+    if (pf::load_sound(kIntroSound, G.mainpfadG + "wav/robintro.wav")) pf::play_sound(kIntroSound);
+    pf::free_picture(kTitelBild);
+    if (!pf::load_picture(kTitelBild, G.mainpfadG + "bmp/TessarokIntroPart1.bmp")) {
+        pf::message_box("TessarokIntroPart1.bmp nicht gefunden FALSCHER DATENPFAD!     ",
+                        "alle Dateien müssen sich im Ordner " + G.mainpfadG + "befinden !");
+        programm_beenden(1, "TessarokIntroPart1.bmp nicht gefunden");
+    }
+    pf::load_picture(kTitelBild2, G.mainpfadG + "bmp/TessarokIntroPart2.bmp");
+
+    G.hilfeseite = 0;
+    bool weiter = true;
+    while (weiter) {
+        if (!pf::script_input_left()) {
+            // A headless run that nobody clicks plays the saved battle, as it always did.
+            log("titelmenue: keine Eingabe mehr, lade Scenario 0");
+            G.scenarionr = 0;
+            break;
+        }
+        titelmenue_zeichnen(pf::mouse_x(), pf::mouse_y());
+        pf::examine_mouse();
+        fenster_pruefen();
+        pf::delay(50);
+        // The button under the mouse as it is now, so a click acts where it lands.
+        const int knopf = titelknopf_bei(pf::mouse_x(), pf::mouse_y());
+        if (pf::mouse_button(2)) {
+            G.scenarionr = -1;
+            weiter = false;
+        } else if (pf::mouse_button(1)) {
+            switch (knopf) {
+            case kGefecht:
+                G.scenarionr = -1;
+                weiter = false;
+                break;
+            case kLaden:
+                G.scenarionr = 0;
+                weiter = false;
+                break;
+            case kMehrInfo:
+                // The page about to be left decides: after the last page comes page 0.
+                G.hilfeseite = hilfeseite_lesen(G.hilfeseite).letzte ? 0 : G.hilfeseite + 1;
+                zeigen_bis_losgelassen();
+                break;
+            case kSprache:
+                G.englisch = G.englisch == 0 ? -1 : 0;
+                zeigen_bis_losgelassen();
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    pf::free_sound(kIntroSound);
+    pf::free_picture(kTitelBild);
+    pf::free_picture(kTitelBild2);
+    log("titelmenue: scenarionr=" + std::to_string(G.scenarionr));
 }
 
 } // namespace tk

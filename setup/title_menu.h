@@ -1,13 +1,19 @@
 #pragma once
-// The title menu and the game setup.
+// The title menu: start a battle, load the saved scenario, page through the help, switch the
+// language.
 
 namespace tk {
 
-// Runs the title menu; returns the number of the scenario to load, or -1 for a new battle
-// through the robot selection and the setup screen.
-int titelmenu();
+// Runs the title menu on the screen the intro opened (opening it when there was no intro);
+// returns when the player starts, with G.scenarionr (-1 new battle, 0 load scenario 0) and
+// G.englisch set. A headless run with no input left loads scenario 0.
+void titelmenue();
 
-// The setup screen; returns non-zero to go back to the robot selection.
-int setup_screen();
+// Draws one frame of the title menu with the mouse at (mx, my) and shows it; returns the
+// button under the mouse (0 fight, 1 load scenario, 2 more info, 3 language) or -1.
+int titelmenue_zeichnen(int mx, int my);
+
+// The button strictly under (mx, my), or -1.
+int titelknopf_bei(int mx, int my);
 
 } // namespace tk

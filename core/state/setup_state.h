@@ -25,6 +25,8 @@ struct SetupState {
     int tooltip_x = 0, tooltip_y = 0, tooltip_breite = 0;
     long long tooltip_ab = 0;
     int gamepads = 0;
+    int maus_x_alt = -1, maus_y_alt = -1; // mouse position at the setup screen's previous pass
+    bool vorschau_lesbar = true;          // the landscape of the preview could be read
 
     // Deployment.
     std::array<std::array<int, 6>, kPlayers> aufstellgitter{};  // [side][place], -1 = empty

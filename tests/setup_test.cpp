@@ -1,0 +1,457 @@
+// The front screens: the title menu, the help pages, the setup screen's actions, its drawing and
+// info card, the landscape list and the landscape creator.
+
+#include "core/game_state.h"
+#include "core/program_end.h"
+#include "core/translate.h"
+#include "platform/platform.h"
+#include "presentation/intro.h"
+#include "setup/help_text.h"
+#include "setup/landscape_choice.h"
+#include "setup/robot_selection.h"
+#include "setup/setup_screen.h"
+#include "setup/title_menu.h"
+#include "tests/e2e_support.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tk::platform::detail {
+bool script_load(const std::string& path);
+}
+
+namespace tk {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pf = platform;
+
+void skript(const std::vector<std::string>& zeilen) {
+    const std::string pfad = test::temp_ordner() + "eingabe.txt";
+    {
+        std::ofstream aus(pfad);
+        for (const auto& z : zeilen)
+            aus << z << "\r\n";
+    }
+    ASSERT_TRUE(pf::detail::script_load(pfad));
+}
+
+// Pixels of colour c in the rectangle.
+int zaehle(int x, int y, int w, int h, pf::Color c) {
+    auto schirm = pf::DrawingScope::screen();
+    int n = 0;
+    for (int i = x; i < x + w; ++i)
+        for (int j = y; j < y + h; ++j)
+            if (pf::point(i, j) == c) ++n;
+    return n;
+}
+
+// Landscapes land0..land(n-1) in a user folder of their own; the pictures come from the
+// build's data folder.
+class Aufstellung : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::neue_partie();
+        skript({});
+        G.mainpfadG = std::string(TESSAROK_TEST_DATA) + "/";
+        daten_ = test::datenordner_mit_landschaft();
+        G.benutzerpfadG = daten_;
+    }
+    void landschaften(int anzahl) {
+        for (int i = 1; i < anzahl; ++i)
+            for (const char* e : {".bmp", ".dat"})
+                fs::copy_file(daten_ + "land/land0" + e,
+                              daten_ + "land/land" + std::to_string(i) + e,
+                              fs::copy_options::overwrite_existing);
+    }
+    // Marks landscape i so that a renamed file can be told apart.
+    void markieren(int i) {
+        std::ofstream(daten_ + "land/land" + std::to_string(i) + ".dat",
+                      std::ios::binary | std::ios::app)
+            << "\r\nnr" << i << "\r\n";
+    }
+    std::string daten_;
+};
+
+TEST(Hilfe, ElfSeitenUndKeinKaputterText) {
+    EXPECT_TRUE(hilfeseite_lesen(0).zeilen.empty());
+    EXPECT_FALSE(hilfeseite_lesen(0).letzte);
+    for (int p = 1; p <= 11; ++p) {
+        const Hilfeseite s = hilfeseite_lesen(p);
+        EXPECT_FALSE(s.zeilen.empty()) << p;
+        EXPECT_EQ(s.letzte, p == 11) << p;
+    }
+    EXPECT_EQ(hilfeseite_lesen(11).zeilen.back(), "Viel Spass...");
+    // A bracket inside a two-language line would end its group early and leave the rest of
+    // the other language on the screen.
+    test::neue_partie();
+    for (int englisch : {0, -1}) {
+        G.englisch = englisch;
+        for (std::string_view z : hilfetext())
+            EXPECT_EQ(translate(z).find('|'), std::string::npos) << z;
+    }
+}
+
+TEST(Titelmenue, KnoepfeNurEchtInnen) {
+    struct Fall {
+        int x, y, knopf;
+    } faelle[] = {{916, 676, 0},  {915, 690, -1}, {1019, 704, 0}, {1020, 690, -1},
+                  {960, 705, -1}, {960, 720, 1},  {6, 711, 2},    {90, 720, -1},
+                  {134, 700, 3},  {100, 690, 3},  {500, 500, -1}, {5, 676, -1}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(titelknopf_bei(f.x, f.y), f.knopf) << f.x << "," << f.y;
+}
+
+TEST(Titelmenue, HoverFarbeHilfeseiteUndSprache) {
+    test::neue_partie();
+    G.mainpfadG = std::string(TESSAROK_TEST_DATA) + "/";
+    ASSERT_TRUE(pf::load_picture(kTitelBild, G.mainpfadG + "bmp/TessarokIntroPart1.bmp"));
+    const pf::Color orange = pf::rgb(255, 174, 0), grau = pf::rgb(187, 187, 187);
+    G.hilfeseite = 0;
+    // Each button lights up under the mouse and only then.
+    const int knoepfe[4][4] = {
+        {915, 675, 105, 30}, {915, 710, 105, 30}, {5, 710, 85, 30}, {5, 675, 130, 30}};
+    for (int k = 0; k < 4; ++k) {
+        const auto& b = knoepfe[k];
+        EXPECT_EQ(titelmenue_zeichnen(b[0] + b[2] - 3, b[1] + b[3] - 3), k);
+        EXPECT_GT(zaehle(b[0] + 4, b[1] + 5, b[2] - 14, 20, orange), 2) << k;
+        titelmenue_zeichnen(500, 500);
+        EXPECT_EQ(zaehle(b[0] + 4, b[1] + 5, b[2] - 14, 20, orange), 0) << k;
+        EXPECT_GT(zaehle(b[0] + 4, b[1] + 5, b[2] - 14, 20, grau), 2) << k;
+    }
+    // Page 0 has no help box; page 1 has it with its grey edges and its text.
+    EXPECT_EQ(zaehle(91, 50, 400, 20, pf::rgb(255, 187, 0)), 0);
+    G.hilfeseite = 1;
+    titelmenue_zeichnen(500, 500);
+    {
+        auto schirm = pf::DrawingScope::screen();
+        EXPECT_EQ(pf::point(300, 40), pf::rgb(170, 170, 170));
+        EXPECT_EQ(pf::point(80, 200), pf::rgb(170, 170, 170));
+        EXPECT_EQ(pf::point(600, 340), pf::rgb(0, 0, 0));
+    }
+    EXPECT_GT(zaehle(91, 50, 400, 16, pf::rgb(255, 187, 0)), 20);
+    // The language button changes the captions.
+    const auto bild = [] {
+        std::vector<pf::Color> p;
+        auto schirm = pf::DrawingScope::screen();
+        for (int x = 915; x < 1020; ++x)
+            for (int y = 675; y < 705; ++y)
+                p.push_back(pf::point(x, y));
+        return p;
+    };
+    G.englisch = 0;
+    titelmenue_zeichnen(500, 500);
+    const auto deutsch = bild();
+    G.englisch = -1;
+    titelmenue_zeichnen(500, 500);
+    EXPECT_NE(bild(), deutsch);
+    pf::free_picture(kTitelBild);
+    G.hilfeseite = 0;
+    G.englisch = 0;
+}
+
+TEST_F(Aufstellung, AktionenDerListe) {
+    landschaften(3);
+    landschaften_zaehlen();
+    ASSERT_EQ(G.landmax, 2);
+    const auto klick = [](int art, int nr) {
+        G.wahl_art = art;
+        G.wahl_nr = nr;
+        return wahl_aktion();
+    };
+    // Adding fills from the top; a seventh robot finds no row.
+    for (int t : {0, 1, 2, 3, 4, 5, 6})
+        klick(1, t);
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(G.spielerliste[r][0], G.typname[r]);
+    EXPECT_EQ(G.spielerliste[5][1], "HUMAN");
+    // Removing row 1 moves the rows below it up.
+    klick(2, 1);
+    EXPECT_EQ(G.spielerliste[0][0], G.typname[0]);
+    EXPECT_EQ(G.spielerliste[1][0], G.typname[2]);
+    EXPECT_EQ(G.spielerliste[4][0], G.typname[5]);
+    EXPECT_EQ(G.spielerliste[5][0], "");
+    klick(3, 0);
+    EXPECT_EQ(G.spielerliste[0][1], "CPU");
+    klick(3, 0);
+    EXPECT_EQ(G.spielerliste[0][1], "HUMAN");
+    klick(3, 5); // a free row has no control to switch
+    EXPECT_EQ(G.spielerliste[5][1], "");
+    // Random and secret robots draw from all 13 types.
+    for (int r = 0; r < 6; ++r)
+        klick(2, 0);
+    {
+        pf::SetDice wuerfel{12, 7};
+        pf::set_dice(&wuerfel);
+        klick(1, 13);
+        klick(1, 14);
+    }
+    EXPECT_EQ(G.spielerliste[0][0], G.typname[12]);
+    EXPECT_EQ(G.spielerliste[1][0], "$G" + G.typname[7]);
+    EXPECT_EQ(gezeigter_name(G.spielerliste[1][0]), translate("(GEHEIM|SECRET)"));
+    // The gamepad method needs a gamepad.
+    G.gamepads = 0;
+    klick(4, 3);
+    EXPECT_EQ(G.steuerwahl, 0);
+    klick(4, 2);
+    EXPECT_EQ(G.steuerwahl, 2);
+    G.gamepads = 1;
+    klick(4, 3);
+    EXPECT_EQ(G.steuerwahl, 3);
+    // The landscape buttons wrap around.
+    klick(6, 0);
+    EXPECT_EQ(G.landnr, 2);
+    klick(6, 1);
+    EXPECT_EQ(G.landnr, 0);
+    EXPECT_EQ(klick(5, 0), 1);
+}
+
+TEST_F(Aufstellung, ListeWirdZuRoboternUndStartgitter) {
+    G.maxrobG = -1;
+    G.spielerliste[0] = {"$GDefence Bug", "HUMAN"};
+    G.spielerliste[1] = {"Hawk", "CPU"};
+    G.spielerliste[2] = {"$GHawk", "HUMAN"};
+    EXPECT_TRUE(liste_uebernehmen(0));
+    G.spielerliste[0] = {"Hammer", "HUMAN"};
+    EXPECT_TRUE(liste_uebernehmen(2));
+    EXPECT_FALSE(liste_uebernehmen(3));
+    ASSERT_EQ(G.maxrobG, 3);
+    const std::string namen[] = {"Defence Bug", "Hawk", "Hawk", "Hammer"};
+    const int comp[] = {-100, -100, 0, 0}, seite[] = {0, 0, 0, 2};
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(G.name[i], namen[i]) << i;
+        EXPECT_EQ(G.comp[i], comp[i]) << i;
+        EXPECT_EQ(G.spieler[i], seite[i]) << i;
+    }
+    for (const auto& zeile : G.spielerliste)
+        EXPECT_EQ(zeile[0], "");
+    startgitter_fuellen();
+    EXPECT_EQ(G.zielmenugitter_startG[0][0], 0);
+    EXPECT_EQ(G.zielmenugitter_startG[0][2], 2);
+    EXPECT_EQ(G.zielmenugitter_startG[0][3], -1);
+    EXPECT_EQ(G.zielmenugitter_startG[2][0], 3);
+    EXPECT_EQ(G.zielmenugitter_startG[1][0], -1);
+}
+
+// A whole setup pass driven by clicks at the screen's places.
+std::string typ_klick(int t) {
+    return "click 60 " + std::to_string(100 + 32 * t + 10);
+}
+const std::string kWeiter = "click 220 655";
+
+TEST_F(Aufstellung, ZweiSpielerPruefungUndVierSpieler) {
+    // Player 1 alone is refused; the pass starts again with player 1, and then four players
+    // each bring a robot.
+    skript({"click 60 110", kWeiter, kWeiter, "button 1", typ_klick(0), kWeiter, typ_klick(1),
+            kWeiter, typ_klick(2), "click 320 505", kWeiter, typ_klick(10), kWeiter});
+    EXPECT_EQ(init_wahle_Roboter(), 0);
+    ASSERT_EQ(G.maxrobG, 3);
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(G.spieler[i], i);
+        EXPECT_EQ(G.zielmenugitter_startG[i][0], i);
+    }
+    EXPECT_EQ(G.comp[0], 0);
+    EXPECT_EQ(G.comp[2], -100);
+    EXPECT_EQ(G.comp[3], -100); // the Defence Bug
+    EXPECT_EQ(G.name[3], "Defence Bug");
+}
+
+TEST_F(Aufstellung, OhneEingabeEndetDieAufstellung) {
+    skript({typ_klick(0)});
+    try {
+        init_wahle_Roboter();
+        FAIL() << "the setup should have ended the program";
+    } catch (const ProgrammEnde& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+}
+
+TEST_F(Aufstellung, LandschaftenMitLueckeUndKaputte) {
+    landschaften(4);
+    fs::remove(daten_ + "land/land2.bmp");
+    landschaften_zaehlen();
+    EXPECT_EQ(G.landmax, 1);
+    EXPECT_EQ(G.landnr, 0);
+    EXPECT_TRUE(landschaft_lesbar(0));
+    std::ofstream(daten_ + "land/land1.bmp", std::ios::trunc) << "kein Bild";
+    EXPECT_FALSE(landschaft_lesbar(1));
+    fs::resize_file(daten_ + "land/land0.dat", 100);
+    EXPECT_FALSE(landschaft_lesbar(0));
+    // Without land0 nothing can be played: the program ends after its message.
+    fs::remove(daten_ + "land/land0.bmp");
+    EXPECT_THROW(landschaften_zaehlen(), ProgrammEnde);
+}
+
+TEST_F(Aufstellung, LoeschenNummeriertUm) {
+    landschaften(5);
+    for (int i = 0; i < 5; ++i)
+        markieren(i);
+    const auto groesse = [&](int i) {
+        return fs::file_size(daten_ + "land/land" + std::to_string(i) + ".dat");
+    };
+    const auto vier = groesse(4);
+    landschaften_zaehlen();
+    // Answered No: nothing happens.
+    skript({"button 2"});
+    G.landnr = 2;
+    landschaft_loeschen();
+    EXPECT_TRUE(fs::exists(daten_ + "land/land4.bmp"));
+    // Yes: land4 takes the number 2.
+    skript({"button 1", "button 1"});
+    G.landnr = 2;
+    landschaft_loeschen();
+    EXPECT_EQ(G.landmax, 3);
+    EXPECT_EQ(G.landnr, 0);
+    EXPECT_EQ(G.vorschau_landnr, -1);
+    EXPECT_FALSE(fs::exists(daten_ + "land/land4.bmp"));
+    EXPECT_EQ(groesse(2), vier);
+    // The last one goes without renaming.
+    skript({"button 1", "button 1"});
+    G.landnr = 3;
+    landschaft_loeschen();
+    EXPECT_EQ(G.landmax, 2);
+    // Down to land0, which stays.
+    for (int n = 2; n >= 1; --n) {
+        skript({"button 1", "button 1"});
+        G.landnr = n;
+        landschaft_loeschen();
+    }
+    EXPECT_EQ(G.landmax, 0);
+    G.landnr = 0;
+    landschaft_loeschen();
+    EXPECT_TRUE(fs::exists(daten_ + "land/land0.bmp"));
+    EXPECT_EQ(G.landmax, 0);
+}
+
+TEST_F(Aufstellung, LandschaftsgeneratorFehltScheitertOderMachtEine) {
+    G.mainpfadG = test::temp_ordner();
+    landschaften_zaehlen();
+    EXPECT_FALSE(landcreator_starten()); // missing: reported, the setup goes on
+    const std::string programm = G.mainpfadG + kLandcreator;
+    const auto schreiben = [&](const std::string& text) {
+        std::ofstream(programm) << text;
+        fs::permissions(programm, fs::perms::owner_all);
+    };
+    // It runs in the user folder and writes into its land/.
+    schreiben("#!/bin/sh\ncp land/land0.bmp land/land1.bmp && cp land/land0.dat land/land1.dat\n");
+    EXPECT_TRUE(landcreator_starten());
+    landschaften_zaehlen();
+    EXPECT_EQ(G.landmax, 1);
+    schreiben("#!/bin/sh\nexit 3\n");
+    EXPECT_TRUE(landcreator_starten());
+    schreiben("not a program");
+    fs::permissions(programm, fs::perms::owner_read);
+    EXPECT_TRUE(landcreator_starten());
+    landschaften_zaehlen();
+    EXPECT_EQ(G.landmax, 1);
+    if (!pf::screen_open()) pf::open_screen("test");
+}
+
+TEST_F(Aufstellung, BildschirmKarteTooltipUndBeschriftung) {
+    landschaften(2);
+    const pf::Color gelb = pf::rgb(254, 197, 1);
+    for (int englisch : {0, -1}) {
+        G.englisch = englisch;
+        G.gamepads = 0;
+        wahlbild_aufbauen();
+        // Over type 3: its entry lights up and its card shows (3D picture framed in the
+        // player's colour at the right, white texts at the card's lines).
+        skript({"move 60 206"});
+        pf::examine_mouse();
+        wahl_zeichnen("");
+        EXPECT_EQ(G.wahl_art, 1);
+        EXPECT_EQ(G.wahl_nr, 3);
+        EXPECT_GT(zaehle(40, 196, 100, 16, gelb), 3);
+        EXPECT_GT(zaehle(700, 58, 320, 246, pf::rgb(204, 0, 0)), 200);
+        for (int y : {250, 266, 282, 310})
+            EXPECT_GT(zaehle(200, y, 200, 14, pf::rgb(255, 255, 255)), 10) << y;
+        // No tooltip before the mouse has rested 500 ms; then it shows.
+        const pf::Color tip = pf::rgb(251, 254, 217);
+        EXPECT_EQ(zaehle(83, 267, 100, 30, tip), 0);
+        pf::delay(600);
+        wahl_zeichnen("");
+        EXPECT_GT(zaehle(83, 267, 100, 30, tip), 1000);
+        // Leaving to an empty place keeps the selection and the card.
+        skript({"move 600 420"});
+        pf::examine_mouse();
+        wahl_zeichnen("");
+        EXPECT_EQ(G.wahl_nr, 3);
+        EXPECT_GT(zaehle(700, 58, 320, 246, pf::rgb(204, 0, 0)), 200);
+        // Without a gamepad its row cannot be selected.
+        skript({"move 480 555"});
+        pf::examine_mouse();
+        wahl_zeichnen("");
+        EXPECT_EQ(G.wahl_art, 1);
+        skript({"move 480 533"});
+        pf::examine_mouse();
+        wahl_zeichnen("");
+        EXPECT_EQ(G.wahl_art, 4);
+        EXPECT_EQ(G.wahl_nr, 2);
+        // Over ">>" the large preview and its lines appear.
+        skript({"move 960 515"});
+        pf::examine_mouse();
+        wahl_zeichnen("");
+        EXPECT_EQ(G.wahl_art, 6);
+        EXPECT_EQ(G.wahl_nr, 1);
+        {
+            auto schirm = pf::DrawingScope::screen();
+            EXPECT_EQ(pf::point(800, 150), pf::rgb(80, 120, 60)); // the test landscape's green
+        }
+        EXPECT_GT(zaehle(688, 275, 150, 14, pf::rgb(255, 255, 255)), 5);
+        wahlbild_freigeben();
+    }
+    G.englisch = 0;
+}
+
+TEST_F(Aufstellung, InfokarteZeilen) {
+    // Types 8 and 11 say in red where they cannot go; 5 and 10 only turn.
+    wahlbild_aufbauen();
+    const pf::Color rot = pf::rgb(255, 0, 0);
+    for (int t = 0; t < kRobotTypes; ++t) {
+        {
+            auto schirm = pf::DrawingScope::screen();
+            pf::clear(pf::rgb(0, 0, 0));
+            infokarte_zeichnen(t);
+        }
+        const bool rote_zeile = zaehle(200, 266, 150, 14, rot) > 10;
+        EXPECT_EQ(rote_zeile, t == 8 || t == 11) << t;
+    }
+    wahlbild_freigeben();
+}
+
+} // namespace
+} // namespace tk
+
+namespace tk {
+namespace {
+
+TEST(Intro, LaeuftZwanzigSekundenOderBisZurTaste) {
+    test::neue_partie();
+    G.mainpfadG = std::string(TESSAROK_TEST_DATA) + "/";
+    skript({});
+    long long t0 = pf::elapsed_ms();
+    intro();
+    const long long dauer = pf::elapsed_ms() - t0;
+    EXPECT_GE(dauer, 20000);
+    EXPECT_LT(dauer, 21000);
+    EXPECT_FALSE(pf::picture_exists(kTitelBild));
+    EXPECT_FALSE(pf::sound_exists(kIntroSound));
+    // A key during the second caption skips the rest.
+    skript({"wait 5000", "key space"});
+    t0 = pf::elapsed_ms();
+    intro();
+    EXPECT_LT(pf::elapsed_ms() - t0, 5500);
+    // Without picture and tune it still runs, on black.
+    G.mainpfadG = test::temp_ordner();
+    skript({"key x"});
+    intro();
+    EXPECT_TRUE(pf::screen_open());
+}
+
+} // namespace
+} // namespace tk
