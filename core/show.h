@@ -38,7 +38,8 @@ class Show {
     virtual void turn(int von, int bis, const std::string& art, int schritt);
     // A particle effect at a screen point ("innenschaden", "hijack", ...).
     virtual void effect(const std::string& art, int x, int y);
-    // An effect sound by name, and stopping a sound slot.
+    // An effect sound by name, and stopping a sound slot. "movesound" and "landingsound" pace
+    // the robot G.n: they take schrittpause() of message pause, heard or not.
     virtual void sound(const std::string& name);
     virtual void stop_sound(int slot);
     // The background sound is silenced for ms milliseconds (the laser's hum).
@@ -84,6 +85,9 @@ void frame_takt();
 
 // The log lines of the end of a battle: the winner, or a draw (G.gewinner -1).
 void gewinner_protokollieren();
+
+// The pause after a step sound of robot G.n: 250 ms while it runs, 400 ms otherwise.
+int schrittpause();
 
 // Frames of a path from (x1, y1) to (x2, y2) at tempo pixels a frame, and of a turn from von
 // to bis in steps of schritt degrees. Drawn and skipped animations take the same number.
