@@ -83,6 +83,12 @@ void Show::sound(const std::string& name) {
     // A walking robot's step and a landing take their time whether anybody hears them or not.
     if (name == "movesound" || name == "landingsound") pause(schrittpause());
 }
+
+int schrittpause() {
+    const int n = G.n;
+    return n >= 0 && n < kRobotSlots && G.befehlmove[n] == "running" ? 250 : 400;
+}
+
 void Show::stop_sound(int /*slot*/) {}
 void Show::background_pause(int /*ms*/) {}
 void Show::background_now(const std::string& /*datei*/) {}
@@ -113,11 +119,6 @@ void gewinner_protokollieren() {
     log("proc attack_totalschaden gewinner=" + std::to_string(G.gewinner));
     log(G.gewinner >= 0 ? "Gewinner: Spieler " + std::to_string(G.gewinner + 1)
                         : std::string("Unentschieden"));
-}
-
-int schrittpause() {
-    const int n = G.n;
-    return n >= 0 && n < kRobotSlots && G.befehlmove[n] == "running" ? 250 : 400;
 }
 
 int strecke_schritte(int x1, int y1, int x2, int y2, int tempo) {

@@ -78,6 +78,9 @@ Show& show();
 // Installs s as the screen (nullptr: the base Show). The caller keeps s alive while installed.
 void show_installieren(Show* s);
 
+// The pause after a step sound of robot G.n: 250 ms while it runs, 400 ms otherwise.
+int schrittpause();
+
 // A frame's bookkeeping (count, fps, start) and its pacing to 25 ms after the start. Every
 // frame, drawn or not, runs both; the drawn one draws in between.
 void frame_beginnen();
@@ -85,9 +88,6 @@ void frame_takt();
 
 // The log lines of the end of a battle: the winner, or a draw (G.gewinner -1).
 void gewinner_protokollieren();
-
-// The pause after a step sound of robot G.n: 250 ms while it runs, 400 ms otherwise.
-int schrittpause();
 
 // Frames of a path from (x1, y1) to (x2, y2) at tempo pixels a frame, and of a turn from von
 // to bis in steps of schritt degrees. Drawn and skipped animations take the same number.
