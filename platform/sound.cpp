@@ -201,7 +201,9 @@ void play_sound(int slot, bool loop) {
     Sound* s = find(slot);
     if (!s) return;
     s->looped = loop;
-    g_played.push_back({elapsed_ms(), slot, s->volume, s->frequency, loop});
+    // A day of playing fills a few megabytes; beyond a million plays the record stops growing.
+    if (g_played.size() < 1'000'000)
+        g_played.push_back({elapsed_ms(), slot, s->volume, s->frequency, loop});
     start(slot, *s);
 }
 

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/show.h"
 #include "platform/platform.h"
+#include "presentation/frame_parts.h"
 #include "presentation/sound.h"
 #include "tests/test_support.h"
 
@@ -313,8 +314,14 @@ TEST_F(Hintergrund, AnEmpShotSilencesTheMusicForTenSeconds) {
     stueck("HGSound0_LAUT60_a.WAV");
     hintergrundsound("");
     ASSERT_TRUE(p::sound_exists(kHintergrundSlot));
+    const std::string laenge = std::to_string(G.hgsoundlaenge[0]);
+    EXPECT_EQ(rahmen::statuszeile_text().rfind(
+                  "HGSound0_LAUT60_a.WAV " + laenge + " 1/10 sec. K=0 last=0 Vol=75 Delay=", 0),
+              0u)
+        << rahmen::statuszeile_text();
     show().background_pause(10000);
     EXPECT_EQ(G.hgsoundnrG, -1);
+    EXPECT_EQ(rahmen::statuszeile_text().rfind("hgsoundnrG=-1 K=0 last=0 Vol=75 Delay=", 0), 0u);
     EXPECT_FALSE(p::sound_exists(kHintergrundSlot));
     EXPECT_EQ(G.hgsoundzeit, p::elapsed_ms() + 10000);
     G.hgsoundzeit = 5;
