@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
                  "with --headless: draw every frame on the canvas, as a window would");
     app.add_option("--record", o.aufnahme,
                    "write every input the game consumed as a script that replays the battle");
+    app.add_option("--sound-log", o.klang_datei,
+                   "write every sound the game played (clock, slot, volume, frequency, loop)");
     CLI11_PARSE(app, argc, argv);
     if (*seed_opt) o.seed = seed;
     return tk::programm_starten(o);

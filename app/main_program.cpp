@@ -55,6 +55,16 @@ void freigeben_und_zaehlen() {
     platform::message_box("Information", text);
 }
 
+// --sound-log: "clock slot volume frequency loop" for every sound played, in order.
+bool klaenge_schreiben(const std::string& pfad) {
+    std::vector<std::string> zeilen;
+    for (const platform::SoundPlay& s : platform::sounds_played())
+        zeilen.push_back(std::to_string(s.ms) + " " + std::to_string(s.slot) + " " +
+                         std::to_string(s.volume) + " " + std::to_string(s.frequency) + " " +
+                         (s.loop ? "1" : "0"));
+    return platform::write_lines(pfad, zeilen);
+}
+
 void spielvorbereitung(const StartOptionen& o) {
     // 1-5: the platform's services.
     pruefen(platform::init_fonts(), "TK_Tessarok", "Fonts Arial / small not found");
@@ -170,6 +180,10 @@ int programm_starten(const StartOptionen& o) {
         }
         if (!o.zustand_datei.empty() && !zustand_schreiben(o.zustand_datei)) {
             std::cerr << "tessarok: cannot write " << o.zustand_datei << "\n";
+            code = code ? code : 3;
+        }
+        if (!o.klang_datei.empty() && !klaenge_schreiben(o.klang_datei)) {
+            std::cerr << "tessarok: cannot write " << o.klang_datei << "\n";
             code = code ? code : 3;
         }
         freigeben_und_zaehlen();

@@ -20,6 +20,7 @@ struct StartOptionen {
     std::string zustand_datei; // --dump-state
     bool zeichnen = false;     // --draw-frames: a headless run draws every frame
     std::string aufnahme;      // --record: the consumed input, as a script
+    std::string klang_datei;   // --sound-log: every sound played, one line each
 };
 
 // Runs the whole program; returns the process exit code.

@@ -78,6 +78,7 @@ void ScreenShow::effect(const std::string& art, int x, int y) {
 
 void ScreenShow::sound(const std::string& name) {
     sound_spielen(name);
+    SilentShow::sound(name); // the step pause
 }
 
 void ScreenShow::stop_sound(int slot) {

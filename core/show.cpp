@@ -80,7 +80,16 @@ void Show::turn(int von, int bis, const std::string& art, int schritt) {
 }
 
 void Show::effect(const std::string& /*art*/, int /*x*/, int /*y*/) {}
-void Show::sound(const std::string& /*name*/) {}
+void Show::sound(const std::string& name) {
+    // A walking robot's step and a landing take their time whether anybody hears them or not.
+    if (name == "movesound" || name == "landingsound") pause(schrittpause());
+}
+
+int schrittpause() {
+    const int n = G.n;
+    return n >= 0 && n < kRobotSlots && G.befehlmove[n] == "running" ? 250 : 400;
+}
+
 void Show::stop_sound(int /*slot*/) {}
 void Show::background_pause(int /*ms*/) {}
 void Show::background_now(const std::string& /*datei*/) {}

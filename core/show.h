@@ -38,7 +38,8 @@ class Show {
     virtual void turn(int von, int bis, const std::string& art, int schritt);
     // A particle effect at a screen point ("innenschaden", "hijack", ...).
     virtual void effect(const std::string& art, int x, int y);
-    // An effect sound by name, and stopping a sound slot.
+    // An effect sound by name, and stopping a sound slot. "movesound" and "landingsound" pace
+    // the robot G.n: they take schrittpause() of message pause, heard or not.
     virtual void sound(const std::string& name);
     virtual void stop_sound(int slot);
     // The background sound is silenced for ms milliseconds (the laser's hum).
@@ -76,6 +77,9 @@ Show& show();
 
 // Installs s as the screen (nullptr: the base Show). The caller keeps s alive while installed.
 void show_installieren(Show* s);
+
+// The pause after a step sound of robot G.n: 250 ms while it runs, 400 ms otherwise.
+int schrittpause();
 
 // A frame's bookkeeping (count, fps, start) and its pacing to 25 ms after the start. Every
 // frame, drawn or not, runs both; the drawn one draws in between.

@@ -1,5 +1,6 @@
-// Any bytes as a sound file, loaded into a slot and played at another frequency (which makes
-// the resampled copy) on the dummy sound device.
+// Any bytes as a sound file: checked by the game's own WAV reader, converted for the mixer,
+// loaded into a slot and played at another frequency (which makes the resampled copy) on the
+// dummy sound device.
 
 #include "platform/internal.h"
 

@@ -146,8 +146,9 @@ void push_window_event(WindowEvent e);
 
 // ---- sound (sound.cpp)
 void close_sound();
-// A WAV file's bytes into a slot (replacing what it held); false when unreadable or when there
-// is no sound device.
+// A WAV file's bytes into a slot (replacing what it held), checked by the game's own reader;
+// false (with sound_error() saying why) when it is no playable WAV. Without a sound device the
+// checked samples are kept all the same, so the slot plays silently.
 bool load_sound_bytes(int slot, std::span<const std::uint8_t> bytes);
 
 // ---- files (files.cpp)

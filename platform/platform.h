@@ -205,6 +205,19 @@ void stop_sound(int slot);
 void free_sound(int slot);
 bool sound_exists(int slot);
 bool sound_playing(int slot);
+// Why the last load_sound failed ("not a WAV file", "cut off: ...", ...).
+const std::string& sound_error();
+// Every play_sound of a loaded slot, with the slot's volume and frequency (0 = as recorded) at
+// that moment, whether a device plays it or not; tests read it.
+struct SoundPlay {
+    long long ms; // the platform clock
+    int slot;
+    int volume;
+    int frequency;
+    bool loop;
+};
+const std::vector<SoundPlay>& sounds_played();
+void clear_sounds_played();
 
 // ---------------------------------------------------------------- message boxes
 enum class Buttons { Ok, YesNo };

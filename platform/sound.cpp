@@ -1,6 +1,11 @@
-// Sound effects in numbered slots through SDL_mixer. Each slot plays on a channel of its own,
-// so a slot can be stopped, turned down or asked whether it still plays. Playing a slot at
-// another frequency uses a copy resampled once per frequency.
+// Sound effects in numbered slots through SDL_mixer. Every file is read and checked by the
+// game's own WAV reader; the mixer only gets the checked samples, converted to its format. Each
+// slot plays on a channel of its own, so a slot can be stopped, turned down or asked whether it
+// still plays. Playing a slot at another frequency uses a copy converted once per frequency.
+//
+// Without a sound device the slots are still read, checked and played: nothing is heard, but
+// every play is recorded like on a device, so headless runs can be checked.
+#include "platform/audio_wav.h"
 #include "platform/internal.h"
 
 #include <SDL_mixer.h>
@@ -20,21 +25,24 @@ struct ChunkDeleter {
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
-// A resampled copy; the chunk points into `samples`, so it is declared after them and
-// freed before them.
-struct Variant {
+// Samples in the device's format and the chunk that plays them. The chunk points into
+// `samples` (Mix_QuickLoad_RAW does not copy), so it is declared after them and freed first.
+struct Converted {
     std::vector<Uint8> samples;
     ChunkPtr chunk;
 };
 
 struct Sound {
-    ChunkPtr chunk;      // in the device's format
-    int recorded_hz = 0; // the file's own sample rate
-    int volume = MIX_MAX_VOLUME;
-    int frequency = 0; // 0 = as recorded
+    WavSamples wav;                 // the checked samples of the file
+    std::unique_ptr<Converted> own; // at the recorded rate; null without a device
+    int volume = 100;               // 0..100
+    int frequency = 0;              // 0 = as recorded
     bool looped = false;
-    std::map<int, std::unique_ptr<Variant>> variants;
+    std::map<int, std::unique_ptr<Converted>> variants;
 };
+
+// A converted copy larger than this is not made; the slot plays at its own pitch instead.
+constexpr long long kMaxConverted = 256LL << 20;
 
 bool g_open = false;
 int g_device_hz = 0;
@@ -42,6 +50,48 @@ Uint16 g_device_format = 0;
 int g_device_channels = 0;
 std::unordered_map<int, Sound> g_sounds;
 std::unordered_map<int, int> g_channels; // slot -> mixer channel, kept while the device is open
+std::vector<SoundPlay> g_played;
+std::string g_error;
+
+SDL_AudioFormat sdl_format(SampleKind k) {
+    switch (k) {
+    case SampleKind::U8:
+        return AUDIO_U8;
+    case SampleKind::S16:
+        return AUDIO_S16LSB;
+    case SampleKind::S32:
+        return AUDIO_S32LSB;
+    case SampleKind::F32:
+        return AUDIO_F32LSB;
+    }
+    return AUDIO_S16LSB;
+}
+
+// The samples, read as if recorded at `rate`, in the device's format and rate.
+std::unique_ptr<Converted> convert(const WavSamples& w, int rate) {
+    if (!g_open || rate < 1000 || rate > 1000000) return nullptr;
+    SDL_AudioCVT cvt{};
+    const int built =
+        SDL_BuildAudioCVT(&cvt, sdl_format(w.kind), static_cast<Uint8>(w.channels), rate,
+                          g_device_format, static_cast<Uint8>(g_device_channels), g_device_hz);
+    if (built < 0) return nullptr;
+    const auto len = static_cast<long long>(w.data.size());
+    const long long room = built == 1 ? len * cvt.len_mult : len;
+    if (len > INT32_MAX || room > kMaxConverted) return nullptr;
+    auto c = std::make_unique<Converted>();
+    c->samples.resize(static_cast<std::size_t>(room));
+    std::copy(w.data.begin(), w.data.end(), c->samples.begin());
+    if (built == 1) {
+        cvt.len = static_cast<int>(len);
+        cvt.buf = c->samples.data();
+        if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
+        c->samples.resize(static_cast<std::size_t>(cvt.len_cvt));
+    }
+    if (c->samples.empty()) return nullptr;
+    c->chunk.reset(Mix_QuickLoad_RAW(c->samples.data(), static_cast<Uint32>(c->samples.size())));
+    if (!c->chunk) return nullptr;
+    return c;
+}
 
 int channel_of(int slot) {
     if (auto it = g_channels.find(slot); it != g_channels.end()) return it->second;
@@ -58,55 +108,24 @@ Sound* find(int slot) {
 
 // The chunk that sounds like the recording played at `hz` samples per second.
 Mix_Chunk* chunk_at(Sound& s, int hz) {
-    if (hz <= 0 || s.recorded_hz <= 0) return s.chunk.get();
+    Mix_Chunk* own = s.own ? s.own->chunk.get() : nullptr;
+    if (hz <= 0 || hz == s.wav.rate) return own;
     auto it = s.variants.find(hz);
-    if (it == s.variants.end()) {
-        // The loaded samples are at the device rate; reading them as if they had been
-        // recorded at device * hz / recorded and converting back gives the pitch change.
-        const long long from = static_cast<long long>(g_device_hz) * hz / s.recorded_hz;
-        auto v = std::make_unique<Variant>();
-        SDL_AudioCVT cvt{};
-        const int built =
-            from < 1000 || from > 1000000
-                ? -1
-                : SDL_BuildAudioCVT(&cvt, g_device_format, static_cast<Uint8>(g_device_channels),
-                                    static_cast<int>(from), g_device_format,
-                                    static_cast<Uint8>(g_device_channels), g_device_hz);
-        if (built == 1) {
-            cvt.len = static_cast<int>(s.chunk->alen);
-            v->samples.resize(static_cast<std::size_t>(cvt.len) * cvt.len_mult);
-            std::copy(s.chunk->abuf, s.chunk->abuf + s.chunk->alen, v->samples.begin());
-            cvt.buf = v->samples.data();
-            if (SDL_ConvertAudio(&cvt) == 0) {
-                v->samples.resize(static_cast<std::size_t>(cvt.len_cvt));
-                v->chunk.reset(
-                    Mix_QuickLoad_RAW(v->samples.data(), static_cast<Uint32>(v->samples.size())));
-            }
-        }
-        it = s.variants.emplace(hz, std::move(v)).first;
-    }
-    return it->second->chunk ? it->second->chunk.get() : s.chunk.get();
+    if (it == s.variants.end()) it = s.variants.emplace(hz, convert(s.wav, hz)).first;
+    return it->second ? it->second->chunk.get() : own;
 }
 
-// SDL allocates what the chunk headers claim; a file that claims more than it holds (a cut-off
-// or garbage header) is refused here first. The RIFF chunks must fit into the file.
-bool wav_chunks_sane(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 12 || !std::equal(bytes.begin(), bytes.begin() + 4, "RIFF") ||
-        !std::equal(bytes.begin() + 8, bytes.begin() + 12, "WAVE"))
-        return false;
-    std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        const auto length = static_cast<std::uint32_t>(read_int32_le(&bytes[at + 4]));
-        if (length > bytes.size() - at - 8) return false;
-        at += 8 + length + (length & 1); // chunks are padded to even lengths
-    }
-    return true;
+int mixer_volume(int volume) {
+    return volume * MIX_MAX_VOLUME / 100;
 }
 
 void start(int slot, Sound& s) {
+    if (!g_open) return;
+    Mix_Chunk* chunk = chunk_at(s, s.frequency);
+    if (!chunk) return;
     const int channel = channel_of(slot);
-    Mix_Volume(channel, s.volume);
-    Mix_PlayChannel(channel, chunk_at(s, s.frequency), s.looped ? -1 : 0);
+    Mix_Volume(channel, mixer_volume(s.volume));
+    Mix_PlayChannel(channel, chunk, s.looped ? -1 : 0);
 }
 
 } // namespace
@@ -145,44 +164,54 @@ bool sound_available() {
 }
 
 bool load_sound(int slot, const std::string& path) {
-    if (!g_open) return false;
     auto bytes = read_file(path);
-    return bytes && detail::load_sound_bytes(slot, *bytes);
+    if (!bytes) {
+        g_error = "file missing or unreadable";
+        return false;
+    }
+    return detail::load_sound_bytes(slot, *bytes);
 }
 
 bool detail::load_sound_bytes(int slot, std::span<const std::uint8_t> bytes) {
-    if (!g_open || bytes.size() > static_cast<std::size_t>(INT32_MAX) || !wav_chunks_sane(bytes))
+    WavResult r = read_wav(bytes);
+    if (!r.ok) {
+        g_error = r.error;
         return false;
-    // The file's own rate is needed for frequency changes; the mixer converts it away.
-    SDL_AudioSpec wav_format{};
-    Uint8* raw = nullptr;
-    Uint32 raw_len = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav_format, &raw, &raw_len)) return false;
-    SDL_FreeWAV(raw);
-    ChunkPtr chunk{
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
-    if (!chunk) return false;
-    free_sound(slot);
+    }
     Sound s;
-    s.chunk = std::move(chunk);
-    s.recorded_hz = wav_format.freq;
+    if (g_open) {
+        s.own = convert(r.samples, r.samples.rate);
+        if (!s.own) {
+            g_error = "the sound device cannot play it";
+            return false;
+        }
+    }
+    s.wav = std::move(r.samples);
+    free_sound(slot);
     g_sounds.emplace(slot, std::move(s));
+    g_error.clear();
     return true;
+}
+
+const std::string& sound_error() {
+    return g_error;
 }
 
 void play_sound(int slot, bool loop) {
     Sound* s = find(slot);
     if (!s) return;
     s->looped = loop;
+    // A day of playing fills a few megabytes; beyond a million plays the record stops growing.
+    if (g_played.size() < 1'000'000)
+        g_played.push_back({elapsed_ms(), slot, s->volume, s->frequency, loop});
     start(slot, *s);
 }
 
 void sound_volume(int slot, int volume) {
     Sound* s = find(slot);
     if (!s) return;
-    s->volume = std::clamp(volume, 0, 100) * MIX_MAX_VOLUME / 100;
-    Mix_Volume(channel_of(slot), s->volume);
+    s->volume = std::clamp(volume, 0, 100);
+    if (g_open) Mix_Volume(channel_of(slot), mixer_volume(s->volume));
 }
 
 void sound_frequency(int slot, int hz) {
@@ -190,17 +219,17 @@ void sound_frequency(int slot, int hz) {
     if (!s) return;
     const int before = s->frequency;
     s->frequency = hz > 0 ? hz : 0;
-    // A playing sound changes its pitch at once: it starts again with the resampled copy.
+    // A playing sound changes its pitch at once: it starts again with the converted copy.
     if (before != s->frequency && sound_playing(slot)) start(slot, *s);
 }
 
 void stop_sound(int slot) {
-    if (find(slot)) Mix_HaltChannel(channel_of(slot));
+    if (g_open && find(slot)) Mix_HaltChannel(channel_of(slot));
 }
 
 void free_sound(int slot) {
     if (!find(slot)) return;
-    Mix_HaltChannel(channel_of(slot)); // the mixer must let go of the chunk first
+    if (g_open) Mix_HaltChannel(channel_of(slot)); // the mixer must let go of the chunk first
     g_sounds.erase(slot);
 }
 
@@ -209,7 +238,15 @@ bool sound_exists(int slot) {
 }
 
 bool sound_playing(int slot) {
-    return find(slot) && Mix_Playing(channel_of(slot)) != 0;
+    return g_open && find(slot) && Mix_Playing(channel_of(slot)) != 0;
+}
+
+const std::vector<SoundPlay>& sounds_played() {
+    return g_played;
+}
+
+void clear_sounds_played() {
+    g_played.clear();
 }
 
 } // namespace tk::platform

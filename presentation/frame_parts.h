@@ -3,6 +3,8 @@
 
 #include "core/game_state.h"
 
+#include <string>
+
 namespace tk::rahmen {
 
 // A robot counts as visible from -98 up.
@@ -28,5 +30,7 @@ void karte_malen();        // 2D pass on the landscape
 void sprites_malen();      // rotated, zoomed and translucent sprites
 void beschriftung_malen(); // labels, markers, menus, cursor
 void statuszeile_malen();
+// The status line's text: the background sound and its counters, the frame pacing, the clock.
+std::string statuszeile_text();
 
 } // namespace tk::rahmen

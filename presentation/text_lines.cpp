@@ -24,7 +24,7 @@ void text(int x, int y, const std::string& t, pf::Color vorn) {
 
 } // namespace
 
-void rahmen::statuszeile_malen() {
+std::string rahmen::statuszeile_text() {
     std::string t;
     const int nr = G.hgsoundnrG;
     if (nr >= 0 && nr < kHgSounds) {
@@ -35,6 +35,11 @@ void rahmen::statuszeile_malen() {
     t += " K=" + std::to_string(G.hgsoundnrmaxG) + " last=" + std::to_string(G.letzter_sound) +
          " Vol=" + std::to_string(G.hgvolume) + " Delay=" + std::to_string(G.delay_zaehler) + " " +
          G.fps_text + "f/s t=" + std::to_string(G.zeitnowG);
+    return t;
+}
+
+void rahmen::statuszeile_malen() {
+    const std::string t = statuszeile_text();
     pf::drawing_font(pf::Font::Small9);
     pf::drawing_mode(pf::Mode::Default);
     text(pf::kScreenWidth - pf::text_width(t), pf::kScreenHeight - 15, t, kWeiss);

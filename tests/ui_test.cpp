@@ -560,6 +560,7 @@ TEST_F(Menue, Einstellungen) {
 
 TEST_F(Menue, EinstellungenLautstaerke) {
     G.hgsoundnrG = 0; // a background sound plays
+    G.hgsoundzeit = 1LL << 40; // and no other starts while the list waits
     G.hgvolume = 25;
     skript({listen_klick(7, 0)});
     einstellungen_menu(); // "leiser" at 25 stops it
