@@ -120,6 +120,13 @@ int draw_text(int x, int y, std::string_view text);
 int draw_text(int x, int y, std::string_view text, Color front);
 int text_width(std::string_view text);
 int text_height();
+// Tests follow where texts land: while the trace is on, every drawn text is kept with its box.
+struct DrawnText {
+    int x, y, w, h;
+    std::string text;
+};
+void trace_texts(bool on); // switching it on starts an empty trace
+const std::vector<DrawnText>& traced_texts();
 
 // ---------------------------------------------------------------- pictures (numbered slots)
 bool load_picture(int slot, const std::string& path); // BMP, PNG or JPEG, chosen by content

@@ -137,6 +137,17 @@ void fenster_malen() {
         if (!G.meldung[i].empty()) zeile_malen(G.meldung[i], x0, y0 + 15 * i, i, seite, true);
 }
 
+// The width a line takes on the screen, without its markup.
+int gezeigte_breite(const std::string& z) {
+    if (beginnt_mit(z, "$ButtonX") || beginnt_mit(z, "$ButtonY")) return 0; // menus only
+    if (beginnt_mit(z, "$Hilftext"))
+        return platform::text_width(z.substr(std::min<std::size_t>(10, z.size())));
+    if (beginnt_mit(z, "$alt")) return platform::text_width(z.substr(4));
+    if (beginnt_mit(z, "$Taste"))
+        return platform::text_width(z.substr(std::min<std::size_t>(7, z.size()))) + 4;
+    return platform::text_width(z);
+}
+
 void panel_malen() {
     const int r = G.meldungrob;
     if (r < 0 || r >= kRobotSlots || G.sichtbar[r] < -98) return;
@@ -145,12 +156,14 @@ void panel_malen() {
     int breite = 0;
     bool leer = true;
     for (const auto& z : G.robmeldung) {
-        breite = std::max(breite, platform::text_width(z));
+        breite = std::max(breite, gezeigte_breite(z));
         if (!z.empty()) leer = false;
     }
     if (leer) return;
     int x0 = G.xpixel[r] < 0 ? 3 : G.xpixel[r];
     if (x0 + breite > platform::kScreenWidth) x0 = G.xpixel[r] - breite;
+    // Beside the robot where it fits, else against the screen edge it would pass.
+    x0 = std::clamp(x0, 3, std::max(3, platform::kScreenWidth - 3 - breite));
     const int y0 = G.ypixel[r] + 50;
     if (!beginnt_mit(G.robmeldung[0], "$Taste"))
         panel_hintergrund_malen(x0 - 3, G.ypixel[r] + 47, breite + 6, 6 * 15 + 6);
