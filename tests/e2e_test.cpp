@@ -251,13 +251,13 @@ TEST(EndToEnd, HumanBattleFromAScript) {
         const int wurf = std::stoi(l.substr(pfeil + 2));
         EXPECT_TRUE(l.ends_with(wurf <= chance ? "  Treffer" : "  daneben")) << l;
     }
-    const auto gezaehlt = std::count_if(log.begin(), log.end(), [](const std::string& l) {
-        return l.starts_with("Schuss p=");
-    });
+    const auto gezaehlt = std::count_if(
+        log.begin(), log.end(), [](const std::string& l) { return l.starts_with("Schuss p="); });
     EXPECT_EQ(schuss_zeilen, gezaehlt);
     const auto im_kampflog = [&kampflog](const std::string& teil) {
-        return std::any_of(kampflog.begin(), kampflog.end(),
-                           [&teil](const std::string& l) { return l.find(teil) != std::string::npos; });
+        return std::any_of(kampflog.begin(), kampflog.end(), [&teil](const std::string& l) {
+            return l.find(teil) != std::string::npos;
+        });
     };
     for (const char* teil : {"Sturz droht", ">>> Betriebsausfall !", "ZorozEvizu verlässt Cocpit",
                              "Hammer-Schrott ist zerstört", "Spieler 2 hat gewonnen !"})
