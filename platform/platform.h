@@ -198,6 +198,17 @@ void examine_gamepad();
 int gamepad_axis_x(); // -1, 0, 1
 int gamepad_axis_y();
 bool gamepad_button(int button); // 1..
+// Tests play a game controller through SDL's virtual joystick: attach one (false when SDL
+// cannot), then give it steps, each held for a number of gamepad polls: the stick's direction
+// (-1, 0, 1 per axis) and the button held (0 none). After the last step the pad rests.
+struct PadStep {
+    int polls = 1;
+    int x = 0, y = 0;
+    int button = 0;
+};
+bool attach_virtual_gamepad();
+void virtual_gamepad_steps(std::vector<PadStep> steps);
+void detach_virtual_gamepad();
 
 // ---------------------------------------------------------------- sound (numbered slots)
 bool sound_available();

@@ -623,3 +623,63 @@ TEST_F(Schirm, WaffenreichweiteIstEineGlatteScheibe) {
 
 } // namespace
 } // namespace tk
+
+// ---------------------------------------------------------------- readable text
+
+namespace tk {
+namespace {
+
+namespace pf = platform;
+
+// Readable text on: the message window and the robot panel lie on a dark translucent backdrop;
+// off: the pixels are those of the game as it always looked.
+TEST(Lesehilfe, DarkBackdropOnlyWhenSwitchedOn) {
+    test::neue_partie();
+    test::roboter(0, "Hawk", 0, 0, 10, 10);
+    G.n = 0;
+    G.sichtbar[0] = -1;
+    G.meG = "hauptMenu";
+    meldung("cls");
+    meldung("print", "Hawk  aims with MG at  Hammer");
+    meldung("print", "$Hilftext (Tasten|Keys): A/S/D/W");
+    G.meldungrob = 0;
+    robmeldung("cls");
+    robmeldung("print", "Hawk schwankt!");
+    const pf::Color schnee = pf::rgb(240, 240, 240);
+    const auto malen = [&](int lesehilfe) {
+        G.lesehilfe = lesehilfe;
+        auto schirm = pf::DrawingScope::screen();
+        pf::clear(schnee);
+        meldungsfenster_malen();
+        robpanel_malen();
+        std::vector<pf::Color> p;
+        for (int y = 0; y < pf::kScreenHeight; ++y)
+            for (int x = 0; x < pf::kScreenWidth; ++x)
+                p.push_back(pf::point(x, y));
+        return p;
+    };
+    const auto aus = malen(0);
+    const auto aus2 = malen(0);
+    EXPECT_EQ(aus, aus2);
+    const auto an = malen(1);
+    const auto bei = [](const std::vector<pf::Color>& p, int x, int y) {
+        return p[static_cast<std::size_t>(y * pf::kScreenWidth + x)];
+    };
+    // Left of the message lines: snow without the option, dark and translucent with it.
+    EXPECT_EQ(bei(aus, 29, 690), schnee);
+    EXPECT_LT(bei(an, 29, 690).r, 120);
+    EXPECT_GT(bei(an, 29, 690).r, 40) << "translucent, not black";
+    // The panel's own plate is darkened further.
+    const int px = G.xpixel[0] - 1, py = G.ypixel[0] + 80;
+    EXPECT_LT(bei(an, px, py).r, bei(aus, px, py).r);
+    // Far from both, nothing changes; the option changed nothing else either.
+    std::size_t anders = 0;
+    for (std::size_t i = 0; i < an.size(); ++i)
+        anders += an[i] != aus[i];
+    EXPECT_LT(anders, 60000u);
+    EXPECT_EQ(bei(an, 600, 300), schnee);
+    G.lesehilfe = 0;
+}
+
+} // namespace
+} // namespace tk

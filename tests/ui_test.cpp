@@ -7,6 +7,7 @@
 #include "tests/test_support.h"
 #include "ui/command_menu.h"
 #include "ui/game_menu.h"
+#include "ui/gamepad_hint.h"
 #include "ui/texts.h"
 
 #include <gtest/gtest.h>
@@ -690,6 +691,84 @@ TEST_F(Dialoge, OptionslisteMitDenTastenDesSpielers) {
     liste_warten();
     EXPECT_EQ(G.listenwahl, 3); // the title line is passed over
     EXPECT_EQ(G.listenzeilen, 0);
+}
+
+} // namespace
+} // namespace tk
+
+// ---------------------------------------------------------------- gamepad
+
+namespace tk {
+namespace {
+
+using platform::PadStep;
+
+// A pass of the command menu played on the virtual controller: the stick pushed dx, dy (one
+// poll each, then let go), then button 2 pressed and let go.
+void pad_waehlt(int dx, int dy) {
+    std::vector<PadStep> s;
+    for (int i = 0; i < std::abs(dx); ++i)
+        s.insert(s.end(), {PadStep{1, dx > 0 ? 1 : -1, 0, 0}, PadStep{1, 0, 0, 0}});
+    for (int i = 0; i < std::abs(dy); ++i)
+        s.insert(s.end(), {PadStep{1, 0, dy > 0 ? 1 : -1, 0}, PadStep{1, 0, 0, 0}});
+    s.insert(s.end(), {PadStep{2, 0, 0, 2}, PadStep{1, 0, 0, 0}});
+    platform::virtual_gamepad_steps(s);
+    xmenu();
+}
+
+class Gamepad : public Menue {
+  protected:
+    void SetUp() override {
+        Menue::SetUp();
+        if (!platform::attach_virtual_gamepad()) GTEST_SKIP() << "SDL has no virtual joystick";
+        G.steuerart[0] = 3;
+        G.mogelwort = "armvoU20"; // every shot hits
+    }
+    void TearDown() override { platform::detach_virtual_gamepad(); }
+};
+
+TEST_F(Gamepad, TheControllerIsCountedWhileAttached) {
+    EXPECT_EQ(platform::gamepad_count(), 1);
+    EXPECT_EQ(gamepad_hinweis(), "");
+    platform::detach_virtual_gamepad();
+    EXPECT_EQ(platform::gamepad_count(), 0);
+    EXPECT_EQ(gamepad_hinweis(), "NO Gamepad!");
+    ASSERT_TRUE(platform::attach_virtual_gamepad());
+}
+
+TEST_F(Gamepad, MovesTheRobot) {
+    G.meG = "hauptMenu";
+    pad_waehlt(0, 0); // the cursor starts on "move"
+    EXPECT_EQ(G.meG, "moveMenu");
+    pad_waehlt(0, 0);
+    EXPECT_EQ(G.meG, "waitmoveMenu");
+    EXPECT_FALSE(G.befehlmove[0].empty());
+}
+
+TEST_F(Gamepad, AttacksWithOneWeaponAndInGroupFire) {
+    for (const bool gruppe : {false, true}) {
+        SCOPED_TRACE(gruppe ? "group fire" : "one weapon");
+        G.zeit[0] = 0;
+        G.wafbereit[0].fill(0);
+        G.wafwahl.fill(0);
+        G.meG = "hauptMenu";
+        pad_waehlt(-1, 0); // left from "move" to "attack"
+        ASSERT_EQ(G.meG, "waffenwahlMenu");
+        if (gruppe) G.wafwahl[0] = G.wafwahl[1] = 1; // chosen with the digits before
+        pad_waehlt(0, 0);
+        ASSERT_EQ(G.meG, "zielwahlMenu");
+        EXPECT_EQ(G.gruppenfeuer, gruppe ? 2 : 0);
+        pad_waehlt(0, 0); // the grid lists the enemies first: the cursor is on the Hawk
+        EXPECT_EQ(G.n2, 1);
+        int schuesse = 0;
+        for (int pass = 0; pass < 12 && G.meG != "ENDE"; ++pass) {
+            if (G.meG == "attackvorgabeMenu") ++schuesse;
+            pad_waehlt(0, 0);
+        }
+        EXPECT_EQ(G.meG, "ENDE");
+        EXPECT_EQ(schuesse, gruppe ? 2 : 1);
+        EXPECT_GT(G.zeit[0], 0);
+    }
 }
 
 } // namespace

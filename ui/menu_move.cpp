@@ -48,7 +48,7 @@ void haupt_aufbau() {
         const int art = G.steuerart[p];
         if (art >= 0 && art < kControlMethods) tasten = G.steuerung[art];
     }
-    meldung("print", "$Hilftext (Tasten|Keys):" + tasten + " (automove=R-Maus) (spezial=F9)");
+    meldung("print", "$Hilftext (Tasten|Keys):" + tasten + " (automove=R-Maus) (spezial=F9) (Kampflog=F3|battle log=F3)");
     knopfzeile(5, 1);
 }
 
