@@ -121,8 +121,8 @@ bool attach_virtual_gamepad() {
     if (g_virtual_index >= 0) return true;
     if (!controllers_on() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
     // Axes and buttons in the order of SDL's standard controller, so it maps them as such.
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                                SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     if (index < 0) return false;
     g_virtual_index = index;
     gamepad_close();

@@ -245,7 +245,7 @@ std::vector<std::string> list_directory(const std::string& dir, const std::strin
 std::optional<std::vector<std::uint8_t>> read_file(const std::string& path);
 // Text lines, split at CR LF (a lone LF is accepted too), without the line ends.
 std::optional<std::vector<std::string>> read_lines(const std::string& path);
-std::vector<std::string> lines_from_bytes(std::span<const std::uint8_t> bytes);   // the same split
+std::vector<std::string> lines_from_bytes(std::span<const std::uint8_t> bytes); // the same split
 // Writes the lines, each ended by CR LF, into a temporary file beside `path` and renames it
 // to `path` once all is on disk, so a failed write never replaces a good file.
 bool write_lines(const std::string& path, const std::vector<std::string>& lines);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -769,6 +770,95 @@ TEST_F(Gamepad, AttacksWithOneWeaponAndInGroupFire) {
         EXPECT_EQ(schuesse, gruppe ? 2 : 1);
         EXPECT_GT(G.zeit[0], 0);
     }
+}
+
+} // namespace
+} // namespace tk
+
+// ---------------------------------------------------------------- no stale screens
+
+namespace tk {
+namespace {
+
+// Texts drawn by the frames while the command menu waits for the script's input. Returns the
+// texts of the frames after the last one that still showed the dialog named by its title (a
+// frame ends with the status line at the bottom right, "... f/s t=...").
+std::vector<std::string> texte_nach_dialog(const std::vector<std::string>& eingabe,
+                                           const std::string& dialog_titel) {
+    skript(eingabe);
+    platform::trace_texts(true);
+    xmenu_eingabe();
+    platform::trace_texts(false);
+    const auto& alle = platform::traced_texts();
+    std::size_t ab = 0;
+    bool gesehen = false;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (alle[i].text.find(dialog_titel) != std::string::npos) {
+            ab = i + 1;
+            gesehen = true;
+        } else if (gesehen && ab > 0 && alle[i].text.find("f/s t=") != std::string::npos &&
+                   alle[ab - 1].text.find(dialog_titel) != std::string::npos) {
+            ab = i + 1; // the rest of the frame that showed the dialog
+        }
+    }
+    EXPECT_TRUE(gesehen) << dialog_titel << " was never drawn";
+    std::vector<std::string> danach;
+    for (std::size_t i = ab; i < alle.size(); ++i)
+        danach.push_back(alle[i].text);
+    return danach;
+}
+
+bool enthaelt(const std::vector<std::string>& texte, const std::string& teil) {
+    return std::any_of(texte.begin(), texte.end(),
+                       [&teil](const std::string& t) { return t.find(teil) != std::string::npos; });
+}
+
+class Anzeige : public Dialoge {
+  protected:
+    void SetUp() override {
+        Dialoge::SetUp();
+        G.steuerart[0] = 0;
+        G.temp[0] = 10;
+        xmenu_aufbau();
+    }
+};
+
+// A right click gave an automove; "Stop Automoves" from the game menu takes it off the menu.
+TEST_F(Anzeige, StopAutomovesTakesAutomoveOffTheMenu) {
+    G.mausr = 1;
+    G.mausx = 26 + 8 * 28 + 14;
+    G.mausy = 20 + 5 * 24 + 12;
+    cmenu_rechtsklick();
+    G.mausr = 0;
+    ASSERT_EQ(G.comp[0], -1);
+    ASSERT_NE(G.meldung[1].find("/automove/"), std::string::npos) << G.meldung[1];
+    const auto danach = texte_nach_dialog({"key escape", "button 2", "wait 500", "key space"},
+                                          "TK_Tessarok xmenu()");
+    EXPECT_EQ(G.comp[0], 0);
+    EXPECT_TRUE(enthaelt(danach, "move")) << "the main menu is shown again";
+    // The button itself; the help line names "automove=R-Maus" anyway.
+    EXPECT_EQ(std::count(danach.begin(), danach.end(), "automove"), 0);
+}
+
+// F9 "Temp=2000": the menu's header shows the new heat at once.
+TEST_F(Anzeige, CheatedHeatShowsInTheHeader) {
+    const auto danach =
+        texte_nach_dialog({"key f9", "button 4", "wait 500", "key space"}, "F9 Mogeloptionen");
+    EXPECT_EQ(G.temp[0], 2000);
+    EXPECT_TRUE(enthaelt(danach, "[2000 C°]"));
+    EXPECT_FALSE(enthaelt(danach, "[10 C°]"));
+}
+
+// The F1 list closed with "- cancel -" is drawn no more over the battlefield.
+TEST_F(Anzeige, AClosedOptionListIsNotDrawnAgain) {
+    const int abbrechen = 11; // the last row of the settings list
+    const auto danach = texte_nach_dialog(
+        {"key f1", "wait 100", "move 500 " + std::to_string(112 + 36 * abbrechen + 17),
+         "click 500 " + std::to_string(112 + 36 * abbrechen + 17), "wait 500", "key space"},
+        "F1 Einstellungen");
+    EXPECT_FALSE(enthaelt(danach, "- cancel -"));
+    EXPECT_FALSE(enthaelt(danach, "FOW-Nebel"));
+    EXPECT_TRUE(enthaelt(danach, "move"));
 }
 
 } // namespace
