@@ -692,6 +692,7 @@ TEST_F(Dialoge, OptionslisteMitDenTastenDesSpielers) {
     liste_warten();
     EXPECT_EQ(G.listenwahl, 3); // the title line is passed over
     EXPECT_EQ(G.listenzeilen, 0);
+    platform::examine_keyboard(); // the choose key is let go
 }
 
 } // namespace
@@ -813,10 +814,14 @@ bool enthaelt(const std::vector<std::string>& texte, const std::string& teil) {
                        [&teil](const std::string& t) { return t.find(teil) != std::string::npos; });
 }
 
-class Anzeige : public Dialoge {
+class Anzeige : public Menue {
   protected:
     void SetUp() override {
-        Dialoge::SetUp();
+        Menue::SetUp();
+        G.meG = "hauptMenu";
+        platform::examine_keyboard(); // no key of an earlier test still held
+        platform::examine_mouse();
+        skript({});
         G.steuerart[0] = 0;
         G.temp[0] = 10;
         xmenu_aufbau();
