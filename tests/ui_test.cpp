@@ -854,6 +854,19 @@ TEST_F(Anzeige, CheatedHeatShowsInTheHeader) {
     EXPECT_FALSE(enthaelt(danach, "[10 C°]"));
 }
 
+// The main menu's help line names the battle log's key, and its plain brackets survive.
+TEST_F(Anzeige, HelpLineNamesTheBattleLog) {
+    for (const int sprache : {0, -1}) {
+        G.englisch = sprache;
+        xmenu_aufbau();
+        const std::string hilfe = G.meldung[4];
+        EXPECT_NE(hilfe.find(sprache ? "battle log=F3" : "Kampflog=F3"), std::string::npos)
+            << hilfe;
+        EXPECT_NE(hilfe.find("(automove=R-Maus) (spezial=F9)"), std::string::npos) << hilfe;
+    }
+    G.englisch = 0;
+}
+
 // The F1 list closed with "- cancel -" is drawn no more over the battlefield.
 TEST_F(Anzeige, AClosedOptionListIsNotDrawnAgain) {
     const int abbrechen = 11; // the last row of the settings list
