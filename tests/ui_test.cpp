@@ -858,8 +858,11 @@ TEST_F(Anzeige, CheatedHeatShowsInTheHeader) {
 TEST_F(Anzeige, HelpLineNamesTheBattleLog) {
     for (const int sprache : {0, -1}) {
         G.englisch = sprache;
+        meldung("cls");
         xmenu_aufbau();
-        const std::string hilfe = G.meldung[4];
+        std::string hilfe;
+        for (const std::string& z : G.meldung)
+            if (z.starts_with("$Hilftext")) hilfe = z;
         EXPECT_NE(hilfe.find(sprache ? "battle log=F3" : "Kampflog=F3"), std::string::npos)
             << hilfe;
         EXPECT_NE(hilfe.find("(automove=R-Maus) (spezial=F9)"), std::string::npos) << hilfe;
