@@ -5,6 +5,7 @@
 #include "app/shows.h"
 #include "battlefield/terrain.h"
 #include "combat/damage.h"
+#include "core/battle_log.h"
 #include "core/catalogue.h"
 #include "core/folders.h"
 #include "core/game_state.h"
@@ -142,6 +143,7 @@ void spielvorbereitung(const StartOptionen& o) {
     G.zielG = -1;
     G.gewinner = -1;
     G.meldungrob = -1;
+    kampflog_beginnen(); // the battle log holds this battle only
     aufstellung();
     show().frame();
     G.meG = "ENDE";
@@ -196,6 +198,7 @@ int programm_starten(const StartOptionen& o) {
         code = ende.code;
     }
     show_installieren(nullptr);
+    kampflog_schliessen();
     log_schliessen();
     platform::shutdown();
     return code;

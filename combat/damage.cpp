@@ -52,7 +52,7 @@ void pause() {
 }
 
 void drucken(const std::string& text) {
-    meldung("print", text);
+    kampfmeldung(text);
 }
 
 void innen_effekt(int t) {

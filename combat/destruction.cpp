@@ -41,7 +41,7 @@ void attack_totalschaden() {
             G.name[t] += "-kein ZorozEvizu ";
         }
         const std::string text = ">>>>>" + G.name[t] + "ist zerstört !!! <<<<< ";
-        meldung("print", text);
+        kampfmeldung(text);
         robmeldung("print", text);
         log("proc attack_totalschaden= " + G.name[t]);
         if (G.comp[t] == 0) show().key_wait(t); // the destroyed robot's player goes on

@@ -5,6 +5,7 @@
 #include "combat/attack_check.h"
 #include "combat/firing.h"
 #include "computer/stall_check.h"
+#include "core/battle_log.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/messages.h"
@@ -147,9 +148,8 @@ int cAttack(int ziel, int cAttack_anzahl, int limit) {
             meldung("cls");
             robmeldung("cls");
             log("cAttack:" + text + std::to_string(wurf));
-            meldung("print", text + std::to_string(wurf));
-
             const int treffer = wurf > chance ? NEIN : JA;
+            kampfmeldung(text + std::to_string(wurf) + treffer_wort(treffer == JA));
             attack_ausfuhren(treffer);
             attack_schuss_merken(G.n2, treffer);
             G.a[n] = blick;

@@ -24,7 +24,7 @@ void derevuzu_angriff() {
         if (G.ausfall[G.n] == 0 && G.zeit[G.n] < kOutOfGame && cAttack(-1, 1, 9999) == 0) {
             log("Procedure extrasausführen >> E_Angriff NICHT MÖGLICH " + G.attackmeldung);
             const int w = G.wafnr >= 0 && G.wafnr < kWeaponSlots ? G.wafnr : 0;
-            meldung("print", G.wafname[G.n][w] + ": " + translate(G.attackmeldung));
+            kampfmeldung(G.wafname[G.n][w] + ": " + translate(G.attackmeldung));
             show().key_wait(G.n);
         }
     }

@@ -77,7 +77,7 @@ void patt_melden(const std::string& grund) {
     log("patt_pruefen: nur Computerseiten im Spiel, " + grund + " (" + G.patt_grund +
         ") -> Unentschieden");
     meldung("cls");
-    meldung("print", "(Patt! Nur Computerseiten im Spiel, keine kommt voran - Unentschieden|"
+    kampfmeldung("(Patt! Nur Computerseiten im Spiel, keine kommt voran - Unentschieden|"
                      "Stalemate! Only computer sides left, none makes progress - draw)");
 }
 

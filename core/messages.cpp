@@ -1,6 +1,7 @@
 // The six-line message window and the robot panel as text: what the rules print into them.
 #include "core/messages.h"
 
+#include "core/battle_log.h"
 #include "core/game_state.h"
 #include "core/translate.h"
 
@@ -65,6 +66,11 @@ void robmeldung(std::string_view modus, std::string_view text) {
     const std::string m = klein(modus);
     if (m == "repaint") return;
     puffer_befehl(G.robmeldung, G.robmeldungzeile, m, text);
+}
+
+void kampfmeldung(std::string_view text) {
+    meldung("print", text);
+    kampflog_zeile(translate(text));
 }
 
 void tk_OK_Info(std::string_view text) {

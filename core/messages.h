@@ -10,6 +10,9 @@ namespace tk {
 void meldung(std::string_view modus, std::string_view text = "");
 void robmeldung(std::string_view modus, std::string_view text = "");
 
+// Prints a line of the battle's course into the message window and the battle log.
+void kampfmeldung(std::string_view text);
+
 // Puts an error notice into the message box without waiting.
 void tk_OK_Info(std::string_view text);
 

@@ -1,3 +1,5 @@
+#include "core/battle_log.h"
+#include "core/translate.h"
 #include "core/show.h"
 
 #include "core/game_state.h"
@@ -120,6 +122,10 @@ void gewinner_protokollieren() {
     log("proc attack_totalschaden gewinner=" + std::to_string(G.gewinner));
     log(G.gewinner >= 0 ? "Gewinner: Spieler " + std::to_string(G.gewinner + 1)
                         : std::string("Unentschieden"));
+    kampflog_zeile(translate(G.gewinner >= 0 ? "(Spieler|Player) " +
+                                                   std::to_string(G.gewinner + 1) +
+                                                   " (hat gewonnen|is the winner) !"
+                                             : std::string("(Unentschieden|Draw)")));
 }
 
 } // namespace tk

@@ -60,7 +60,7 @@ void extra_verbrauchen(int n) {
 
 void doppelmeldung(int n, const std::string& text) {
     G.meldungrob = n;
-    meldung("print", text);
+    kampfmeldung(text);
     robmeldung("print", text);
 }
 

@@ -22,14 +22,14 @@ constexpr std::string_view kMogelnNein = "jkjgwJ73"; // it certainly does not
 
 // Prints the same line into the message window and the robot panel.
 void beide(const std::string& text) {
-    meldung("print", text);
+    kampfmeldung(text);
     robmeldung("print", text);
 }
 
 void wuerfelzeilen(int n, std::string_view text, int p, const std::string& wurf) {
     const std::string chance = "[" + translate("(Warscheinlichkeit|Probability)") + ":" +
                                std::to_string(p) + "%] >" + wurf;
-    meldung("print", G.name[n] + " " + std::string(text) + "  " + chance);
+    kampfmeldung(G.name[n] + " " + std::string(text) + "  " + chance);
     robmeldung("print", G.name[n]);
     robmeldung("print", std::string(text));
     robmeldung("print", chance);

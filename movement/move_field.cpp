@@ -23,7 +23,7 @@ namespace {
 // waits for a key so that the player sees why.
 void melden(int n, const std::string& text) {
     meldung("cls");
-    meldung("print", text);
+    kampfmeldung(text);
     if (G.comp[n] == 0) show().key_wait(n);
 }
 

@@ -1,6 +1,7 @@
 // The first gamepad, through SDL's game controller API (the stick or the pad's cross).
 #include "platform/internal.h"
 
+#include <deque>
 #include <memory>
 
 namespace tk::platform {
@@ -19,6 +20,24 @@ struct PadState {
     std::array<bool, SDL_CONTROLLER_BUTTON_MAX> buttons{};
 };
 PadState g_state;
+
+// The virtual controller of the tests and the steps it still has to play.
+int g_virtual_index = -1;
+std::deque<PadStep> g_steps;
+
+void virtual_step_apply() {
+    if (g_virtual_index < 0 || !g_pad) return;
+    SDL_Joystick* j = SDL_GameControllerGetJoystick(g_pad.get());
+    PadStep now;
+    if (!g_steps.empty()) {
+        now = g_steps.front();
+        if (--g_steps.front().polls <= 0) g_steps.pop_front();
+    }
+    SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(now.x * 32767));
+    SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(now.y * 32767));
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        SDL_JoystickSetVirtualButton(j, b, now.button == b + 1 ? 1 : 0);
+}
 
 bool controllers_on() {
     return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
@@ -73,6 +92,7 @@ void examine_gamepad() {
         g_state = {};
         return;
     }
+    virtual_step_apply();
     SDL_GameControllerUpdate();
     SDL_GameController* c = g_pad.get();
     auto pressed = [c](SDL_GameControllerButton b) {
@@ -95,6 +115,32 @@ int gamepad_axis_x() {
 }
 int gamepad_axis_y() {
     return g_state.y;
+}
+
+bool attach_virtual_gamepad() {
+    if (g_virtual_index >= 0) return true;
+    if (!controllers_on() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+    // Axes and buttons in the order of SDL's standard controller, so it maps them as such.
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0) return false;
+    g_virtual_index = index;
+    gamepad_close();
+    gamepad_open_first();
+    return g_pad != nullptr;
+}
+
+void virtual_gamepad_steps(std::vector<PadStep> steps) {
+    g_steps.assign(steps.begin(), steps.end());
+}
+
+void detach_virtual_gamepad() {
+    if (g_virtual_index < 0) return;
+    gamepad_close();
+    SDL_JoystickDetachVirtual(g_virtual_index);
+    g_virtual_index = -1;
+    g_steps.clear();
+    gamepad_open_first();
 }
 
 // Button 1 is the pad's A (south), 2 B, 3 X, 4 Y, then back, guide, start, ...

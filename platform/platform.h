@@ -120,6 +120,13 @@ int draw_text(int x, int y, std::string_view text);
 int draw_text(int x, int y, std::string_view text, Color front);
 int text_width(std::string_view text);
 int text_height();
+// Tests follow where texts land: while the trace is on, every drawn text is kept with its box.
+struct DrawnText {
+    int x, y, w, h;
+    std::string text;
+};
+void trace_texts(bool on); // switching it on starts an empty trace
+const std::vector<DrawnText>& traced_texts();
 
 // ---------------------------------------------------------------- pictures (numbered slots)
 bool load_picture(int slot, const std::string& path); // BMP, PNG or JPEG, chosen by content
@@ -194,6 +201,17 @@ void examine_gamepad();
 int gamepad_axis_x(); // -1, 0, 1
 int gamepad_axis_y();
 bool gamepad_button(int button); // 1..
+// Tests play a game controller through SDL's virtual joystick: attach one (false when SDL
+// cannot), then give it steps, each held for a number of gamepad polls: the stick's direction
+// (-1, 0, 1 per axis) and the button held (0 none). After the last step the pad rests.
+struct PadStep {
+    int polls = 1;
+    int x = 0, y = 0;
+    int button = 0;
+};
+bool attach_virtual_gamepad();
+void virtual_gamepad_steps(std::vector<PadStep> steps);
+void detach_virtual_gamepad();
 
 // ---------------------------------------------------------------- sound (numbered slots)
 bool sound_available();
@@ -246,7 +264,7 @@ std::vector<std::string> list_directory(const std::string& dir, const std::strin
 std::optional<std::vector<std::uint8_t>> read_file(const std::string& path);
 // Text lines, split at CR LF (a lone LF is accepted too), without the line ends.
 std::optional<std::vector<std::string>> read_lines(const std::string& path);
-std::vector<std::string> lines_from_bytes(std::span<const std::uint8_t> bytes);   // the same split
+std::vector<std::string> lines_from_bytes(std::span<const std::uint8_t> bytes); // the same split
 // Writes the lines, each ended by CR LF, into a temporary file beside `path` and renames it
 // to `path` once all is on disk, so a failed write never replaces a good file.
 bool write_lines(const std::string& path, const std::vector<std::string>& lines);

@@ -17,6 +17,8 @@ struct CachedText {
 };
 
 std::list<CachedText> g_lru; // most recently used first
+bool g_trace = false;
+std::vector<DrawnText> g_traced;
 std::unordered_map<std::string, std::list<CachedText>::iterator> g_index;
 
 std::string cache_key(Font f, Color c, std::string_view text) {
@@ -95,7 +97,17 @@ int draw_text(int x, int y, std::string_view text, Color front) {
     }
     SDL_Rect dst{x, y, s->w, s->h};
     SDL_BlitSurface(s, nullptr, target, &dst);
+    if (g_trace) g_traced.push_back(DrawnText{x, y, s->w, s->h, std::string(text)});
     return x + s->w;
+}
+
+void trace_texts(bool on) {
+    if (on) g_traced.clear();
+    g_trace = on;
+}
+
+const std::vector<DrawnText>& traced_texts() {
+    return g_traced;
 }
 
 } // namespace tk::platform

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/number.h"
 #include "core/translate.h"
+#include "presentation/battle_log_view.h"
 #include "presentation/robot_images.h"
 #include "presentation/weapon_list.h"
 
@@ -37,6 +38,18 @@ void panel_hintergrund_malen(int x, int y, int w, int h) {
     platform::drawing_mode(platform::Mode::Default);
     platform::box(x, y, w, h, rgb(20, 20, 20));
     platform::drawing_mode(platform::Mode::Transparent);
+}
+
+// Readable text: a dark translucent backdrop under the lines, so that grey and coloured
+// texts stand out over snow and desert alike.
+constexpr platform::Color kLeseGrund{0, 0, 0, 160};
+
+void lesegrund(int x, int y, int w, int h) {
+    if (G.lesehilfe != 1 || w <= 0 || h <= 0) return;
+    const platform::Mode vorher = platform::Mode::Transparent;
+    platform::drawing_mode(platform::Mode::Default);
+    platform::box(x, y, w, h, kLeseGrund);
+    platform::drawing_mode(vorher);
 }
 
 int cursor_seite() {
@@ -108,15 +121,36 @@ void zeile_malen(const std::string& z, int x0, int y, int index, Color seite, bo
     }
 }
 
+// The width a line takes on the screen, without its markup.
+int gezeigte_breite(const std::string& z) {
+    if (beginnt_mit(z, "$ButtonX") && z.size() >= 12) {
+        const int d = std::clamp(zahl(z.substr(8, 3)), 0, 999);
+        const auto knoepfe = static_cast<int>(std::count(z.begin() + 12, z.end(), '/'));
+        return d * knoepfe + 36;
+    }
+    if (beginnt_mit(z, "$ButtonY"))
+        return z.size() > 11
+                   ? std::clamp(zahl(z.substr(8, 3)), 0, 999) + platform::text_width(z.substr(11))
+                   : 0;
+    if (beginnt_mit(z, "$Hilftext"))
+        return platform::text_width(z.substr(std::min<std::size_t>(10, z.size())));
+    if (beginnt_mit(z, "$alt")) return platform::text_width(z.substr(4));
+    if (beginnt_mit(z, "$Taste"))
+        return platform::text_width(z.substr(std::min<std::size_t>(7, z.size()))) + 4;
+    return platform::text_width(z);
+}
+
 void fenster_malen() {
     const int x0 = kMeldungX, y0 = kSpielfeldUnten + 5;
     platform::drawing_font(platform::Font::Small9);
     platform::drawing_mode(platform::Mode::Transparent);
     if (G.meG == "waffenwahlMenu") {
+        lesegrund(x0 + 120, y0 - 12, platform::kScreenWidth - x0 - 120, 6 * 15 + 12);
         if (G.n >= 0 && G.n < kRobotSlots) waffenliste(x0 + 120, y0, G.n);
         return;
     }
     if (G.meG == "zielwahlMenu" || G.meG == "zielwahlMenu2" || G.meG == "zielwahlMenu3") {
+        lesegrund(x0 - 4, y0 - 2, 4 * 150 + 8, 6 * 15 + 4);
         for (int s = 0; s < kPlayers; ++s) {
             for (int r = 0; r < 6; ++r) {
                 const int rob = G.zielmenugitter[s][r];
@@ -133,6 +167,15 @@ void fenster_malen() {
         return;
     }
     const Color seite = zu_farbe(text_seitenfarbe(Rgb{240, 126, 15}));
+    if (G.lesehilfe == 1) {
+        int breite = 0, zeilen = 0;
+        for (int i = 0; i < 6; ++i) {
+            if (G.meldung[i].empty()) continue;
+            breite = std::max(breite, gezeigte_breite(G.meldung[i]));
+            zeilen = i + 1;
+        }
+        lesegrund(x0 - 4, y0 - 2, breite + 8, 15 * zeilen + 4);
+    }
     for (int i = 0; i < 6; ++i)
         if (!G.meldung[i].empty()) zeile_malen(G.meldung[i], x0, y0 + 15 * i, i, seite, true);
 }
@@ -145,15 +188,18 @@ void panel_malen() {
     int breite = 0;
     bool leer = true;
     for (const auto& z : G.robmeldung) {
-        breite = std::max(breite, platform::text_width(z));
+        breite = std::max(breite, gezeigte_breite(z));
         if (!z.empty()) leer = false;
     }
     if (leer) return;
     int x0 = G.xpixel[r] < 0 ? 3 : G.xpixel[r];
     if (x0 + breite > platform::kScreenWidth) x0 = G.xpixel[r] - breite;
+    // Beside the robot where it fits, else against the screen edge it would pass.
+    x0 = std::clamp(x0, 3, std::max(3, platform::kScreenWidth - 3 - breite));
     const int y0 = G.ypixel[r] + 50;
     if (!beginnt_mit(G.robmeldung[0], "$Taste"))
         panel_hintergrund_malen(x0 - 3, G.ypixel[r] + 47, breite + 6, 6 * 15 + 6);
+    lesegrund(x0 - 3, G.ypixel[r] + 47, breite + 6, 6 * 15 + 6);
     const Color seite = zu_farbe(text_seitenfarbe(Rgb{255, 169, 0}));
     for (int i = 0; i < 6; ++i)
         if (!G.robmeldung[i].empty())
@@ -174,6 +220,8 @@ void meldungsfenster_malen() {
 
 void robpanel_malen() {
     panel_malen();
+    // The battle log viewer lies over everything while it is open.
+    if (G.kampflog_offen) kampflog_fenster_malen();
 }
 
 } // namespace tk

@@ -11,7 +11,9 @@
 #include "presentation/robot_images.h"
 #include "presentation/weapon_list.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -55,51 +57,98 @@ pf::Color schaden_farbe(int s, const Farbsatz& f) {
     return f.schlecht;
 }
 
-// One row of the general box: the label right-aligned 2 pixels left of the value column.
-void zeile(const Zittern& z, int vx, int y, const std::string& label, const std::string& wert,
-           pf::Color farbe) {
-    const std::string l = translate(label) + ":";
-    text(z(vx - 2 - pf::text_width(l)), z(y), l, kWeiss, kSchwarz);
-    text(z(vx), z(y), wert, farbe, kSchwarz);
-}
+// The boxes of the panel. They keep their places while their texts fit; a wider text moves
+// an inner edge (the general box grows to the left, the systems box into the free right part of
+// the zone box), so that no label or value leaves its box in either language.
+struct Zeile {
+    std::string label, wert;
+    pf::Color farbe;
+};
 
-void allgemein(int x, int y, int r, const Zittern& z, const Farbsatz& f) {
-    pf::drawing_mode(pf::Mode::Default);
-    pf::box(x + 100, y - 6, 110, 105, kSchwarz);
-    text(z(x + 101), z(y - 5), translate(" (allgemein|general) "), kWeiss, kTitelGrau);
-    const int vx = x + 180;
-    zeile(z, vx, y + 9, "Temp", std::to_string(G.temp[r]) + " C°", temp_farbe(G.temp[r], f));
-    zeile(z, vx, y + 20, G.schwarm[r] == 1 ? "(Verlust|Lost)" : "(InnenSchaden|internal Damage)",
-          std::to_string(G.innenschaden[r]) + " %", schaden_farbe(G.innenschaden[r], f));
-    zeile(z, vx, y + 31, "(ZorozEvizuen|ZorozEvizus)", std::to_string(G.system[r][6]),
-          G.system[r][6] > 1 ? f.gut : f.schlecht);
-    int ry = y + 42;
+struct Allgemein {
+    int links = 0, vx = 0;
+    std::vector<Zeile> zeilen;
+};
+
+constexpr int kAllgemeinRechts = 210; // right edge of the general box, from x
+constexpr int kWertSpalte = 180;      // the value column, from x
+constexpr int kSystemeRechts = 498;
+constexpr int kSystemWerte = 468;
+constexpr int kRand = 2;
+
+Allgemein allgemein_zeilen(int x, int r, const Farbsatz& f, int l) {
+    Allgemein a;
+    a.zeilen.push_back(
+        {translate("Temp") + ":", std::to_string(G.temp[r]) + " C°", temp_farbe(G.temp[r], f)});
+    a.zeilen.push_back(
+        {translate(G.schwarm[r] == 1 ? "(Verlust|Lost)" : "(InnenSchaden|internal Damage)") + ":",
+         std::to_string(G.innenschaden[r]) + " %", schaden_farbe(G.innenschaden[r], f)});
+    a.zeilen.push_back({translate("(ZorozEvizuen|ZorozEvizus)") + ":",
+                        std::to_string(G.system[r][6]), G.system[r][6] > 1 ? f.gut : f.schlecht});
     if (G.deckung[r] != -1) {
         const Deckungswert d = deckung_anzeige(r);
-        zeile(z, vx, ry, "(Deckung|Entrench)", std::to_string(d.wert), d.begrenzt ? f.gut : kWeiss);
-        ry += 11;
+        a.zeilen.push_back({translate("(Deckung|Entrench)") + ":", std::to_string(d.wert),
+                            d.begrenzt ? f.gut : kWeiss});
     }
     const int tarn = G.tarnschirm[r] - G.zeitnowG;
-    if (tarn > 0) zeile(z, vx, ry, "Tarnschirm", std::to_string(tarn), f.gut);
+    if (tarn > 0) a.zeilen.push_back({"Tarnschirm:", std::to_string(tarn), f.gut});
+    int label_b = 0, wert_b = 0;
+    for (const Zeile& z : a.zeilen) {
+        label_b = std::max(label_b, pf::text_width(z.label));
+        wert_b = std::max(wert_b, pf::text_width(z.wert));
+    }
+    a.vx = std::min(x + kWertSpalte, x + kAllgemeinRechts - kRand - l - wert_b);
+    a.links = std::min(x + 100, a.vx - 2 - label_b - kRand);
+    return a;
 }
 
-void systeme(int x, int y, int r, const Zittern& z, const Farbsatz& f) {
+void allgemein(int x, int y, const Allgemein& a, const Zittern& z) {
     pf::drawing_mode(pf::Mode::Default);
-    pf::box(x + 398, y - 6, 100, 105, kSchwarz);
-    text(z(x + 399), z(y - 5), translate(" (Systeme|Systems) "), kWeiss, kTitelGrau);
+    pf::box(a.links, y - 6, x + kAllgemeinRechts - a.links, 105, kSchwarz);
+    text(z(a.links + 1), z(y - 5), translate(" (allgemein|general) "), kWeiss, kTitelGrau);
+    int ry = y + 9;
+    for (const Zeile& zl : a.zeilen) {
+        // The label right-aligned 2 pixels left of the value column.
+        text(z(a.vx - 2 - pf::text_width(zl.label)), z(ry), zl.label, kWeiss, kSchwarz);
+        text(z(a.vx), z(ry), zl.wert, zl.farbe, kSchwarz);
+        ry += 11;
+    }
+}
+
+struct Systemkasten {
+    int links = 0, werte = 0; // left edge, and the value column where the labels end
+};
+
+Systemkasten systemkasten(int x, int r, int l) {
+    int label_b = 0, wert_b = 0;
+    for (int s = 0; s <= 5; ++s) {
+        label_b = std::max(label_b, pf::text_width(translate(G.systemname[s]) + ":"));
+        wert_b = std::max(wert_b, pf::text_width(std::to_string(G.system[r][s]) + " %"));
+    }
+    Systemkasten k;
+    k.werte = std::min(x + kSystemWerte, x + kSystemeRechts - kRand - l - wert_b);
+    k.links = std::min(x + 398, k.werte - label_b - kRand);
+    return k;
+}
+
+void systeme(int x, int y, int r, const Systemkasten& k, const Zittern& z, const Farbsatz& f) {
+    const int links = k.links;
+    pf::drawing_mode(pf::Mode::Default);
+    pf::box(links, y - 6, x + kSystemeRechts - links, 105, kSchwarz);
+    text(z(links + 1), z(y - 5), translate(" (Systeme|Systems) "), kWeiss, kTitelGrau);
     for (int s = 0; s <= 5; ++s) {
         const int ry = y + 9 + 11 * s;
         const int wert = G.system[r][s];
-        text(z(x + 468), z(ry), std::to_string(wert) + " %", wert >= 100 ? f.gut : f.schlecht,
+        text(z(k.werte), z(ry), std::to_string(wert) + " %", wert >= 100 ? f.gut : f.schlecht,
              kSchwarz);
         const std::string l = translate(G.systemname[s]) + ":";
-        text(z(x + 468 - pf::text_width(l)), z(ry), l, kWeiss, kSchwarz);
+        text(z(k.werte - pf::text_width(l)), z(ry), l, kWeiss, kSchwarz);
     }
 }
 
-void zonen(int zx, int y, int r, const Zittern& z, const Farbsatz& f) {
+void zonen(int zx, int rechts, int y, int r, const Zittern& z, const Farbsatz& f) {
     pf::drawing_mode(pf::Mode::Default);
-    pf::box(zx - 40, y - 6, 180, 105, kSchwarz);
+    pf::box(zx - 40, y - 6, rechts - (zx - 40), 105, kSchwarz);
     for (int zone = 0; zone < kZones; ++zone) {
         const int ry = y - 2 + 11 * zone;
         // The blanks keep the place right of zx free for the aiming figures.
@@ -148,22 +197,38 @@ void malen_status(int x, int y, int r, const std::string& modus, int r2) {
     Zittern z;
     const Farbsatz* f = &kNormal;
     if (spion) {
-        pf::draw_text(x, y, "StatusSpy " + translate("(von:|of:) "), seite);
-        pf::draw_text(x, y + 15, G.name[r], seite);
         z.l = q + 1;
         f = &kSpion;
     } else {
-        if (!zielen) pf::draw_text(x + zufall(q), y + zufall(q), G.name[r], seite);
         z.l = q;
+    }
+    if (!zielen) {
+        // The header keeps left of the general box; a long one takes the smaller font.
+        pf::drawing_font(pf::Font::Small7);
+        const int raum = allgemein_zeilen(x, r, *f, z.l).links - 3 - x - q;
+        const auto kopf = [raum, seite](int px, int py, const std::string& t) {
+            pf::drawing_font(pf::Font::Small9);
+            if (pf::text_width(t) > raum) pf::drawing_font(pf::Font::Small7);
+            pf::draw_text(px, py, eingepasst(t, raum), seite);
+        };
+        if (spion) {
+            kopf(x, y, "StatusSpy " + translate("(von:|of:) "));
+            kopf(x, y + 15, G.name[r]);
+        } else {
+            kopf(x + zufall(q), y + zufall(q), G.name[r]);
+        }
     }
 
     pf::drawing_font(pf::Font::Small7);
     pf::drawing_mode(pf::Mode::Default);
-    if (!zielen) allgemein(x, y, r, z, *f);
-    if (!zielen && G.schwarm[r] != 1) systeme(x, y, r, z, *f);
+    const bool mit_systemen = !zielen && G.schwarm[r] != 1;
+    const Systemkasten sys = systemkasten(x, r, z.l);
+    const int sys_links = mit_systemen ? sys.links : x + 398;
+    if (!zielen) allgemein(x, y, allgemein_zeilen(x, r, *f, z.l), z);
+    if (mit_systemen) systeme(x, y, r, sys, z, *f);
 
     const int zx = (zielen || G.schwarm[r] == 1) ? x + 760 : x + 254;
-    zonen(zx, y, r, z, *f);
+    zonen(zx, mit_systemen ? std::min(zx + 140, sys_links - 4) : zx + 140, y, r, z, *f);
 
     if (zielen) {
         const pf::Color taste = seitenfarbe(G.n);
@@ -176,7 +241,7 @@ void malen_status(int x, int y, int r, const std::string& modus, int r2) {
     } else {
         pf::drawing_mode(pf::Mode::Default);
         pf::box(x + 502, y - 5, 402, 100, kSchwarz);
-        waffenliste(z(x + 460), z(y + 5), r);
+        waffenliste(z(x + 460), z(y + 5), r, x + 904 - 1 - z.l);
     }
 
     stoerung(z.l);

@@ -1,9 +1,15 @@
 #pragma once
 // The weapon list of a robot: damage, range, recycle bars and heat.
 
+#include <string>
+
 namespace tk {
 
-// Draws the weapon list of robot r at (x, y).
-void waffenliste(int x, int y, int r);
+// Draws the weapon list of robot r at (x, y); nothing of it passes the right edge rechts.
+void waffenliste(int x, int y, int r, int rechts = 1024);
+
+// The text cut at its end, with "..", so that it is at most breite pixels wide in the current
+// font; the text itself when it fits.
+std::string eingepasst(const std::string& text, int breite);
 
 } // namespace tk

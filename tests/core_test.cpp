@@ -1,12 +1,14 @@
 // The catalogue, robot records, the turn cycle and the time charge.
+#include "app/dump_state.h"
 #include "battlefield/grid.h"
 #include "battlefield/terrain.h"
+#include "core/battle_log.h"
 #include "core/catalogue.h"
-#include "app/dump_state.h"
 #include "core/events.h"
 #include "core/folders.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/number.h"
 #include "movement/turn.h"
 #include "tests/test_support.h"
@@ -386,6 +388,59 @@ TEST_F(Ordner, UnusableUserFolderIsReportedAndNothingIsWritten) {
         EXPECT_EQ(G.fehlertext, "");
     }
     EXPECT_EQ(inhalt(daten_), geliefert);
+}
+
+} // namespace
+} // namespace tk
+
+// ---------------------------------------------------------------- battle log
+
+namespace tk {
+namespace {
+
+std::vector<std::string> datei_zeilen(const std::string& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    std::vector<std::string> z;
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        z.push_back(l);
+    }
+    return z;
+}
+
+// A battle line stands in the message window and in the log alike, translated; a chance line
+// printed again with its roll replaces itself; key prompts and empty lines stay out; the file
+// beside the screenshot holds what the viewer holds.
+TEST_F(Core, BattleLinesGoToTheMessageWindowAndTheLog) {
+    G.englisch = -1;
+    G.mainpfadG = test::temp_ordner();
+    kampflog_beginnen();
+    const std::string chance =
+        "Hammer (schwankt|staggers)!  [(Warscheinlichkeit|Probability):70%] >";
+    kampfmeldung(chance);
+    kampfmeldung(chance + "12");
+    kampfmeldung("$Taste  (warte|wait)... ");
+    kampfmeldung("");
+    kampfmeldung("Hawk  (zielt mit|aims with) MG" + treffer_wort(false));
+    kampfmeldung("Hawk  (zielt mit|aims with) MG" + treffer_wort(true));
+    const std::vector<std::string> erwartet{"Hammer staggers!  [Probability:70%] >12",
+                                            "Hawk  aims with MG  miss", "Hawk  aims with MG  hit"};
+    EXPECT_EQ(G.kampflog, erwartet);
+    EXPECT_EQ(G.meldung[1], "Hammer staggers!  [Probability:70%] >12");
+    EXPECT_EQ(G.meldung[5], "Hawk  aims with MG  hit");
+    kampflog_schliessen();
+    EXPECT_EQ(datei_zeilen(G.mainpfadG + std::string(kKampflogDatei)), erwartet);
+
+    // A new battle starts an empty log and file; without a writable user folder only the
+    // viewer keeps the lines.
+    kampflog_beginnen();
+    EXPECT_TRUE(G.kampflog.empty());
+    G.speichern_aus = true;
+    kampflog_beginnen();
+    kampfmeldung("Tubs -Schrott ");
+    kampflog_schliessen();
+    EXPECT_EQ(G.kampflog.size(), 1u);
+    EXPECT_TRUE(datei_zeilen(G.mainpfadG + std::string(kKampflogDatei)).empty());
 }
 
 } // namespace

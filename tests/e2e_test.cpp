@@ -224,6 +224,33 @@ TEST(EndToEnd, HumanBattleFromAScript) {
     EXPECT_EQ(gespeichert[7], "Hammer");
     EXPECT_EQ(gespeichert[14], "Hawk");
 
+    // The battle log beside the screenshot: every shot the trace counted, each saying in words
+    // whether it hit, as its chance and roll say; the fall, shutdown, eject, destruction and
+    // winner lines of the battle are there too.
+    const auto kampflog = zeilen(datei_lesen(d + "tktessarok_kampflog.txt"));
+    int schuss_zeilen = 0;
+    for (const std::string& l : kampflog) {
+        const auto p = l.find("warscheinlichkeit ");
+        if (p == std::string::npos) continue;
+        ++schuss_zeilen;
+        const int chance = std::stoi(l.substr(p + 18));
+        const auto pfeil = l.rfind("> ");
+        ASSERT_NE(pfeil, std::string::npos) << l;
+        const int wurf = std::stoi(l.substr(pfeil + 2));
+        EXPECT_TRUE(l.ends_with(wurf <= chance ? "  Treffer" : "  daneben")) << l;
+    }
+    const auto gezaehlt = std::count_if(
+        log.begin(), log.end(), [](const std::string& l) { return l.starts_with("Schuss p="); });
+    EXPECT_EQ(schuss_zeilen, gezaehlt);
+    const auto im_kampflog = [&kampflog](const std::string& teil) {
+        return std::any_of(kampflog.begin(), kampflog.end(), [&teil](const std::string& l) {
+            return l.find(teil) != std::string::npos;
+        });
+    };
+    for (const char* teil : {"Sturz droht", ">>> Betriebsausfall !", "ZorozEvizu verlässt Cocpit",
+                             "Hammer-Schrott ist zerstört", "Spieler 2 hat gewonnen !"})
+        EXPECT_TRUE(im_kampflog(teil)) << teil;
+
     // The screenshot: the whole 1024 x 768 screen as a 24-bit BMP.
     const std::string foto = datei_lesen(d + "tktessarokscreenshot.bmp");
     EXPECT_EQ(foto.size(), 54u + 1024u * 768u * 3u);

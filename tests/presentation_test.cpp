@@ -2,15 +2,19 @@
 // panels and frame timing.
 #include "battlefield/grid.h"
 #include "battlefield/terrain.h"
+#include "core/catalogue.h"
 #include "core/game_state.h"
+#include "core/messages.h"
 #include "platform/platform.h"
 #include "presentation/battlefield_draw.h"
+#include "presentation/message_window.h"
 #include "presentation/robot_images.h"
 #include "presentation/status.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -266,6 +270,25 @@ bool region_hat(int x0, int y0, int w, int h, pf::Color c) {
     return false;
 }
 
+// Small text on black seldom reaches its full colour: a pixel of the colour's hue, at least
+// half as bright, will do.
+bool region_hat_ton(int x0, int y0, int w, int h, pf::Color c) {
+    auto schirm = pf::DrawingScope::screen();
+    const int voll = std::max({c.r, c.g, c.b});
+    for (int x = x0; x < x0 + w; ++x) {
+        for (int y = y0; y < y0 + h; ++y) {
+            const pf::Color p = pf::point(x, y);
+            const int hell = std::max({p.r, p.g, p.b});
+            if (hell * 2 < voll) continue;
+            const auto nah = [&](int a, int b) {
+                return std::abs(a * voll - b * hell) <= 3 * voll;
+            };
+            if (nah(p.r, c.r) && nah(p.g, c.g) && nah(p.b, c.b)) return true;
+        }
+    }
+    return false;
+}
+
 class Status : public ::testing::Test {
   protected:
     static constexpr int kX = 1, kY = spielfeld_unten;
@@ -298,9 +321,10 @@ TEST_F(Status, ValueColoursFollowTheThresholds) {
         G.temp[0] = f.temp;
         G.innenschaden[0] = f.schaden;
         status("status", 0);
-        const int vx = kX + 180;
-        EXPECT_TRUE(region_hat(vx, kY + 9, 60, 11, f.temp_farbe)) << "temp " << f.temp;
-        EXPECT_TRUE(region_hat(vx, kY + 20, 60, 11, f.schaden_farbe)) << "schaden " << f.schaden;
+        const int vx = kX + 150; // the value column moves left when a wide value needs it
+        EXPECT_TRUE(region_hat_ton(vx, kY + 9, 60, 11, f.temp_farbe)) << "temp " << f.temp;
+        EXPECT_TRUE(region_hat_ton(vx, kY + 20, 60, 11, f.schaden_farbe))
+            << "schaden " << f.schaden;
     }
 }
 
@@ -334,6 +358,121 @@ TEST_F(Status, AimingShowsOnlyZonesAndChancesAtTheRight) {
     EXPECT_FALSE(region_hat(zx + 15, kY - 2 + 11, 40, 11, orange)); // chance 0: no figure
     // The key label of zone 2 is "3." on the attacker's side colour.
     EXPECT_TRUE(region_hat(zx + 3, kY - 2 + 22, 12, 11, pf::rgb(204, 0, 0)));
+}
+
+// The boxes of the panel as runs along two rows below every text where neither shows the
+// background (the interference points may lie on a box, hardly on both rows of a gap).
+std::vector<std::pair<int, int>> kasten_laeufe(int y) {
+    auto schirm = pf::DrawingScope::screen();
+    std::vector<std::pair<int, int>> laeufe;
+    for (int x = 0; x < pf::kScreenWidth; ++x) {
+        if (pf::point(x, y) == kHintergrund || pf::point(x, y + 1) == kHintergrund) continue;
+        if (!laeufe.empty() && laeufe.back().second == x - 1)
+            laeufe.back().second = x;
+        else
+            laeufe.emplace_back(x, x);
+    }
+    return laeufe;
+}
+
+// Every text of the panel lies inside one box (the name left of all of them), in both
+// languages, for every type of the catalogue with the widest values it can show.
+TEST_F(Status, EveryTextStaysInsideItsBox) {
+    for (const int sprache : {0, -1}) {
+        G.englisch = sprache;
+        katalog_lesen(); // the zone names are translated when the catalogue is read
+        for (int t = 0; t < kRobotTypes && !G.typname[t].empty(); ++t) {
+            for (const char* modus : {"status", "statusspy"}) {
+                test::roboter(0, G.typname[t], 0, 0, 10, 10);
+                G.n = 0;
+                G.temp[0] = 4000;
+                G.innenschaden[0] = 100;
+                G.zeitnowG = 5000;
+                G.deckung[0] = 1000;
+                G.tarnschirm[0] = 5150;
+                G.meG = std::string(modus) == "status" ? "statusMenu" : "extras_StatusSpyMenu";
+                pf::trace_texts(true);
+                status(modus, 0);
+                pf::trace_texts(false);
+                const auto kaesten = kasten_laeufe(kY + 89);
+                ASSERT_FALSE(kaesten.empty());
+                const std::string fall =
+                    std::string(sprache ? "en " : "de ") + G.typname[t] + " " + modus + ": \"";
+                for (const pf::DrawnText& d : pf::traced_texts()) {
+                    if (d.x < kaesten.front().first) { // the name and the spy's header
+                        EXPECT_LT(d.x + d.w, kaesten.front().first) << fall << d.text << "\"";
+                        continue;
+                    }
+                    const bool drin = std::any_of(kaesten.begin(), kaesten.end(), [&](auto k) {
+                        return d.x >= k.first && d.x + d.w - 1 <= k.second;
+                    });
+                    EXPECT_TRUE(drin) << fall << d.text << "\" at " << d.x << ".." << d.x + d.w;
+                }
+            }
+        }
+    }
+    G.englisch = 0;
+    katalog_lesen();
+}
+
+bool ueberlappen(const pf::DrawnText& a, const pf::DrawnText& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The weapon menu's list: no column runs into the next, nothing passes the screen edge, for
+// every type of the catalogue in both languages.
+TEST_F(Status, WeaponMenuColumnsNeverRunIntoEachOther) {
+    for (const int sprache : {0, -1}) {
+        G.englisch = sprache;
+        katalog_lesen();
+        for (int t = 0; t < kRobotTypes && !G.typname[t].empty(); ++t) {
+            test::roboter(0, G.typname[t], 0, 0, 10, 10);
+            G.n = 0;
+            G.meG = "waffenwahlMenu";
+            auto schirm = pf::DrawingScope::screen();
+            pf::trace_texts(true);
+            meldungsfenster_malen();
+            pf::trace_texts(false);
+            const auto& texte = pf::traced_texts();
+            ASSERT_GT(texte.size(), 5u);
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                EXPECT_LE(texte[i].x + texte[i].w, pf::kScreenWidth) << texte[i].text;
+                for (std::size_t j = i + 1; j < texte.size(); ++j) {
+                    if (texte[i].y != texte[j].y) continue; // the slot numbers on the picture
+                    EXPECT_FALSE(ueberlappen(texte[i], texte[j]))
+                        << G.typname[t] << ": \"" << texte[i].text << "\" and \"" << texte[j].text
+                        << "\"";
+                }
+            }
+        }
+    }
+    G.englisch = 0;
+    katalog_lesen();
+}
+
+// The robot panel stays on the screen beside robots at both edges, however long its lines.
+TEST_F(Status, RobotPanelStaysOnTheScreen) {
+    G.meG = "hauptMenu";
+    const std::string lang =
+        "Hammer  aims with XL.R.BalMissile at  Defence Bug [HitChance 95 %] > 100 miss";
+    for (const int wf : {0, 1, 17, 33, 34}) {
+        test::roboter(0, "Hammer", 0, 0, wf, 10);
+        G.sichtbar[0] = -1;
+        G.meldungrob = 0;
+        robmeldung("cls");
+        robmeldung("print", lang);
+        robmeldung("print", "$Hilftext " + lang + lang);
+        robmeldung("print", "$Taste  press Key ");
+        auto schirm = pf::DrawingScope::screen();
+        pf::trace_texts(true);
+        robpanel_malen();
+        pf::trace_texts(false);
+        ASSERT_EQ(pf::traced_texts().size(), 3u);
+        for (const pf::DrawnText& d : pf::traced_texts()) {
+            EXPECT_GE(d.x, 0) << "field " << wf << ": " << d.text;
+            EXPECT_LE(d.x + d.w, pf::kScreenWidth) << "field " << wf << ": " << d.text;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- damage marks
@@ -562,6 +701,66 @@ TEST_F(Schirm, SpriteShortcutsLeaveTheBattleFrameAlone) {
     EXPECT_EQ(anders, 0) << "first at frame " << erstes / seite << ", x "
                          << erstes % seite % pf::kScreenWidth << ", y "
                          << erstes % seite / pf::kScreenWidth;
+}
+
+} // namespace
+} // namespace tk
+
+// ---------------------------------------------------------------- readable text
+
+namespace tk {
+namespace {
+
+namespace pf = platform;
+
+// Readable text on: the message window and the robot panel lie on a dark translucent backdrop;
+// off: the pixels are those of the game as it always looked.
+TEST(Lesehilfe, DarkBackdropOnlyWhenSwitchedOn) {
+    test::neue_partie();
+    test::roboter(0, "Hawk", 0, 0, 10, 10);
+    G.n = 0;
+    G.sichtbar[0] = -1;
+    G.meG = "hauptMenu";
+    meldung("cls");
+    meldung("print", "Hawk  aims with MG at  Hammer");
+    meldung("print", "$Hilftext (Tasten|Keys): A/S/D/W");
+    G.meldungrob = 0;
+    robmeldung("cls");
+    robmeldung("print", "Hawk schwankt!");
+    const pf::Color schnee = pf::rgb(240, 240, 240);
+    const auto malen = [&](int lesehilfe) {
+        G.lesehilfe = lesehilfe;
+        auto schirm = pf::DrawingScope::screen();
+        pf::clear(schnee);
+        meldungsfenster_malen();
+        robpanel_malen();
+        std::vector<pf::Color> p;
+        for (int y = 0; y < pf::kScreenHeight; ++y)
+            for (int x = 0; x < pf::kScreenWidth; ++x)
+                p.push_back(pf::point(x, y));
+        return p;
+    };
+    const auto aus = malen(0);
+    const auto aus2 = malen(0);
+    EXPECT_EQ(aus, aus2);
+    const auto an = malen(1);
+    const auto bei = [](const std::vector<pf::Color>& p, int x, int y) {
+        return p[static_cast<std::size_t>(y * pf::kScreenWidth + x)];
+    };
+    // Left of the message lines: snow without the option, dark and translucent with it.
+    EXPECT_EQ(bei(aus, 29, 690), schnee);
+    EXPECT_LT(bei(an, 29, 690).r, 120);
+    EXPECT_GT(bei(an, 29, 690).r, 40) << "translucent, not black";
+    // The panel's own plate is darkened further.
+    const int px = G.xpixel[0] - 1, py = G.ypixel[0] + 80;
+    EXPECT_LT(bei(an, px, py).r, bei(aus, px, py).r);
+    // Far from both, nothing changes; the option changed nothing else either.
+    std::size_t anders = 0;
+    for (std::size_t i = 0; i < an.size(); ++i)
+        anders += an[i] != aus[i];
+    EXPECT_LT(anders, 60000u);
+    EXPECT_EQ(bei(an, 600, 300), schnee);
+    G.lesehilfe = 0;
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "tests/test_support.h"
 #include "ui/command_menu.h"
 #include "ui/game_menu.h"
+#include "ui/gamepad_hint.h"
 #include "ui/texts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -691,6 +693,194 @@ TEST_F(Dialoge, OptionslisteMitDenTastenDesSpielers) {
     liste_warten();
     EXPECT_EQ(G.listenwahl, 3); // the title line is passed over
     EXPECT_EQ(G.listenzeilen, 0);
+    platform::examine_keyboard(); // the choose key is let go
+}
+
+} // namespace
+} // namespace tk
+
+// ---------------------------------------------------------------- gamepad
+
+namespace tk {
+namespace {
+
+using platform::PadStep;
+
+// A pass of the command menu played on the virtual controller: the stick pushed dx, dy (one
+// poll each, then let go), then button 2 pressed and let go.
+void pad_waehlt(int dx, int dy) {
+    std::vector<PadStep> s;
+    for (int i = 0; i < std::abs(dx); ++i)
+        s.insert(s.end(), {PadStep{1, dx > 0 ? 1 : -1, 0, 0}, PadStep{1, 0, 0, 0}});
+    for (int i = 0; i < std::abs(dy); ++i)
+        s.insert(s.end(), {PadStep{1, 0, dy > 0 ? 1 : -1, 0}, PadStep{1, 0, 0, 0}});
+    s.insert(s.end(), {PadStep{2, 0, 0, 2}, PadStep{1, 0, 0, 0}});
+    platform::virtual_gamepad_steps(s);
+    xmenu();
+}
+
+class Gamepad : public Menue {
+  protected:
+    void SetUp() override {
+        Menue::SetUp();
+        if (!platform::attach_virtual_gamepad()) GTEST_SKIP() << "SDL has no virtual joystick";
+        G.steuerart[0] = 3;
+        G.mogelwort = "armvoU20"; // every shot hits
+    }
+    void TearDown() override { platform::detach_virtual_gamepad(); }
+};
+
+TEST_F(Gamepad, TheControllerIsCountedWhileAttached) {
+    EXPECT_EQ(platform::gamepad_count(), 1);
+    EXPECT_EQ(gamepad_hinweis(), "");
+    platform::detach_virtual_gamepad();
+    EXPECT_EQ(platform::gamepad_count(), 0);
+    EXPECT_EQ(gamepad_hinweis(), "NO Gamepad!");
+    ASSERT_TRUE(platform::attach_virtual_gamepad());
+}
+
+TEST_F(Gamepad, MovesTheRobot) {
+    G.meG = "hauptMenu";
+    pad_waehlt(0, 0); // the cursor starts on "move"
+    EXPECT_EQ(G.meG, "moveMenu");
+    pad_waehlt(0, 0);
+    EXPECT_EQ(G.meG, "waitmoveMenu");
+    EXPECT_FALSE(G.befehlmove[0].empty());
+}
+
+TEST_F(Gamepad, AttacksWithOneWeaponAndInGroupFire) {
+    for (const bool gruppe : {false, true}) {
+        SCOPED_TRACE(gruppe ? "group fire" : "one weapon");
+        G.zeit[0] = 0;
+        G.wafbereit[0].fill(0);
+        G.wafwahl.fill(0);
+        G.meG = "hauptMenu";
+        pad_waehlt(-1, 0); // left from "move" to "attack"
+        ASSERT_EQ(G.meG, "waffenwahlMenu");
+        if (gruppe) G.wafwahl[0] = G.wafwahl[1] = 1; // chosen with the digits before
+        pad_waehlt(0, 0);
+        ASSERT_EQ(G.meG, "zielwahlMenu");
+        EXPECT_EQ(G.gruppenfeuer, gruppe ? 2 : 0);
+        pad_waehlt(0, 0); // the grid lists the enemies first: the cursor is on the Hawk
+        EXPECT_EQ(G.n2, 1);
+        int schuesse = 0;
+        for (int pass = 0; pass < 12 && G.meG != "ENDE"; ++pass) {
+            if (G.meG == "attackvorgabeMenu") ++schuesse;
+            pad_waehlt(0, 0);
+        }
+        EXPECT_EQ(G.meG, "ENDE");
+        EXPECT_EQ(schuesse, gruppe ? 2 : 1);
+        EXPECT_GT(G.zeit[0], 0);
+    }
+}
+
+} // namespace
+} // namespace tk
+
+// ---------------------------------------------------------------- no stale screens
+
+namespace tk {
+namespace {
+
+// Texts drawn by the frames while the command menu waits for the script's input. Returns the
+// texts of the frames after the last one that still showed the dialog named by its title (a
+// frame ends with the status line at the bottom right, "... f/s t=...").
+std::vector<std::string> texte_nach_dialog(const std::vector<std::string>& eingabe,
+                                           const std::string& dialog_titel) {
+    skript(eingabe);
+    platform::trace_texts(true);
+    xmenu_eingabe();
+    platform::trace_texts(false);
+    const auto& alle = platform::traced_texts();
+    std::size_t ab = 0;
+    bool gesehen = false;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (alle[i].text.find(dialog_titel) != std::string::npos) {
+            ab = i + 1;
+            gesehen = true;
+        } else if (gesehen && ab > 0 && alle[i].text.find("f/s t=") != std::string::npos &&
+                   alle[ab - 1].text.find(dialog_titel) != std::string::npos) {
+            ab = i + 1; // the rest of the frame that showed the dialog
+        }
+    }
+    EXPECT_TRUE(gesehen) << dialog_titel << " was never drawn";
+    std::vector<std::string> danach;
+    for (std::size_t i = ab; i < alle.size(); ++i)
+        danach.push_back(alle[i].text);
+    return danach;
+}
+
+bool enthaelt(const std::vector<std::string>& texte, const std::string& teil) {
+    return std::any_of(texte.begin(), texte.end(),
+                       [&teil](const std::string& t) { return t.find(teil) != std::string::npos; });
+}
+
+class Anzeige : public Menue {
+  protected:
+    void SetUp() override {
+        Menue::SetUp();
+        G.meG = "hauptMenu";
+        platform::examine_keyboard(); // no key of an earlier test still held
+        platform::examine_mouse();
+        skript({});
+        G.steuerart[0] = 0;
+        G.temp[0] = 10;
+        xmenu_aufbau();
+    }
+};
+
+// A right click gave an automove; "Stop Automoves" from the game menu takes it off the menu.
+TEST_F(Anzeige, StopAutomovesTakesAutomoveOffTheMenu) {
+    G.mausr = 1;
+    G.mausx = 26 + 8 * 28 + 14;
+    G.mausy = 20 + 5 * 24 + 12;
+    cmenu_rechtsklick();
+    G.mausr = 0;
+    ASSERT_EQ(G.comp[0], -1);
+    ASSERT_NE(G.meldung[1].find("/automove/"), std::string::npos) << G.meldung[1];
+    const auto danach = texte_nach_dialog({"key escape", "button 2", "wait 500", "key space"},
+                                          "TK_Tessarok xmenu()");
+    EXPECT_EQ(G.comp[0], 0);
+    EXPECT_TRUE(enthaelt(danach, "move")) << "the main menu is shown again";
+    // The button itself; the help line names "automove=R-Maus" anyway.
+    EXPECT_EQ(std::count(danach.begin(), danach.end(), "automove"), 0);
+}
+
+// F9 "Temp=2000": the menu's header shows the new heat at once.
+TEST_F(Anzeige, CheatedHeatShowsInTheHeader) {
+    const auto danach =
+        texte_nach_dialog({"key f9", "button 4", "wait 500", "key space"}, "F9 Mogeloptionen");
+    EXPECT_EQ(G.temp[0], 2000);
+    EXPECT_TRUE(enthaelt(danach, "[2000 C°]"));
+    EXPECT_FALSE(enthaelt(danach, "[10 C°]"));
+}
+
+// The main menu's help line names the battle log's key, and its plain brackets survive.
+TEST_F(Anzeige, HelpLineNamesTheBattleLog) {
+    for (const int sprache : {0, -1}) {
+        G.englisch = sprache;
+        meldung("cls");
+        xmenu_aufbau();
+        std::string hilfe;
+        for (const std::string& z : G.meldung)
+            if (z.starts_with("$Hilftext")) hilfe = z;
+        EXPECT_NE(hilfe.find(sprache ? "battle log=F3" : "Kampflog=F3"), std::string::npos)
+            << hilfe;
+        EXPECT_NE(hilfe.find("(automove=R-Maus) (spezial=F9)"), std::string::npos) << hilfe;
+    }
+    G.englisch = 0;
+}
+
+// The F1 list closed with "- cancel -" is drawn no more over the battlefield.
+TEST_F(Anzeige, AClosedOptionListIsNotDrawnAgain) {
+    const int abbrechen = 11; // the last row of the settings list
+    const auto danach = texte_nach_dialog(
+        {"key f1", "wait 100", "move 500 " + std::to_string(112 + 36 * abbrechen + 17),
+         "click 500 " + std::to_string(112 + 36 * abbrechen + 17), "wait 500", "key space"},
+        "F1 Einstellungen");
+    EXPECT_FALSE(enthaelt(danach, "- cancel -"));
+    EXPECT_FALSE(enthaelt(danach, "FOW-Nebel"));
+    EXPECT_TRUE(enthaelt(danach, "move"));
 }
 
 } // namespace

@@ -25,6 +25,8 @@ void taste_warten(); // for robot G.n
 
 // F1: the settings list.
 void einstellungen_menu();
+// F3: the battle log viewer, until the player closes it.
+void kampflog_zeigen();
 // F9: the cheat box for robot r.
 // Returns the key word a chosen dice cheat leaves ("jkjgwJ73", "armvoU20"), else "".
 std::string mogel_menu(int r);

@@ -90,6 +90,9 @@ void tasten_lesen(int r) {
         xmenu_neu_aufbauen();
     } else if (platform::key_pushed(Key::F2)) {
         w = "f2";
+    } else if (platform::key_pushed(Key::F3)) {
+        kampflog_zeigen();
+        xmenu_neu_aufbauen();
     }
 
     ziffern_lesen(w);

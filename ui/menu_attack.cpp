@@ -5,6 +5,7 @@
 #include "combat/damage.h"
 #include "combat/firing.h"
 #include "combat/hit_chance.h"
+#include "core/battle_log.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/show.h"
@@ -261,8 +262,9 @@ std::string attackvorgabe_wahl() {
         (G.zielzone >= 0 ? " gezielt auf Zone " + std::to_string(G.zielzone + 1) : ""));
 
     meldung("cls");
+    const std::string ergebnis = treffer_wort(p >= wurf);
     if (G.zielzone < 0) {
-        meldung("print", G.schuss_zeile + std::to_string(wurf));
+        kampfmeldung(G.schuss_zeile + std::to_string(wurf) + ergebnis);
     } else {
         const std::string zeile =
             "> (gezielter Schuss auf|aimed shot at) " + G.zonenname[G.zielzone] +
@@ -272,7 +274,7 @@ std::string attackvorgabe_wahl() {
             h_Delay(1000);
             meldung("cls");
         }
-        meldung("print", zeile + std::to_string(wurf));
+        kampfmeldung(zeile + std::to_string(wurf) + ergebnis);
     }
 
     if (p < wurf) {
@@ -289,7 +291,7 @@ std::string attackvorgabe_wahl() {
 
 void attackmessage_aufbau() {
     const int w = std::clamp(G.wafnr, 0, kWeaponSlots - 1);
-    meldung("print", G.wafname[G.n][w] + ": " + G.attackmeldung);
+    kampfmeldung(G.wafname[G.n][w] + ": " + G.attackmeldung);
     meldung("print", "$Taste  (drücke Taste|press Key) ");
     G.menux = G.menuy = 0;
 }

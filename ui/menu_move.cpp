@@ -48,7 +48,9 @@ void haupt_aufbau() {
         const int art = G.steuerart[p];
         if (art >= 0 && art < kControlMethods) tasten = G.steuerung[art];
     }
-    meldung("print", "$Hilftext (Tasten|Keys):" + tasten + " (automove=R-Maus) (spezial=F9)");
+    // The two-language group stands before the plain brackets, which it would swallow after.
+    meldung("print", "$Hilftext (Tasten|Keys):" + tasten +
+                         " (Kampflog=F3|battle log=F3) (automove=R-Maus) (spezial=F9)");
     knopfzeile(5, 1);
 }
 

@@ -15,6 +15,8 @@ namespace tk {
 namespace {
 
 constexpr int kHgSlot = 40; // the background sound's slot
+constexpr int kZeileLesehilfe = 9;
+constexpr int kZeileKampflog = 10;
 
 void zeile(int i, const std::string& text) {
     G.liste[0][i] = text;
@@ -46,7 +48,12 @@ void liste_fuellen() {
     }
     G.liste[2][7] = "nächster Sound";
     zeile(8, G.robinfotexte == 1 ? "RobInfoTexte ausschaltern" : "RobInfoTexte anschalten");
-    zeile(9, "- cancel -");
+    // Readable text and the battle log.
+    zeile(kZeileLesehilfe, G.lesehilfe == 1 ? "(Lesehilfe ausschalten|readable text off)"
+                                            : "(Lesehilfe anschalten|readable text on)");
+    zeile(kZeileKampflog, "(Kampflog zeigen (F3)|show battle log (F3))");
+    G.listenzeilen = kZeileKampflog + 1;
+    zeile(G.listenzeilen, "- cancel -");
 }
 
 bool hgsound_laeuft() {
@@ -114,6 +121,9 @@ void einstellungen_menu() {
     default:
         break;
     }
+    // Readable text and the battle log.
+    if (G.listenwahl == kZeileLesehilfe) G.lesehilfe = G.lesehilfe == 1 ? 0 : 1;
+    if (G.listenwahl == kZeileKampflog) kampflog_zeigen();
 }
 
 } // namespace tk

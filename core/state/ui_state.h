@@ -4,7 +4,9 @@
 #include "core/state_core.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -39,6 +41,14 @@ struct UiState {
     std::array<FlugText, 21> flugtexte{};
     int flugtext_naechster = 0;
     int flugtext_takt = 0; // floating texts advance every second frame
+
+    // Readable text: 1 draws the message window and the robot panel on a dark backdrop.
+    int lesehilfe = 0;
+    // The battle log: every message line of the battle, and the viewer over the battlefield.
+    std::vector<std::string> kampflog;
+    std::shared_ptr<platform::LineWriter> kampflogdatei; // open from the battle's start
+    bool kampflog_offen = false;
+    int kampflog_oben = 0; // first line shown
 };
 
 } // namespace tk
