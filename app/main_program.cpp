@@ -106,18 +106,26 @@ void spielvorbereitung(const StartOptionen& o) {
 
     // 11-12.
     katalog_lesen();
-    if (G.scenarionr < 0) {
-        while (init_wahle_Roboter() != 0) {
+    for (;;) {
+        if (G.scenarionr < 0) {
+            while (init_wahle_Roboter() != 0) {
+            }
+            // The preview left the chosen landscape loaded; a new start loads it anew.
+            if (G.vorschau_landnr != G.landnr) landschaft_laden(G.landnr);
+            break;
         }
-        // The preview left the chosen landscape loaded; a new start loads it anew.
-        if (G.vorschau_landnr != G.landnr) landschaft_laden(G.landnr);
-    } else {
-        // Until the title menu can offer another choice, a scenario that cannot be loaded
-        // ends the run after its message.
-        if (!scenario_laden())
+        if (scenario_laden()) {
+            landschaft_laden(G.landnr);
+            break;
+        }
+        // The refusal has been shown. A scenario named on the command line, or a headless run
+        // with nothing left to play, has nobody to choose again; a player goes back to the title.
+        const bool waehlt_wieder =
+            o.scenario < 0 && (!platform::config().headless || platform::script_input_left());
+        if (!waehlt_wieder)
             programm_beenden(kScenarioNichtLadbar,
                              "Scenario " + std::to_string(G.scenarionr) + " nicht ladbar");
-        landschaft_laden(G.landnr);
+        titelmenue();
     }
 
     // 13-16.

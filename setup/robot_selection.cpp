@@ -13,6 +13,7 @@
 #include "presentation/robot_images.h"
 #include "presentation/weapon_list.h"
 #include "setup/landscape_choice.h"
+#include "ui/gamepad_hint.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +48,7 @@ int zeile(const Region& r, int mx, int my, int zeilen) {
 }
 
 std::string steuerlabel(int k) {
-    if (k == 3 && G.gamepads == 0) return "NO Gamepad!";
+    if (k == 3 && G.gamepads == 0) return kKeinGamepad;
     return G.steuerung[static_cast<std::size_t>(k)];
 }
 

@@ -99,6 +99,21 @@ TEST(Vordertuer, ScenarioLadenUndOhneEingabe) {
               std::string::npos);
 }
 
+TEST(Vordertuer, EinScenarioDasNichtLaedtFuehrtZurueckZumTitel) {
+    const std::string d = vorbereiten();
+    fs::remove(d + "scenarios/scenario0.txt");
+    // "load scenario", the refusal is confirmed, and the title menu offers "fight" again; the
+    // setup screen then ends for want of input, like a closed window.
+    const std::string s = skript(
+        d, {"key space", "wait 200", "click 960 725", "button 1", "wait 300", "click 960 690"});
+    EXPECT_EQ(test::spiel_starten({"--headless", "--fast", "--data", d, "--script", s}), 0);
+    const std::string log = test::datei_lesen(d + "TkTessarok_LOG.txt");
+    EXPECT_NE(log.find("init_wahle_Roboter"), std::string::npos) << log.substr(0, 3000);
+    // Without anybody to choose again, the refusal ends the run with its own exit code.
+    EXPECT_EQ(test::spiel_starten({"--headless", "--fast", "--skip-intro", "--data", d}), 4);
+    EXPECT_EQ(test::spiel_starten({"--headless", "--fast", "--data", d, "--scenario", "0"}), 4);
+}
+
 TEST(Vordertuer, OhneTitelbildEndetDasProgramm) {
     const std::string d = test::datenordner_mit_landschaft();
     EXPECT_EQ(test::spiel_starten({"--headless", "--fast", "--skip-intro", "--data", d}), 1);

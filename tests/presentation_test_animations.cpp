@@ -66,6 +66,7 @@ class Animation : public ::testing::Test {
   protected:
     void SetUp() override {
         test::neue_schlacht();
+        test::bildschirm_oeffnen();
         G.frame_takt_aus = true;
         G.hgvolume = 0;
         G.sprites_geladen = true;
@@ -142,6 +143,7 @@ TEST_F(Animation, DrawnAndUnwatchedTakeTheSameFramesAndClock) {
     };
     const auto laufen = [&](Show& s, int& bilder) {
         show_installieren(&s);
+        G.befehlmove[0] = "running"; // the step pause depends on the order
         const long long start = pf::elapsed_ms();
         const int a = G.a[0];
         s.path(306, 260, 334, 260, "AnimationRun", 10);
@@ -238,7 +240,9 @@ TEST_F(Animation, LobbedObjectRisesAndFallsAndTheBallisticMissileDives) {
 TEST_F(Animation, WalkingRobotIsDrawnBetweenTheFieldsAndLeavesFootprints) {
     std::vector<int> xs;
     std::vector<bool> gezeichnet;
+    // Each step's sound pause shows the same picture again; one entry per picture.
     schirm.nach_dem_bild = [&] {
+        if (!xs.empty() && xs.back() == G.xpixel[0]) return;
         xs.push_back(G.xpixel[0]);
         gezeichnet.push_back(nah(schirm_pixel(G.xpixel[0], G.ypixel[0]), kRobot));
     };
@@ -269,7 +273,9 @@ TEST_F(Animation, WalkingRobotIsDrawnBetweenTheFieldsAndLeavesFootprints) {
 
 TEST_F(Animation, TurnShowsEveryStepAndRestoresTheFacing) {
     std::vector<int> a;
-    schirm.nach_dem_bild = [&] { a.push_back(G.a[0]); };
+    schirm.nach_dem_bild = [&] {
+        if (a.empty() || a.back() != G.a[0]) a.push_back(G.a[0]); // not the step pauses
+    };
     G.a[0] = 60;
     schirm.turn(0, 60, "AnimationTurn", 25);
     EXPECT_EQ(a, (std::vector<int>{25, 50, 60}));

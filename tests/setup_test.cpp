@@ -109,6 +109,7 @@ TEST(Titelmenue, KnoepfeNurEchtInnen) {
 
 TEST(Titelmenue, HoverFarbeHilfeseiteUndSprache) {
     test::neue_partie();
+    test::bildschirm_oeffnen();
     G.mainpfadG = std::string(TESSAROK_TEST_DATA) + "/";
     ASSERT_TRUE(pf::load_picture(kTitelBild, G.mainpfadG + "bmp/TessarokIntroPart1.bmp"));
     const pf::Color orange = pf::rgb(255, 174, 0), grau = pf::rgb(187, 187, 187);
