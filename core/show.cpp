@@ -1,6 +1,6 @@
+#include "core/show.h"
 #include "core/battle_log.h"
 #include "core/translate.h"
-#include "core/show.h"
 
 #include "core/game_state.h"
 #include "core/log.h"
@@ -41,8 +41,12 @@ void Show::frame() {
 void frame_beginnen() {
     stopsignal_pruefen();
     ++G.frame_zaehler;
-    G.frame_start = pf::elapsed_ms();
-    G.frame_ende = G.frame_start + 25;
+    const long long jetzt = pf::elapsed_ms();
+    // Frames keep a steady beat of 25 ms: the time the last frame took to reach the screen (a
+    // good part of the beat on a software renderer) counts into the beat instead of adding to it.
+    const long long seit_ende = jetzt - G.frame_ende;
+    G.frame_start = jetzt;
+    G.frame_ende = (seit_ende >= 0 && seit_ende < 25 ? G.frame_ende : jetzt) + 25;
     if (G.frame_start - G.fps_zeit >= 1000) {
         G.fps_text = std::to_string(G.frame_zaehler);
         G.frame_zaehler = 0;
@@ -122,10 +126,10 @@ void gewinner_protokollieren() {
     log("proc attack_totalschaden gewinner=" + std::to_string(G.gewinner));
     log(G.gewinner >= 0 ? "Gewinner: Spieler " + std::to_string(G.gewinner + 1)
                         : std::string("Unentschieden"));
-    kampflog_zeile(translate(G.gewinner >= 0 ? "(Spieler|Player) " +
-                                                   std::to_string(G.gewinner + 1) +
-                                                   " (hat gewonnen|is the winner) !"
-                                             : std::string("(Unentschieden|Draw)")));
+    kampflog_zeile(translate(G.gewinner >= 0
+                                 ? "(Spieler|Player) " + std::to_string(G.gewinner + 1) +
+                                       " (hat gewonnen|is the winner) !"
+                                 : std::string("(Unentschieden|Draw)")));
 }
 
 } // namespace tk

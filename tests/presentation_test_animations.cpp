@@ -144,6 +144,7 @@ TEST_F(Animation, DrawnAndUnwatchedTakeTheSameFramesAndClock) {
     const auto laufen = [&](Show& s, int& bilder) {
         show_installieren(&s);
         G.befehlmove[0] = "running"; // the step pause depends on the order
+        G.frame_ende = 0;            // each run starts a beat of its own
         const long long start = pf::elapsed_ms();
         const int a = G.a[0];
         s.path(306, 260, 334, 260, "AnimationRun", 10);
