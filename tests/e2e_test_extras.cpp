@@ -23,6 +23,23 @@ json schlacht(const std::vector<RoboterZeile>& robs, int seed, int max_clock) {
     return json::parse(datei_lesen(dump));
 }
 
+// A battle played by a person with the script tests/scripts/<skript>; the dump, and the log
+// when asked for.
+json skript_schlacht(const std::vector<RoboterZeile>& robs, const std::string& skript, int seed,
+                     int max_clock, std::string* log = nullptr) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 0, robs);
+    const std::string dump = d + "s.json";
+    EXPECT_EQ(spiel_starten({"--headless", "--fast", "--seed", std::to_string(seed), "--data", d,
+                             "--scenario", "0", "--script",
+                             std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/" + skript,
+                             "--max-clock", std::to_string(max_clock), "--dump-state", dump},
+                            300),
+              0);
+    if (log != nullptr) *log = datei_lesen(d + "TkTessarok_LOG.txt");
+    return json::parse(datei_lesen(dump));
+}
+
 TEST(EndToEndExtras, ComputerCloaksCallsAnOrbitStrikeAndSmokes) {
     const json s = schlacht({{"ZividUdozoz", 0, 5, 10, -100, 0},
                              {"Rabbit", 0, 5, 12, -100, 0},
@@ -63,33 +80,16 @@ TEST(EndToEndExtras, ComputerRocketJumpsTowardsAFarTarget) {
 }
 
 TEST(EndToEndExtras, APersonSwitchesOnTheCloakFromTheExtrasMenu) {
-    const std::string d = datenordner_mit_landschaft();
-    scenario_schreiben(d, 0, {{"Rabbit", 0, 5, 10, 0, 0}, {"BlackBird", 180, 30, 20, -100, 1}});
-    const std::string dump = d + "s.json";
-    ASSERT_EQ(spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario", "0",
-                             "--script",
-                             std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_cloak.txt",
-                             "--max-clock", "5", "--dump-state", dump},
-                            300),
-              0);
-    const json s = json::parse(datei_lesen(dump));
+    const json s = skript_schlacht(
+        {{"Rabbit", 0, 5, 10, 0, 0}, {"BlackBird", 180, 30, 20, -100, 1}}, "human_cloak.txt", 1, 5);
     EXPECT_GT(s["robots"][0]["tarnschirm"], 0);
 }
 
 // A person against a computer robot far away chooses an extra; without a click in the
 // script the field pick takes the field nearest to the enemy.
 json menschen_extra(const std::string& typ, int slot) {
-    const std::string d = datenordner_mit_landschaft();
-    scenario_schreiben(d, 0, {{typ, 0, 10, 10, 0, 0}, {"BlackBird", 180, 30, 20, -100, 1}});
-    const std::string dump = d + "s.json";
-    EXPECT_EQ(spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario", "0",
-                             "--script",
-                             std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_extra_slot" +
-                                 std::to_string(slot) + ".txt",
-                             "--max-clock", "20", "--dump-state", dump},
-                            300),
-              0);
-    return json::parse(datei_lesen(dump));
+    return skript_schlacht({{typ, 0, 10, 10, 0, 0}, {"BlackBird", 180, 30, 20, -100, 1}},
+                           "human_extra_slot" + std::to_string(slot) + ".txt", 1, 20);
 }
 
 TEST(EndToEndExtras, APersonRocketJumps) {
@@ -115,19 +115,9 @@ TEST(EndToEndExtras, APersonEjectsAndTheRobotBlowsUp) {
 }
 
 // A DozoVir of side 1 next to a Hawk of side 2 whose player shuts it down with F9 at once.
-json uebernahme(int comp_dozovir, const std::string& skript, int seed, std::string* log = nullptr) {
-    const std::string d = datenordner_mit_landschaft();
-    scenario_schreiben(d, 0,
-                       {{"DozoVir", 0, 10, 10, comp_dozovir, 0}, {"Hawk", 180, 11, 10, 0, 1}});
-    const std::string dump = d + "s.json";
-    EXPECT_EQ(spiel_starten({"--headless", "--fast", "--seed", std::to_string(seed), "--data", d,
-                             "--scenario", "0", "--script",
-                             std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/" + skript,
-                             "--max-clock", "60", "--dump-state", dump},
-                            300),
-              0);
-    if (log != nullptr) *log = datei_lesen(d + "TkTessarok_LOG.txt");
-    return json::parse(datei_lesen(dump));
+json uebernahme(int comp_dozovir, const std::string& skript, int seed) {
+    return skript_schlacht({{"DozoVir", 0, 10, 10, comp_dozovir, 0}, {"Hawk", 180, 11, 10, 0, 1}},
+                           skript, seed, 60);
 }
 
 TEST(EndToEndExtras, HijackingTheLastEnemyWinsAtOnce) {
@@ -143,21 +133,12 @@ TEST(EndToEndExtras, HijackingTheLastEnemyWinsAtOnce) {
 }
 
 TEST(EndToEndExtras, APersonSpiesOnAnEnemysStatusForThreeUnits) {
-    const std::string d = datenordner_mit_landschaft();
-    scenario_schreiben(d, 0, {{"DozoVir", 0, 10, 10, 0, 0}, {"Hawk", 180, 14, 10, 0, 1}});
-    const std::string dump = d + "s.json";
-    ASSERT_EQ(
-        spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario", "0",
-                       "--script",
-                       std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_statusspy.txt",
-                       "--max-clock", "2", "--dump-state", dump},
-                      300),
-        0);
-    const json s = json::parse(datei_lesen(dump));
+    std::string log;
+    const json s = skript_schlacht({{"DozoVir", 0, 10, 10, 0, 0}, {"Hawk", 180, 14, 10, 0, 1}},
+                                   "human_statusspy.txt", 1, 2, &log);
     EXPECT_EQ(s["robots"][0]["zeit"], 3);
     EXPECT_EQ(s["robots"][1]["zeit"], 10);
-    EXPECT_NE(datei_lesen(d + "TkTessarok_LOG.txt").find("meG$=extras_StatusSpyMenu"),
-              std::string::npos);
+    EXPECT_NE(log.find("meG$=extras_StatusSpyMenu"), std::string::npos);
 }
 
 } // namespace
