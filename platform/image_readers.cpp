@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
@@ -93,9 +94,14 @@ void jpeg_message(j_common_ptr info, int level) {
     if (level < 0) reinterpret_cast<JpegError*>(info->err)->damaged = true;
 }
 
-// Decodes into `out`, which the caller owns. Written without C++ objects that need
-// destructors, because a decoding error longjmps out of libjpeg back to here.
-bool decode_jpeg_into(std::span<const std::uint8_t> bytes, SDL_Surface** out) {
+// Decodes into `out` (rows of `pitch` bytes), which the caller owns and sizes once the header
+// is known. Written without C++ objects that need destructors, because a decoding error
+// longjmps out of libjpeg back to here.
+struct JpegSize {
+    int w = 0, h = 0;
+};
+bool decode_jpeg_into(std::span<const std::uint8_t> bytes, std::unique_ptr<std::uint8_t[]>* out,
+                      JpegSize* size) {
     jpeg_decompress_struct info{};
     JpegError error{};
     info.err = jpeg_std_error(&error.mgr);
@@ -114,27 +120,31 @@ bool decode_jpeg_into(std::span<const std::uint8_t> bytes, SDL_Surface** out) {
     }
     info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
-    *out = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width),
-                                          static_cast<int>(info.output_height), 32, kPixelFormat);
-    if (!*out) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row =
-            reinterpret_cast<JSAMPROW>(pixel_row(*out, static_cast<int>(info.output_scanline)));
+    size->w = static_cast<int>(info.output_width);
+    size->h = static_cast<int>(info.output_height);
+    const std::size_t pitch = static_cast<std::size_t>(size->w) * 4;
+    // Not cleared: a file whose data ends early touches only the rows it really has, and a
+    // garbage header claiming a huge picture costs no more than its bytes.
+    *out = std::make_unique_for_overwrite<std::uint8_t[]>(pitch * size->h);
+    // Damage is final (a cut-off file goes on as grey rows), so decoding stops at once.
+    while (info.output_scanline < info.output_height && !error.damaged) {
+        JSAMPROW row = out->get() + pitch * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
-    jpeg_finish_decompress(&info);
+    if (!error.damaged) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return !error.damaged;
 }
 
 SurfacePtr decode_jpeg(std::span<const std::uint8_t> bytes) {
-    SDL_Surface* raw = nullptr;
-    const bool ok = decode_jpeg_into(bytes, &raw);
-    SurfacePtr s{raw}; // owns the surface also when decoding failed half way
-    if (!ok) return nullptr;
+    std::unique_ptr<std::uint8_t[]> pixels; // outlives a decoding error half way
+    JpegSize size;
+    if (!decode_jpeg_into(bytes, &pixels, &size)) return nullptr;
+    SurfacePtr s = make_surface(size.w, size.h);
+    if (!s) return nullptr;
+    const std::size_t pitch = static_cast<std::size_t>(size.w) * 4;
+    for (int y = 0; y < size.h; ++y)
+        std::memcpy(pixel_row(s.get(), y), pixels.get() + pitch * y, pitch);
     SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
     return s;
 }
