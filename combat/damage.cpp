@@ -243,7 +243,7 @@ void fallen_lassen(int r) {
     if (G.zeit[r] < kOutOfGame) attack_schaden("fallen");
 }
 
-// The statistics of a battle: attacker -1 for explosions and falls.
+// The statistics of a battle: attacker -1 for falls and a generator's explosion.
 void schaden_zaehlen(int von, int t, int b) {
     G.schaden_erlitten[std::size_t(t)] += b;
     if (von >= 0 && von != t) G.schaden_ausgeteilt[std::size_t(von)] += b;
@@ -389,7 +389,10 @@ void attack_schaden_treffer(const std::string& modus) {
             b = G.explosionschaden[t] / std::max(1, G.trefferzahlmaxG) + platform::random(4);
         else if (modus == "fallen")
             b = platform::random(10) + 5;
-        schaden_zaehlen(waffe ? n : -1, t, b);
+        schaden_zaehlen(waffe                  ? n
+                        : modus == "explosion" ? G.explosion_von[std::size_t(t)]
+                                               : -1,
+                        t, b);
 
         const int q = G.robart[t] == kGun016 ? 40 : 15;
         if (platform::random(q) == 0 && G.zielzone == -1) {
@@ -441,6 +444,7 @@ void explosionsschaden_anwenden() {
         G.zielG = r;
         attack_schaden("explosion");
         G.explosionschaden[r] = 0;
+        G.explosion_von[std::size_t(r)] = -1;
     }
     G.zielG = -1;
 }
@@ -455,6 +459,7 @@ void schaden_nach_aktion() {
             const double dx = zeile[4] - G.xpixel[r], dy = zeile[5] - G.ypixel[r];
             if (std::lround(std::sqrt(dx * dx + dy * dy)) < feld_xabstand + 12) {
                 G.explosionschaden[r] = zeile[6];
+                G.explosion_von[std::size_t(r)] = G.n;
                 log("explosionschaden");
             }
         }

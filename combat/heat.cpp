@@ -113,6 +113,7 @@ void roboter_explosion() {
                             i) != JA)
             continue;
         G.explosionschaden[i] = 120 - d;
+        G.explosion_von[std::size_t(i)] = -1;
         if (d < feld_xabstand + 2) {
             G.haltung[i] = 0;
             G.befehlmove[i] = "";

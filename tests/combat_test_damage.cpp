@@ -1,6 +1,8 @@
 // Hit zones, damage, destruction and the winner of a damage run.
+#include "battlefield/grid.h"
 #include "combat/damage.h"
 #include "combat/destruction.h"
+#include "combat/heat.h"
 #include "core/game_state.h"
 #include "movement/turn.h"
 #include "platform/platform.h"
@@ -314,6 +316,33 @@ TEST_F(Schaden, ExplosionDamageReachesRobotsWithin40Pixels) {
     EXPECT_EQ(G.schaden_tab[2][4], -1);
     EXPECT_EQ(G.schaden_tab[2][6], -1);
     EXPECT_EQ(G.innenschaden[1], 0) << "the damage lands one pass later";
+}
+
+// The battle statistics: a shot's blast counts for the shooter, a generator's blast for no one.
+TEST_F(Schaden, BlastDamageIsCountedForWhoSetItOff) {
+    test::roboter(4, "Hawk", 1, kComputer, 30, 5); // side 1 lives on, whatever the blasts do
+    G.n = 3;
+    G.schaden_tab[0][4] = G.xpixel[1];
+    G.schaden_tab[0][5] = G.ypixel[1];
+    G.schaden_tab[0][6] = 20;
+    schaden_nach_aktion();
+    G.n = 0; // the next robot's turn begins with the blast
+    explosionsschaden_anwenden();
+    EXPECT_GT(G.schaden_erlitten[1], 0);
+    EXPECT_EQ(G.schaden_ausgeteilt[3], G.schaden_erlitten[1]);
+    EXPECT_EQ(G.schaden_ausgeteilt[0], 0);
+
+    // Robot 2 goes up next to robot 1.
+    const int vorher = G.schaden_erlitten[1];
+    G.n = 2;
+    G.xpixel[2] = G.xpixel[1] + feld_xabstand;
+    G.ypixel[2] = G.ypixel[1];
+    roboter_explosion();
+    ASSERT_GT(G.explosionschaden[1], 0);
+    explosionsschaden_anwenden();
+    EXPECT_GT(G.schaden_erlitten[1], vorher);
+    EXPECT_EQ(G.schaden_ausgeteilt[3], vorher) << "the old blast's shooter gets nothing more";
+    EXPECT_EQ(G.schaden_ausgeteilt[2], 0);
 }
 
 TEST_F(Schaden, FallDamageUsesTheTumbledFields) {

@@ -55,10 +55,18 @@ struct CombatState {
     std::string schadenausfallG;
     int ausfallchance = 0;
 
-    // Damage points of every hit that landed, per robot: dealt with its weapons, and taken
-    // from weapons, explosions and falls. Only counted, never read by the rules.
+    // Damage points of every hit that landed, per robot: dealt with its weapons and their blasts,
+    // and taken from weapons, explosions and falls. Only counted, never read by the rules.
     std::array<int, kRobotSlots> schaden_ausgeteilt{};
     std::array<int, kRobotSlots> schaden_erlitten{};
+    // Who set off the explosion a robot is about to take (-1: a generator, no one's weapon).
+    std::array<int, kRobotSlots> explosion_von = niemand();
+
+    static std::array<int, kRobotSlots> niemand() {
+        std::array<int, kRobotSlots> a{};
+        a.fill(-1);
+        return a;
+    }
 };
 
 } // namespace tk
