@@ -58,17 +58,24 @@ bool nur_computer() {
 }
 
 // Why nobody makes progress, for the log and the state dump: nothing left to fire, nobody
-// able to get at an enemy (terrain, line of sight, range), or robots that could still fight.
+// able to get at an enemy (terrain, line of sight, range), robots that could fight but are held
+// at the field of a DEFEND AREA mission (every computer robot heads there and stays), or robots
+// that could still fight.
 std::string patt_grund() {
-    bool bewaffnet = false;
+    bool bewaffnet = false, gehalten = false;
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
         if (!im_spiel(i) || G.wf[i] < 0 || kampfweite(i) <= 0) continue;
         bewaffnet = true;
-        for (int j = 0; j <= G.maxrobG && j < kRobotSlots; ++j)
-            if (im_spiel(j) && G.wf[j] >= 0 && G.spieler[j] != G.spieler[i] &&
-                kann_bekaempfen(i, j))
+        for (int j = 0; j <= G.maxrobG && j < kRobotSlots; ++j) {
+            if (!im_spiel(j) || G.wf[j] < 0 || G.spieler[j] == G.spieler[i] ||
+                !kann_bekaempfen(i, j))
+                continue;
+            if (G.mission != "DEFEND AREA" || G.automodus[i] != "missionziel")
                 return "weapons and movement left";
+            gehalten = true;
+        }
     }
+    if (gehalten) return "held at the mission field";
     return bewaffnet ? "out of reach" : "no weapons left";
 }
 
@@ -78,7 +85,7 @@ void patt_melden(const std::string& grund) {
         ") -> Unentschieden");
     meldung("cls");
     kampfmeldung("(Patt! Nur Computerseiten im Spiel, keine kommt voran - Unentschieden|"
-                     "Stalemate! Only computer sides left, none makes progress - draw)");
+                 "Stalemate! Only computer sides left, none makes progress - draw)");
 }
 
 } // namespace

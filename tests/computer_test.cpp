@@ -734,10 +734,12 @@ TEST_F(Computer, AStalemateNamesWhyNobodyFights) {
         const char* grund;
         bool munition;    // the Hawk at 2/10 keeps its rounds
         bool eingesperrt; // a ring of water closes it in (a GUN 016 may not enter water)
+        bool gehalten;    // a DEFEND AREA mission keeps the GUN 016 at its field
     } faelle[] = {
-        {"no weapons left", false, false},
-        {"out of reach", true, true},
-        {"weapons and movement left", true, false},
+        {"no weapons left", false, false, false},
+        {"out of reach", true, true, false},
+        {"weapons and movement left", true, false, false},
+        {"held at the mission field", true, false, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.grund);
@@ -752,6 +754,12 @@ TEST_F(Computer, AStalemateNamesWhyNobodyFights) {
             for (const int winkel : {0, 60, 120, 180, 240, 300})
                 G.feld_typ[feld_nachbarfeld(2, 10, winkel, "x", 1)]
                           [feld_nachbarfeld(2, 10, winkel, "y", 1)] = kWasser;
+        if (f.gehalten) {
+            G.mission = "DEFEND AREA";
+            G.mission_wf = 2;
+            G.mission_sf = 10;
+            G.automodus[0] = "missionziel";
+        }
         G.zeitnowG = 4 * kPattSpanne;
         EXPECT_FALSE(patt_pruefen()); // the first look only takes note of the battle
         G.zeitnowG += kPattSpanne;
