@@ -57,6 +57,12 @@ bool nur_computer() {
     return true;
 }
 
+// In a DEFEND AREA mission every computer robot that is not escaping heads for the mission
+// field and stays there, whichever side it is on (see Cmenu).
+bool zum_missionsfeld(int i) {
+    return G.mission == "DEFEND AREA" && G.comp[i] < -99 && G.automodus[i] != "escape_NA";
+}
+
 // Why nobody makes progress, for the log and the state dump: nothing left to fire, nobody
 // able to get at an enemy (terrain, line of sight, range), robots that could fight but are held
 // at the field of a DEFEND AREA mission (every computer robot heads there and stays), or robots
@@ -70,8 +76,7 @@ std::string patt_grund() {
             if (!im_spiel(j) || G.wf[j] < 0 || G.spieler[j] == G.spieler[i] ||
                 !kann_bekaempfen(i, j))
                 continue;
-            if (G.mission != "DEFEND AREA" || G.automodus[i] != "missionziel")
-                return "weapons and movement left";
+            if (!zum_missionsfeld(i)) return "weapons and movement left";
             gehalten = true;
         }
     }

@@ -758,7 +758,6 @@ TEST_F(Computer, AStalemateNamesWhyNobodyFights) {
             G.mission = "DEFEND AREA";
             G.mission_wf = 2;
             G.mission_sf = 10;
-            G.automodus[0] = "missionziel";
         }
         G.zeitnowG = 4 * kPattSpanne;
         EXPECT_FALSE(patt_pruefen()); // the first look only takes note of the battle
