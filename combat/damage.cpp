@@ -389,10 +389,10 @@ void attack_schaden_treffer(const std::string& modus) {
             b = G.explosionschaden[t] / std::max(1, G.trefferzahlmaxG) + platform::random(4);
         else if (modus == "fallen")
             b = platform::random(10) + 5;
-        schaden_zaehlen(waffe                  ? n
-                        : modus == "explosion" ? G.explosion_von[std::size_t(t)]
-                                               : -1,
-                        t, b);
+        // A blast counts for whoever set it off; a fall for no one.
+        int von = waffe ? n : -1;
+        if (modus == "explosion") von = G.explosion_von[std::size_t(t)];
+        schaden_zaehlen(von, t, b);
 
         const int q = G.robart[t] == kGun016 ? 40 : 15;
         if (platform::random(q) == 0 && G.zielzone == -1) {

@@ -94,14 +94,16 @@ void jpeg_message(j_common_ptr info, int level) {
     if (level < 0) reinterpret_cast<JpegError*>(info->err)->damaged = true;
 }
 
-// Decodes into `out` (rows of `pitch` bytes), which the caller owns and sizes once the header
-// is known. Written without C++ objects that need destructors, because a decoding error
-// longjmps out of libjpeg back to here.
-struct JpegSize {
+// The decoded rows, kept apart from a picture until the file has been read whole.
+struct JpegPixels {
+    std::unique_ptr<std::uint8_t[]> data;
     int w = 0, h = 0;
+    std::size_t pitch() const { return static_cast<std::size_t>(w) * 4; }
 };
-bool decode_jpeg_into(std::span<const std::uint8_t> bytes, std::unique_ptr<std::uint8_t[]>* out,
-                      JpegSize* size) {
+
+// Decodes into `out`, which the caller owns. Written without C++ objects that need
+// destructors, because a decoding error longjmps out of libjpeg back to here.
+bool decode_jpeg_into(std::span<const std::uint8_t> bytes, JpegPixels* out) {
     jpeg_decompress_struct info{};
     JpegError error{};
     info.err = jpeg_std_error(&error.mgr);
@@ -120,15 +122,14 @@ bool decode_jpeg_into(std::span<const std::uint8_t> bytes, std::unique_ptr<std::
     }
     info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
-    size->w = static_cast<int>(info.output_width);
-    size->h = static_cast<int>(info.output_height);
-    const std::size_t pitch = static_cast<std::size_t>(size->w) * 4;
+    out->w = static_cast<int>(info.output_width);
+    out->h = static_cast<int>(info.output_height);
     // Not cleared: a file whose data ends early touches only the rows it really has, and a
     // garbage header claiming a huge picture costs no more than its bytes.
-    *out = std::make_unique_for_overwrite<std::uint8_t[]>(pitch * size->h);
+    out->data = std::make_unique_for_overwrite<std::uint8_t[]>(out->pitch() * out->h);
     // Damage is final (a cut-off file goes on as grey rows), so decoding stops at once.
     while (info.output_scanline < info.output_height && !error.damaged) {
-        JSAMPROW row = out->get() + pitch * info.output_scanline;
+        JSAMPROW row = out->data.get() + out->pitch() * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
     if (!error.damaged) jpeg_finish_decompress(&info);
@@ -137,15 +138,12 @@ bool decode_jpeg_into(std::span<const std::uint8_t> bytes, std::unique_ptr<std::
 }
 
 SurfacePtr decode_jpeg(std::span<const std::uint8_t> bytes) {
-    std::unique_ptr<std::uint8_t[]> pixels; // outlives a decoding error half way
-    JpegSize size;
-    if (!decode_jpeg_into(bytes, &pixels, &size)) return nullptr;
-    SurfacePtr s = make_surface(size.w, size.h);
+    JpegPixels pixels; // outlives a decoding error half way
+    if (!decode_jpeg_into(bytes, &pixels)) return nullptr;
+    SurfacePtr s = make_surface(pixels.w, pixels.h); // opaque, drawn without blending
     if (!s) return nullptr;
-    const std::size_t pitch = static_cast<std::size_t>(size.w) * 4;
-    for (int y = 0; y < size.h; ++y)
-        std::memcpy(pixel_row(s.get(), y), pixels.get() + pitch * y, pitch);
-    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+    for (int y = 0; y < pixels.h; ++y)
+        std::memcpy(pixel_row(s.get(), y), pixels.data.get() + pixels.pitch() * y, pixels.pitch());
     return s;
 }
 
