@@ -2,7 +2,10 @@
 
 #include "tests/test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -155,8 +158,39 @@ int ende_abwarten(pid_t pid, std::chrono::milliseconds frist) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+namespace {
+
+// With TESSAROK_DUMP_ARCHIVE set, every state dump a test asked for is kept there under the
+// test's name, so that two builds can be compared battle by battle
+// (scripts/compare_test_dumps.sh).
+void dump_archivieren(const std::vector<std::string>& args) {
+    const char* ordner = std::getenv("TESSAROK_DUMP_ARCHIVE");
+    if (!ordner || !*ordner) return;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info) return;
+    static std::string letzter_test;
+    static int nr = 0;
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    nr = name == letzter_test ? nr + 1 : 0;
+    letzter_test = name;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--dump-state") {
+            std::error_code fehler;
+            std::filesystem::create_directories(ordner, fehler);
+            std::filesystem::copy_file(
+                args[i + 1], std::string(ordner) + "/" + name + "." + std::to_string(nr) + ".json",
+                std::filesystem::copy_options::overwrite_existing, fehler);
+        }
+}
+
+} // namespace
+
 int spiel_starten(const std::vector<std::string>& args, int timeout_s) {
-    return ende_abwarten(spiel_im_hintergrund(args), std::chrono::seconds(timeout_s));
+    const int rc = ende_abwarten(spiel_im_hintergrund(args), std::chrono::seconds(timeout_s));
+    dump_archivieren(args);
+    return rc;
 }
 
 std::string datei_lesen(const std::string& pfad) {
