@@ -3,10 +3,18 @@
 # dumps test by test: a change that must not alter any battle leaves them byte-equal.
 #
 #   scripts/compare_test_dumps.sh OLD_BUILD NEW_BUILD [ctest -R pattern]
+#
+# OLD_BUILD may also be a folder of dumps kept by an earlier run
+# (TESSAROK_DUMP_ARCHIVE=FOLDER ctest ...).
 set -euo pipefail
 old=$1 new=$2 pattern=${3:-EndToEnd|Unbeobachtet|Aufnahme|Klangspur|Vordertuer|ComputerBattle|Scenarios|StopSignal}
 work=$(mktemp -d /tmp/compare_test_dumps.XXXXXX)
-for side in old new; do
+sides="old new"
+if ls "$old"/*.json >/dev/null 2>&1; then
+  ln -s "$(realpath "$old")" "$work/old"
+  sides=new
+fi
+for side in $sides; do
   build=$old
   [ "$side" = new ] && build=$new
   TESSAROK_DUMP_ARCHIVE="$work/$side" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
