@@ -40,12 +40,26 @@ void feld_abgelehnt(int code) {
                                    "may not enter this field)"));
 }
 
+bool irgendein_feld_frei(int r) {
+    for (int x = 0; x <= xfeldmax; ++x)
+        for (int y = 0; y <= yfeldmax; ++y)
+            if (feld_frei(r, x, y) == kFeldFrei) return true;
+    return false;
+}
+
 // The player places robot r until the field is one it may take. With geheim a field held by
 // another robot is accepted (the owner cannot know it); the clash is settled afterwards.
 // robot_positionieren falls back to a random free field when nobody answers, and a robot with
 // no field at all leaves the game, so this ends.
 void platzieren_bis_frei(int r, bool geheim) {
     G.n = r;
+    // A robot that may take no free field at all would be asked for ever: it goes the way of
+    // the unanswered placing (a random free field, else out of the game).
+    if (!irgendein_feld_frei(r)) {
+        log("aufstellung: kein erlaubtes freies Feld fuer Roboter " + std::to_string(r));
+        zufaellig_platzieren(r, false);
+        return;
+    }
     for (;;) {
         robot_positionieren();
         if (!im_spiel(r) || !im_feld(G.wf[r], G.sf[r])) return;

@@ -141,6 +141,8 @@ int init_wahle_Roboter() {
             wahl_zeichnen(gehalten ? "c" : "");
             switch (pf::wait_window_event(250)) {
             case pf::WindowEvent::Timer:
+                // Keys choose nothing here; reading them lets a script go on past a key line.
+                pf::examine_keyboard();
                 if (!pf::script_input_left()) {
                     ende = Ende::Schluss;
                     weiter = true;
@@ -194,12 +196,13 @@ int init_wahle_Roboter() {
             ende = Ende::Keins;
         }
         if (ende == Ende::Start && !G.vorschau_lesbar) {
+            // The robots chosen so far stay: the player at the screen picks or creates another
+            // landscape and goes on with an empty list.
             pf::message_box("TkTessarok",
                             translate("(Diese Landschaft ist nicht lesbar. Bitte eine andere "
                                       "wählen!|This landscape cannot be read. Please choose "
                                       "another one!)"));
-            G.maxrobG = -1;
-            G.n = 0;
+            if (G.n == 0 && G.maxrobG >= 0) G.n = kPlayers - 1; // all four had their turn
             ende = Ende::Keins;
         }
         // A new player starts with nothing selected under an old card.

@@ -11,6 +11,7 @@
 #include "setup/help_text.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 namespace tk {
@@ -52,11 +53,11 @@ bool hilfeseite_zeichnen(int p) {
     return s.letzte;
 }
 
-void zeigen_bis_losgelassen() {
+void zeigen_bis_losgelassen(int fokus) {
     for (;;) {
         pf::examine_mouse();
         fenster_pruefen();
-        titelmenue_zeichnen(pf::mouse_x(), pf::mouse_y());
+        titelmenue_zeichnen(pf::mouse_x(), pf::mouse_y(), fokus);
         if (!pf::mouse_button(1)) return;
         pf::delay(10);
     }
@@ -72,7 +73,7 @@ int titelknopf_bei(int mx, int my) {
     return -1;
 }
 
-int titelmenue_zeichnen(int mx, int my) {
+int titelmenue_zeichnen(int mx, int my, int fokus) {
     int unter = -1;
     if (!pf::is_screen_active()) return titelknopf_bei(mx, my);
     {
@@ -94,10 +95,10 @@ int titelmenue_zeichnen(int mx, int my) {
             pf::drawing_mode(pf::Mode::Transparent);
             const std::string t = translate(b.text);
             pf::draw_text(b.x + 4, b.y + 7, t, pf::rgb(187, 187, 187));
-            if (titelknopf_bei(mx, my) == static_cast<int>(k)) {
+            const bool unter_maus = titelknopf_bei(mx, my) == static_cast<int>(k);
+            if (unter_maus || fokus == static_cast<int>(k))
                 pf::draw_text(b.x + 4, b.y + 7, t, pf::rgb(255, 174, 0));
-                unter = static_cast<int>(k);
-            }
+            if (unter_maus) unter = static_cast<int>(k);
         }
         hilfeseite_zeichnen(G.hilfeseite);
         pf::drawing_mode(pf::Mode::Default);
@@ -126,6 +127,17 @@ void titelmenue() {
     pf::load_picture(kTitelBild2, G.mainpfadG + "bmp/TessarokIntroPart2.bmp");
 
     G.hilfeseite = 0;
+    const auto gedrueckt = [](std::initializer_list<pf::Key> ks) {
+        for (pf::Key k : ks)
+            if (pf::key_pushed(k)) return true;
+        return false;
+    };
+    const std::initializer_list<pf::Key> kDruecken{pf::Key::Return, pf::Key::Space,
+                                                   pf::Key::PadEnter};
+    // The click or key that skipped the intro may still be held: it presses nothing here.
+    bool losgelassen = !pf::mouse_button(1);
+    bool taste_frei = !gedrueckt(kDruecken); // a key acts once per press, not while held
+    int fokus = -1;                          // the button chosen with the cursor keys
     bool weiter = true;
     while (weiter) {
         if (!pf::script_input_left()) {
@@ -134,37 +146,53 @@ void titelmenue() {
             G.scenarionr = 0;
             break;
         }
-        titelmenue_zeichnen(pf::mouse_x(), pf::mouse_y());
+        titelmenue_zeichnen(pf::mouse_x(), pf::mouse_y(), fokus);
         pf::examine_mouse();
+        pf::examine_keyboard();
         fenster_pruefen();
         pf::delay(50);
-        // The button under the mouse as it is now, so a click acts where it lands.
-        const int knopf = titelknopf_bei(pf::mouse_x(), pf::mouse_y());
-        if (pf::mouse_button(2)) {
+        if (!pf::mouse_button(1)) losgelassen = true;
+        // The button under the mouse as it is now, so a click acts where it lands; Enter or
+        // Space press the button of the cursor keys.
+        const bool druecken = gedrueckt(kDruecken);
+        const bool vor = gedrueckt({pf::Key::Down, pf::Key::Right});
+        const bool zurueck = gedrueckt({pf::Key::Up, pf::Key::Left});
+        const bool tasten = taste_frei;
+        taste_frei = !druecken && !vor && !zurueck;
+        const int anzahl = static_cast<int>(kKnoepfe.size());
+        int knopf = -1;
+        if (pf::mouse_button(2) && losgelassen) {
+            G.scenarionr = -1;
+            break;
+        } else if (pf::mouse_button(1) && losgelassen) {
+            knopf = titelknopf_bei(pf::mouse_x(), pf::mouse_y());
+        } else if (tasten && druecken) {
+            knopf = fokus;
+        } else if (tasten && vor) {
+            fokus = (fokus + 1) % anzahl;
+        } else if (tasten && zurueck) {
+            fokus = fokus <= 0 ? anzahl - 1 : fokus - 1;
+        }
+        switch (knopf) {
+        case kGefecht:
             G.scenarionr = -1;
             weiter = false;
-        } else if (pf::mouse_button(1)) {
-            switch (knopf) {
-            case kGefecht:
-                G.scenarionr = -1;
-                weiter = false;
-                break;
-            case kLaden:
-                G.scenarionr = 0;
-                weiter = false;
-                break;
-            case kMehrInfo:
-                // The page about to be left decides: after the last page comes page 0.
-                G.hilfeseite = hilfeseite_lesen(G.hilfeseite).letzte ? 0 : G.hilfeseite + 1;
-                zeigen_bis_losgelassen();
-                break;
-            case kSprache:
-                G.englisch = G.englisch == 0 ? -1 : 0;
-                zeigen_bis_losgelassen();
-                break;
-            default:
-                break;
-            }
+            break;
+        case kLaden:
+            G.scenarionr = 0;
+            weiter = false;
+            break;
+        case kMehrInfo:
+            // The page about to be left decides: after the last page comes page 0.
+            G.hilfeseite = hilfeseite_lesen(G.hilfeseite).letzte ? 0 : G.hilfeseite + 1;
+            zeigen_bis_losgelassen(fokus);
+            break;
+        case kSprache:
+            G.englisch = G.englisch == 0 ? -1 : 0;
+            zeigen_bis_losgelassen(fokus);
+            break;
+        default:
+            break;
         }
     }
     pf::free_sound(kIntroSound);

@@ -10,8 +10,9 @@ namespace tk {
 void titelmenue();
 
 // Draws one frame of the title menu with the mouse at (mx, my) and shows it; returns the
-// button under the mouse (0 fight, 1 load scenario, 2 more info, 3 language) or -1.
-int titelmenue_zeichnen(int mx, int my);
+// button under the mouse (0 fight, 1 load scenario, 2 more info, 3 language) or -1. The button
+// fokus (chosen with the cursor keys, -1 = none) is lit as well.
+int titelmenue_zeichnen(int mx, int my, int fokus = -1);
 
 // The button strictly under (mx, my), or -1.
 int titelknopf_bei(int mx, int my);

@@ -406,6 +406,23 @@ TEST_F(Klicks, AnAreaIsDraggedOrClickedAndRefusedWhenTooSmallOrOutside) {
     }
 }
 
+// A person who keeps clicking is not asked for ever for a robot that may take no field: it
+// leaves the game at once, as it does when nobody answers.
+TEST_F(Klicks, APersonIsNotAskedForARobotWithoutAnyField) {
+    for (int i = 0; i < 200; ++i)
+        klick(maus, 3, 3);
+    for (auto& spalte : G.feld_typ)
+        spalte.fill(kKlippen);
+    roboter(0, "Hammer", 0, 0, -1, -1);
+    roboter(1, "Hammer", 1, 0, -1, -1);
+    aufstellen(2, 1); // placing in turn with the mouse
+    for (int r = 0; r <= 1; ++r) {
+        EXPECT_EQ(G.wf[r], -2) << r;
+        EXPECT_EQ(G.zeit[r], kOutOfGame) << r;
+    }
+    EXPECT_EQ(maus.blicke.size(), 400u); // no click was asked for
+}
+
 // Nobody at the screen: every robot gets a field without a click, or leaves the game cleanly
 // when the landscape has none for it.
 TEST_F(Klicks, EveryModeEndsOnCrowdedOrBlockedMaps) {

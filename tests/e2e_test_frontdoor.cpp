@@ -114,6 +114,42 @@ TEST(Vordertuer, EinScenarioDasNichtLaedtFuehrtZurueckZumTitel) {
     EXPECT_EQ(test::spiel_starten({"--headless", "--fast", "--data", d, "--scenario", "0"}), 4);
 }
 
+// Keys at the title menu and the setup screen: the cursor keys and Enter press a title button,
+// and a key line that no screen wants never holds a headless run up.
+TEST(Vordertuer, TastenImTitelUndAufDemAufstellungsbild) {
+    const std::string d = vorbereiten();
+    test::scenario_schreiben(d, 0, {{"Hawk", 0, 4, 8, -100, 0}, {"Tubs", 180, 30, 16, -100, 1}});
+    struct Fall {
+        std::vector<std::string> zeilen;
+        int scenarionr; // -1: the setup screen was reached
+    };
+    const Fall faelle[] = {
+        // Down twice is "load scenario"; Enter presses it.
+        {{"key down", "key down", "key return"}, 0},
+        // Up from nothing is the language button, then "more info", "load scenario", "fight".
+        {{"key up", "key up", "key up", "key up", "key space", "key a", "key return"}, -1},
+        // A lone key presses nothing: the script ends and the saved battle is loaded.
+        {{"key space"}, 0},
+    };
+    for (const Fall& f : faelle) {
+        const std::string dump = d + "zustand.json";
+        fs::remove(dump);
+        fs::remove(d + "TkTessarok_LOG.txt");
+        const std::string s = skript(d, f.zeilen);
+        EXPECT_EQ(test::spiel_starten({"--headless", "--fast", "--skip-intro", "--data", d,
+                                       "--script", s, "--max-clock", "1", "--dump-state", dump},
+                                      60),
+                  0)
+            << f.zeilen.front();
+        const std::string log = test::datei_lesen(d + "TkTessarok_LOG.txt");
+        EXPECT_EQ(log.find("init_wahle_Roboter") != std::string::npos, f.scenarionr == -1)
+            << f.zeilen.front();
+        if (f.scenarionr == 0) {
+            EXPECT_EQ(zustand(dump)["scenarionr"], 0);
+        }
+    }
+}
+
 TEST(Vordertuer, OhneTitelbildEndetDasProgramm) {
     const std::string d = test::datenordner_mit_landschaft();
     EXPECT_EQ(test::spiel_starten({"--headless", "--fast", "--skip-intro", "--data", d}), 1);

@@ -245,6 +245,22 @@ std::string typ_klick(int t) {
 }
 const std::string kWeiter = "click 220 655";
 
+TEST_F(Aufstellung, EineUnlesbareLandschaftBehaeltDieRoboter) {
+    // Landscape 0 cannot be read: starting on it is refused, the robots of both players stay,
+    // and the second player chooses landscape 1 and starts.
+    landschaften(2);
+    std::ofstream(daten_ + "land/land0.bmp", std::ios::trunc) << "kein Bild";
+    landschaften_zaehlen();
+    G.landnr = 0;
+    skript({typ_klick(0), kWeiter, typ_klick(1), kWeiter, kWeiter, "button 1", "click 960 515",
+            kWeiter});
+    EXPECT_EQ(init_wahle_Roboter(), 0);
+    EXPECT_EQ(G.landnr, 1);
+    ASSERT_EQ(G.maxrobG, 1);
+    EXPECT_EQ(G.spieler[0], 0);
+    EXPECT_EQ(G.spieler[1], 1);
+}
+
 TEST_F(Aufstellung, ZweiSpielerPruefungUndVierSpieler) {
     // Player 1 alone is refused; the pass starts again with player 1, and then four players
     // each bring a robot.
