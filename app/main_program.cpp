@@ -66,13 +66,20 @@ bool klaenge_schreiben(const std::string& pfad) {
     return platform::write_lines(pfad, zeilen);
 }
 
+bool hoerbar(const StartOptionen& o) {
+    return !o.headless || o.zeichnen;
+}
+
 void spielvorbereitung(const StartOptionen& o) {
     // 1-5: the platform's services.
     pruefen(platform::init_fonts(), "TK_Tessarok", "Fonts Arial / small not found");
     pruefen(platform::init_sprites(), "TK_Tessarok ",
             "INITSPRITE() Can not open DirectX 7 or higher");
-    pruefen(platform::init_sound(), "TK_Tessarok",
-            "INITSOUND Can not open DirectX 7 or soundcard is not available");
+    // A headless run that draws nothing plays no sound either: it opens no sound device and
+    // loads no sounds, which makes up most of its start.
+    if (hoerbar(o))
+        pruefen(platform::init_sound(), "TK_Tessarok",
+                "INITSOUND Can not open DirectX 7 or soundcard is not available");
     pruefen(platform::init_sprite3d(), "TK_Tessarok",
             "INITSPRITE-3D Direct3D system can not be initialized correctly");
     const int gamepads = platform::gamepad_count();
@@ -142,7 +149,7 @@ void spielvorbereitung(const StartOptionen& o) {
     malen_spielfeld("init");
 
     // 17-20.
-    sounds_laden();
+    if (hoerbar(o)) sounds_laden();
     sprites_laden();
     roboter_fuellen();
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)

@@ -107,8 +107,23 @@ std::vector<std::string> list_directory(const std::string& dir, const std::strin
 std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) {
     std::ifstream in(native_path(path), std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    // Read in large blocks, the first as large as the file: a byte at a time, the landscape
+    // picture alone took a good part of the start.
+    std::error_code ec;
+    const auto groesse = std::filesystem::file_size(native_path(path), ec);
+    std::size_t block = !ec && groesse < (std::uintmax_t{1} << 30)
+                            ? static_cast<std::size_t>(groesse) + 1
+                            : std::size_t{1} << 16;
+    std::vector<std::uint8_t> bytes;
+    for (;;) {
+        const std::size_t alt = bytes.size();
+        bytes.resize(alt + block);
+        in.read(reinterpret_cast<char*>(bytes.data() + alt), static_cast<std::streamsize>(block));
+        bytes.resize(alt + static_cast<std::size_t>(in.gcount()));
+        if (in.eof()) break;
+        if (!in) return std::nullopt;
+        block = std::size_t{1} << 16;
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
 }
