@@ -7,8 +7,37 @@
 #include "presentation/message_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tk {
+
+namespace {
+
+bool ueberlappen(const FlugText& a, const FlugText& b) {
+    return a.x < b.x + b.breite && b.x < a.x + a.breite && a.y < b.y + b.hoehe &&
+           b.y < a.y + a.hoehe;
+}
+
+// After group fire several texts rise from one robot at once: each new one starts further
+// back on the same path, where it no longer covers those still near the robot.
+void abstand_halten(FlugText& neu) {
+    const int schritt = std::max(std::abs(neu.dx), std::abs(neu.dy));
+    if (schritt == 0) return;
+    for (int versuch = 0; versuch < static_cast<int>(G.flugtexte.size()); ++versuch) {
+        bool frei = true;
+        for (const FlugText& f : G.flugtexte)
+            if (&f != &neu && f.ablauf != 0 && f.rob == neu.rob && ueberlappen(f, neu)) {
+                frei = false;
+                break;
+            }
+        if (frei) return;
+        const int zurueck = (neu.hoehe + schritt - 1) / schritt;
+        neu.x -= neu.dx * zurueck;
+        neu.y -= neu.dy * zurueck;
+    }
+}
+
+} // namespace
 
 void flugtext(std::string_view modus, std::string_view text) {
     const int r = G.zielG;
@@ -47,6 +76,11 @@ void flugtext(std::string_view modus, std::string_view text) {
         }
     }
     f.ablauf = platform::elapsed_ms() + 5000;
+    f.rob = r;
+    platform::drawing_font(platform::Font::Small7);
+    f.breite = platform::text_width(f.text);
+    f.hoehe = std::max(platform::text_height(), 1);
+    abstand_halten(f);
 }
 
 void flugtexte_malen() {

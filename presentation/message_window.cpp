@@ -52,6 +52,15 @@ void lesegrund(int x, int y, int w, int h) {
     platform::drawing_mode(vorher);
 }
 
+// On the dark backdrop the side colours are lightened: dark blue and green would sink into it.
+Color lesefarbe(Color c) {
+    if (G.lesehilfe != 1) return c;
+    const auto heller = [](std::uint8_t v) {
+        return static_cast<std::uint8_t>(v + (255 - v) * 2 / 5);
+    };
+    return rgb(heller(c.r), heller(c.g), heller(c.b));
+}
+
 int cursor_seite() {
     return G.n >= 0 && G.n < kRobotSlots ? std::clamp(G.spieler[G.n], 0, 3) : 0;
 }
@@ -88,6 +97,7 @@ void prozente_faerben(int x, int y, const std::string& text) {
 
 // Draws one line with its markup; returns nothing, the cursor pictures are drawn by the caller.
 void zeile_malen(const std::string& z, int x0, int y, int index, Color seite, bool im_fenster) {
+    const Color text = lesefarbe(seite); // the key prompt's plate keeps the side's own colour
     if (beginnt_mit(z, "$ButtonX") && z.size() >= 12) {
         const int d = std::clamp(zahl(z.substr(8, 3)), 0, 999);
         int j = 0;
@@ -97,14 +107,14 @@ void zeile_malen(const std::string& z, int x0, int y, int index, Color seite, bo
             if (ende == std::string::npos) break;
             const std::string knopf = translate(z.substr(start, ende - start));
             const int laenge = static_cast<int>(knopf.size());
-            platform::draw_text(x0 + d * j - 4 * laenge + 36, y, knopf, seite);
+            platform::draw_text(x0 + d * j - 4 * laenge + 36, y, knopf, text);
             if (j == G.menux) cursor_waagrecht(x0 + d * j, y + 14);
             ++j;
             start = ende + 1;
         }
     } else if (beginnt_mit(z, "$ButtonY")) {
         const int d = z.size() >= 11 ? std::clamp(zahl(z.substr(8, 3)), 0, 999) : 0;
-        platform::draw_text(x0 + d, y, z.size() > 11 ? z.substr(11) : "", seite);
+        platform::draw_text(x0 + d, y, z.size() > 11 ? z.substr(11) : "", text);
         if (index == G.menuy) cursor_senkrecht(x0 + d - 22, y + 2);
     } else if (beginnt_mit(z, "$Hilftext")) {
         const std::string t = z.substr(std::min<std::size_t>(10, z.size()));
@@ -117,7 +127,7 @@ void zeile_malen(const std::string& z, int x0, int y, int index, Color seite, bo
         platform::box(x0, y, platform::text_width(t) + 4, 14, seite);
         platform::draw_text(x0 + 2, y, t, hintergrund());
     } else {
-        platform::draw_text(x0, y, z, seite);
+        platform::draw_text(x0, y, z, text);
     }
 }
 
@@ -157,9 +167,10 @@ void fenster_malen() {
                 if (rob < 0 || rob >= kRobotSlots) continue;
                 std::string t = G.name[rob] + " (" + std::to_string(rob) + ")";
                 if (G.tarnschirm[rob] > 0) t = "???" + t;
-                const Color c = G.zeit[rob] > 99998
-                                    ? rgb(165, 165, 165)
-                                    : zu_farbe(G.spielerfarbe[std::clamp(G.spieler[rob], 0, 3)]);
+                const Color c =
+                    G.zeit[rob] > 99998
+                        ? rgb(165, 165, 165)
+                        : lesefarbe(zu_farbe(G.spielerfarbe[std::clamp(G.spieler[rob], 0, 3)]));
                 platform::draw_text(x0 + 150 * s + 23, y0 + 15 * r, t, c);
             }
         }
@@ -196,10 +207,14 @@ void panel_malen() {
     if (x0 + breite > platform::kScreenWidth) x0 = G.xpixel[r] - breite;
     // Beside the robot where it fits, else against the screen edge it would pass.
     x0 = std::clamp(x0, 3, std::max(3, platform::kScreenWidth - 3 - breite));
-    const int y0 = G.ypixel[r] + 50;
+    // Below the robot, or above it where it would cover the message window.
+    constexpr int kHoehe = 6 * 15 + 6;
+    int oben = G.ypixel[r] + 47;
+    if (oben + kHoehe > kSpielfeldUnten) oben = std::max(0, G.ypixel[r] - 47 - kHoehe);
+    const int y0 = oben + 3;
     if (!beginnt_mit(G.robmeldung[0], "$Taste"))
-        panel_hintergrund_malen(x0 - 3, G.ypixel[r] + 47, breite + 6, 6 * 15 + 6);
-    lesegrund(x0 - 3, G.ypixel[r] + 47, breite + 6, 6 * 15 + 6);
+        panel_hintergrund_malen(x0 - 3, oben, breite + 6, kHoehe);
+    lesegrund(x0 - 3, oben, breite + 6, kHoehe);
     const Color seite = zu_farbe(text_seitenfarbe(Rgb{255, 169, 0}));
     for (int i = 0; i < 6; ++i)
         if (!G.robmeldung[i].empty())

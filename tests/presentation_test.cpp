@@ -450,13 +450,16 @@ TEST_F(Status, WeaponMenuColumnsNeverRunIntoEachOther) {
     katalog_lesen();
 }
 
-// The robot panel stays on the screen beside robots at both edges, however long its lines.
+// The robot panel stays on the screen beside robots at both edges, however long its lines,
+// and never covers the message window below the battlefield.
 TEST_F(Status, RobotPanelStaysOnTheScreen) {
     G.meG = "hauptMenu";
     const std::string lang =
         "Hammer  aims with XL.R.BalMissile at  Defence Bug [HitChance 95 %] > 100 miss";
-    for (const int wf : {0, 1, 17, 33, 34}) {
-        test::roboter(0, "Hammer", 0, 0, wf, 10);
+    const std::pair<int, int> felder[] = {{0, 10}, {1, 10}, {17, 10}, {33, 10}, {34, 10},
+                                          {5, 0},  {5, 20}, {5, 23},  {6, 25},  {7, 26}};
+    for (const auto& [wf, sf] : felder) {
+        test::roboter(0, "Hammer", 0, 0, wf, sf);
         G.sichtbar[0] = -1;
         G.meldungrob = 0;
         robmeldung("cls");
@@ -471,6 +474,8 @@ TEST_F(Status, RobotPanelStaysOnTheScreen) {
         for (const pf::DrawnText& d : pf::traced_texts()) {
             EXPECT_GE(d.x, 0) << "field " << wf << ": " << d.text;
             EXPECT_LE(d.x + d.w, pf::kScreenWidth) << "field " << wf << ": " << d.text;
+            EXPECT_GE(d.y, 0) << "field " << wf << "/" << sf << ": " << d.text;
+            EXPECT_LE(d.y + d.h, 668) << "field " << wf << "/" << sf << ": " << d.text;
         }
     }
 }

@@ -128,6 +128,36 @@ TEST_F(Texts, FloatingTextsRingAndExpire) {
         EXPECT_EQ(f.ablauf, 0);
 }
 
+// Group fire: the texts rising from one robot do not cover each other; another robot's text
+// starts at its own robot.
+TEST_F(Texts, FloatingTextsOfOneRobotDoNotPileUp) {
+    test::roboter(0, "Hammer", 0, 0, 10, 10);
+    test::roboter(1, "Hawk", 1, 0, 20, 10);
+    for (const char* modus : {"", "speed"}) {
+        SCOPED_TRACE(modus);
+        for (auto& f : G.flugtexte)
+            f = FlugText{};
+        G.flugtext_naechster = 0;
+        G.zielG = 0;
+        for (const char* t : {"Cömputer Dämage", "Gyro Dämage", "Sensor Dämage"})
+            flugtext(modus, t);
+        G.zielG = 1;
+        flugtext(modus, "Engine");
+        const auto& f = G.flugtexte;
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j) {
+                const bool getrennt =
+                    f[i].x + f[i].breite <= f[j].x || f[j].x + f[j].breite <= f[i].x ||
+                    f[i].y + f[i].hoehe <= f[j].y || f[j].y + f[j].hoehe <= f[i].y;
+                EXPECT_TRUE(getrennt) << i << " " << j;
+            }
+        EXPECT_EQ(f[3].y, G.ypixel[1]); // the other robot's first text starts at its robot
+        flugtext(modus, "Engine 2");    // and its second moves back, not the first
+        EXPECT_EQ(f[3].y, G.ypixel[1]);
+        EXPECT_GT(f[4].y, f[3].y);
+    }
+}
+
 // The smallest box holding every pixel of colour c in the window.
 struct Rahmen {
     int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;

@@ -15,6 +15,8 @@ struct FlugText {
     int x = 0, y = 0;     // current position
     int dx = 0, dy = 0;   // step per frame
     long long ablauf = 0; // platform clock (ms) at which it disappears; 0 = free
+    int rob = -1;         // the robot it rose from
+    int breite = 0, hoehe = 0;
 };
 
 struct UiState {
@@ -42,8 +44,9 @@ struct UiState {
     int flugtext_naechster = 0;
     int flugtext_takt = 0; // floating texts advance every second frame
 
-    // Readable text: 1 draws the message window and the robot panel on a dark backdrop.
-    int lesehilfe = 0;
+    // Readable text: 1 draws the message window and the robot panel on a dark backdrop. On by
+    // default: grey and red lines vanish on sand and snow without it.
+    int lesehilfe = 1;
     // The battle log: every message line of the battle, and the viewer over the battlefield.
     std::vector<std::string> kampflog;
     std::shared_ptr<platform::LineWriter> kampflogdatei; // open from the battle's start
