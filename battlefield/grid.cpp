@@ -15,11 +15,6 @@ namespace tk {
 
 namespace {
 
-void ergebnis(int x, int y) {
-    G.xfeld_ergebnis = x;
-    G.yfeld_ergebnis = y;
-}
-
 bool robot_index(int r) {
     return r >= 0 && r < kRobotSlots;
 }
@@ -123,27 +118,20 @@ int feld_roboter(int n, int xfeld, int yfeld) {
     return -1;
 }
 
-void feld_nachbar_frei(int n, int xfeld, int yfeld) {
+Feld feld_nachbar_frei(int n, int xfeld, int yfeld) {
     int w = platform::random(5) * 60;
     for (int k = 0; k < 6; ++k) {
         const int x = feld_nachbarfeld(xfeld, yfeld, w, "x", 1);
         const int y = feld_nachbarfeld(xfeld, yfeld, w, "y", 1);
-        if (x != -1 && y != -1 && feld_frei(n, x, y) == kFeldFrei) {
-            ergebnis(x, y);
-            return;
-        }
+        if (x != -1 && y != -1 && feld_frei(n, x, y) == kFeldFrei) return {x, y};
         w = w >= 300 ? 0 : w + 60;
     }
-    ergebnis(-1, -1);
+    return {};
 }
 
-void feld_frei_suchen(int n, int xfeld, int yfeld) {
-    if (feld_frei(n, xfeld, yfeld) == kFeldFrei) {
-        ergebnis(xfeld, yfeld);
-        return;
-    }
-    feld_nachbar_frei(n, xfeld, yfeld);
-    if (G.xfeld_ergebnis != -1) return;
+Feld feld_frei_suchen(int n, int xfeld, int yfeld) {
+    if (feld_frei(n, xfeld, yfeld) == kFeldFrei) return {xfeld, yfeld};
+    if (const Feld f = feld_nachbar_frei(n, xfeld, yfeld); f.x != -1) return f;
 
     // Widening random search: 31 candidates per radius, until the square covers the grid.
     const long long deckend = std::max({static_cast<long long>(xfeld), xfeldmax - 1LL * xfeld,
@@ -153,39 +141,34 @@ void feld_frei_suchen(int n, int xfeld, int yfeld) {
         for (int t = 0; t <= 30; ++t) {
             const int cx = xfeld + platform::random(2 * r) - r;
             const int cy = yfeld + platform::random(2 * r) - r;
-            if (feld_frei(n, cx, cy) == kFeldFrei) {
-                ergebnis(cx, cy);
-                return;
-            }
+            if (feld_frei(n, cx, cy) == kFeldFrei) return {cx, cy};
         }
     }
     // Chance missed a field: take the nearest one that is free, if the grid has any.
     const int px = feld_xpixel(std::clamp(xfeld, -1, xfeldmax + 1), yfeld);
     const int py = feld_ypixel(std::clamp(yfeld, -1, yfeldmax + 1));
     int beste = std::numeric_limits<int>::max();
-    ergebnis(-1, -1);
+    Feld naechstes;
     for (int x = 0; x <= xfeldmax; ++x)
         for (int y = 0; y <= yfeldmax; ++y) {
             if (feld_frei(n, x, y) != kFeldFrei) continue;
             const int d = runde_abstand(feld_xpixel(x, y) - px, feld_ypixel(y) - py);
             if (d < beste) {
                 beste = d;
-                ergebnis(x, y);
+                naechstes = {x, y};
             }
         }
+    return naechstes;
 }
 
-void hilf_xfeld_yfeld(int x, int y) {
+Feld hilf_xfeld_yfeld(int x, int y) {
     int yf = (y + feld_yabstand / 2 - feld_ystart - 1) / feld_yabstand;
     const int e = gerade(yf) ? 0 : feld_xabstand / 2;
     int xf = (x + feld_xabstand / 2 - feld_xstart - e - 1) / feld_xabstand;
     const int mitte = feld_maskengroesse / 2;
     const int lx = x + mitte - feld_xstart - e - xf * feld_xabstand;
     const int ly = y + mitte - feld_ystart - yf * feld_yabstand;
-    if (lx < 0 || ly < 0 || lx >= kMaskenSeite || ly >= kMaskenSeite) {
-        ergebnis(-1, -1);
-        return;
-    }
+    if (lx < 0 || ly < 0 || lx >= kMaskenSeite || ly >= kMaskenSeite) return {};
     if (G.feld_maske[lx][ly] == 0) {
         int winkel = 300;
         if (ly < mitte && lx < mitte)
@@ -199,19 +182,14 @@ void hilf_xfeld_yfeld(int x, int y) {
         xf = nx;
         yf = ny;
     }
-    if (im_feld(xf, yf))
-        ergebnis(xf, yf);
-    else
-        ergebnis(-1, -1);
+    if (im_feld(xf, yf)) return {xf, yf};
+    return {};
 }
 
-void feld_zwischenfeld(int n1, int xfeld, int yfeld, int zentf) {
+Feld feld_zwischenfeld(int n1, int xfeld, int yfeld, int zentf) {
     if (zentf == 0)
         platform::message_box("feld_zwischenfeld(n1,xfeld,yfeld,zentf) FEHLER", "zentf=0");
-    if (!robot_index(n1)) {
-        ergebnis(-1, -1);
-        return;
-    }
+    if (!robot_index(n1)) return {};
     const int dx = feld_xpixel(xfeld, yfeld) - G.xpixel[n1];
     const int dy = feld_ypixel(yfeld) - G.ypixel[n1];
     const int d = runde_abstand(dx, dy);
@@ -222,10 +200,10 @@ void feld_zwischenfeld(int n1, int xfeld, int yfeld, int zentf) {
         px += static_cast<int>(std::lround(static_cast<float>(dx) / u));
         py += static_cast<int>(std::lround(static_cast<float>(dy) / u));
     }
-    hilf_xfeld_yfeld(px, py);
+    return hilf_xfeld_yfeld(px, py);
 }
 
-void feld_egal_radius(int x, int y, int rmin, int rmax) {
+Feld feld_egal_radius(int x, int y, int rmin, int rmax) {
     const int spanne = std::max(0, rmax - rmin);
     for (int i = 1; i <= kEgalRadiusVersuche; ++i) {
         int ox = rmin + platform::random(spanne);
@@ -233,10 +211,9 @@ void feld_egal_radius(int x, int y, int rmin, int rmax) {
         int oy = rmin + platform::random(spanne);
         if (platform::random(1) == 0) oy = -oy;
         if (i > 10) tk_OK_Info("Fehler: feld_egal_radius (Überlauf>10)");
-        hilf_xfeld_yfeld(x + ox, y + oy);
-        if (G.xfeld_ergebnis != -1) return;
+        if (const Feld f = hilf_xfeld_yfeld(x + ox, y + oy); f.x != -1) return f;
     }
-    ergebnis(-1, -1);
+    return {};
 }
 
 int rob_entfernung(int i, int j) {

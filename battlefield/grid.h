@@ -1,7 +1,6 @@
 #pragma once
 // The hex grid: constants, field <-> pixel, neighbours, free fields and distances.
-// Field procedures that return a field leave it in G.xfeld_ergebnis / G.yfeld_ergebnis;
-// (-1, -1) means none.
+// Field procedures that find a field return it as a Feld; (-1, -1) means none.
 
 #include <string_view>
 
@@ -25,6 +24,13 @@ inline constexpr int kVerbotenWald = -51;
 inline constexpr int kWarnungWasser = -10;
 inline constexpr int kWarnungKlippen = -100;
 
+// A field of the grid, or (-1, -1) for none.
+struct Feld {
+    int x = -1, y = -1;
+    bool auf_dem_gitter() const { return x >= 0 && y >= 0; }
+    friend bool operator==(const Feld&, const Feld&) = default;
+};
+
 // -1 when zahl is even, 0 when it is odd.
 int gerade(int zahl);
 
@@ -45,18 +51,18 @@ int feld_frei(int n, int xfeld, int yfeld);
 // The robot other than n standing on the field (wrecks too), -1 when none.
 int feld_roboter(int n, int xfeld, int yfeld);
 // A random free neighbour for robot n.
-void feld_nachbar_frei(int n, int xfeld, int yfeld);
+Feld feld_nachbar_frei(int n, int xfeld, int yfeld);
 // The field itself, a free neighbour, or the nearest free field found by a widening search;
 // (-1, -1) when the whole grid holds no field that robot n may occupy.
-void feld_frei_suchen(int n, int xfeld, int yfeld);
+Feld feld_frei_suchen(int n, int xfeld, int yfeld);
 
 // The field holding screen point (x, y).
-void hilf_xfeld_yfeld(int x, int y);
+Feld hilf_xfeld_yfeld(int x, int y);
 // The field zentf pixels from robot n1 towards the centre of field (xfeld, yfeld).
-void feld_zwischenfeld(int n1, int xfeld, int yfeld, int zentf);
+Feld feld_zwischenfeld(int n1, int xfeld, int yfeld, int zentf);
 // A random field rmin..rmax pixels along each axis from (x, y); gives up after a fixed number
 // of tries with (-1, -1).
-void feld_egal_radius(int x, int y, int rmin, int rmax);
+Feld feld_egal_radius(int x, int y, int rmin, int rmax);
 
 // Distances in pixels.
 int rob_entfernung(int i, int j);

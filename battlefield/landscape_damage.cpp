@@ -97,16 +97,10 @@ void Landschaden(int x, int y, const std::string& modus) {
     if (explosion) log("Landschaden");
     const long long t0 = pf::elapsed_ms();
 
-    // The field procedures leave their answer in the shared result pair; a trace must not
-    // disturb a rule that reads it.
-    const int alt_x = G.xfeld_ergebnis, alt_y = G.yfeld_ergebnis;
-    hilf_xfeld_yfeld(x, y);
-    const int xf = G.xfeld_ergebnis, yf = G.yfeld_ergebnis;
-    G.xfeld_ergebnis = alt_x;
-    G.yfeld_ergebnis = alt_y;
+    const auto [xf, yf] = hilf_xfeld_yfeld(x, y);
     if (xf < 0 || yf < 0) return;
     const Feldinfo feld = feldinfo_von(feld_klasse(xf, yf), G.landart, false);
-    const bool wasser = feld.name == "Wasser";
+    const bool wasser = feld.gelaende == Gelaendeart::Wasser;
     const pf::Color farbe = pf::rgb(feld.farbe.r, feld.farbe.g, feld.farbe.b);
     const bool spuren = !(feld.farbe.r == 0 && feld.farbe.g == 0 && feld.farbe.b == 0);
 

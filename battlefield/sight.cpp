@@ -37,29 +37,20 @@ int hoehenbonus(int r) {
     return 0;
 }
 
-struct Feld {
-    int x = -1, y = -1;
-    bool auf_dem_gitter() const { return x >= 0 && y >= 0; }
-    friend bool operator==(const Feld&, const Feld&) = default;
-};
-
-Feld feld_bei(int x, int y) {
-    hilf_xfeld_yfeld(x, y);
-    return {G.xfeld_ergebnis, G.yfeld_ergebnis};
-}
-
 std::string robotname(int r) {
     return robot_index(r) ? G.name[r] : std::string();
 }
 
 } // namespace
 
-int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, int schritt, int n1,
-                    int n2, SichtZeichner* zeichner) {
-    if (n2 >= 0 && (!robot_index(n2) || G.wf[n2] < 0 || G.sf[n2] < 0)) return -3;
-    G.sicht_wald = 0;
-    G.sicht_rauch = 0;
-    if (x1 == x2 && y1 == y2) return JA;
+Sichtlinie sichtlinie(int x1, int y1, int x2, int y2, const std::string& modus, int schritt, int n1,
+                      int n2, SichtZeichner* zeichner) {
+    Sichtlinie s;
+    if (n2 >= 0 && (!robot_index(n2) || G.wf[n2] < 0 || G.sf[n2] < 0)) {
+        s.ergebnis = -3;
+        return s;
+    }
+    if (x1 == x2 && y1 == y2) return s;
 
     const int hb1 = hoehenbonus(n1);
     const int hb2 = hoehenbonus(n2);
@@ -70,12 +61,11 @@ int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, in
         log("=>>>>>> x2=" + std::to_string(x2) + "y2=" + std::to_string(y2) +
             "  attack_sichtbar()");
 
-    const Feld f1 = feld_bei(x1, y1);
+    const Feld f1 = hilf_xfeld_yfeld(x1, y1);
     int m = 0, g1 = 0;
     if (f1.auf_dem_gitter()) {
-        hilf_feldinfo(f1.x, f1.y, n1);
-        m = G.feld_hoehe + 99 + hb1;
-        g1 = G.feld_hoehe;
+        g1 = hilf_feldinfo(f1.x, f1.y, n1).hoehe;
+        m = g1 + 99 + hb1;
     } else {
         const std::string text = "evtl unwichtig:TkTessarok Angreifer " + robotname(n1) +
                                  " attack_sichtbar x1,y1 nicht im Feld:" + std::to_string(x1) +
@@ -83,12 +73,11 @@ int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, in
         tk_OK_Info(text);
         log(text);
     }
-    const Feld f2 = feld_bei(x2, y2);
+    const Feld f2 = hilf_xfeld_yfeld(x2, y2);
     int t = 0, g2 = 0;
     if (f2.auf_dem_gitter()) {
-        hilf_feldinfo(f2.x, f2.y, n2);
-        t = G.feld_hoehe + 99 + hb2;
-        g2 = G.feld_hoehe;
+        g2 = hilf_feldinfo(f2.x, f2.y, n2).hoehe;
+        t = g2 + 99 + hb2;
     } else {
         const std::string text =
             "evtl. unwichtig:TkTessarok Verteidiger " + robotname(n2) +
@@ -106,14 +95,9 @@ int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, in
     const bool wald_zaehlt = t == m && g1 == 0 && g2 == 0;
 
     // The terrain of the field last looked at: a line crosses a field in about nine points, so
-    // each field is looked up once. The shared terrain record G.feld_* is left as the last
-    // looked-at field would have left it.
+    // each field is looked up once.
     Feld info_feld;
     int info_hoehe = 0, info_wald = 0;
-    const auto ende = [&](int ergebnis) {
-        if (info_feld.auf_dem_gitter()) hilf_feldinfo(info_feld.x, info_feld.y, -1);
-        return ergebnis;
-    };
 
     int bx = 0, by = 0, c = 1, schritte = 0;
     bool fertig = false;
@@ -135,7 +119,7 @@ int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, in
         c = 1;
 
         const int px = x1 + bx, py = y1 + by;
-        const Feld f = feld_bei(px, py);
+        const Feld f = hilf_xfeld_yfeld(px, py);
         if (!f.auf_dem_gitter()) continue;
         if (!(f == info_feld)) {
             const int klasse = feld_klasse(f.x, f.y);
@@ -144,26 +128,29 @@ int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, in
             info_wald = klasse_wald(klasse);
         }
         const int j = info_hoehe;
-        if (wald_zaehlt) G.sicht_wald += info_wald;
-        if (G.rauch_bis[f.x][f.y] > G.zeitnowG && !(f == f1) && !(f == f2)) G.sicht_rauch = 70;
+        if (wald_zaehlt) s.wald += info_wald;
+        if (G.rauch_bis[f.x][f.y] > G.zeitnowG && !(f == f1) && !(f == f2)) s.rauch = 70;
         // A level line needs no distance along it.
         const int hoehe = t == m ? m : m + gerundeter_abstand(bx, by) * (t - m) / laenge;
         const bool blockiert = hoehe < j;
         if (malen) zeichner->punkt(px, py, hoehe, j, blockiert, f.x, f.y);
         if (blockiert) {
-            if (n2 != -1 && verborgen(n2)) {
-                G.ziel_xpixel = -1;
-                G.ziel_ypixel = -1;
-            } else {
-                G.ziel_xpixel = px;
-                G.ziel_ypixel = py;
+            s.ergebnis = -2;
+            if (n2 == -1 || !verborgen(n2)) {
+                s.sperre_x = px;
+                s.sperre_y = py;
             }
             if (malen) zeichner->ende(x2, y2, laenge);
-            return ende(-2);
+            return s;
         }
     }
     if (malen) zeichner->ende(x2, y2, laenge);
-    return ende(JA);
+    return s;
+}
+
+int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, int schritt, int n1,
+                    int n2, SichtZeichner* zeichner) {
+    return sichtlinie(x1, y1, x2, y2, modus, schritt, n1, n2, zeichner).ergebnis;
 }
 
 } // namespace tk

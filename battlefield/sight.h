@@ -1,6 +1,8 @@
 #pragma once
 // The line of sight between two screen points over the terrain heights.
 
+#include "core/limits.h"
+
 #include <string>
 
 namespace tk {
@@ -16,10 +18,21 @@ class SichtZeichner {
     virtual void ende(int x2, int y2, int laenge) = 0;
 };
 
+// What a line-of-sight walk found.
+struct Sichtlinie {
+    int ergebnis = JA; // JA = free, -2 = covered, -3 = robot n2 is not on the grid
+    int wald = 0;      // forest passed by a level line between two robots on level ground
+    int rauch = 0;     // 70 when smoke lies between the two ends
+    // The point where the line is blocked, -1 when it is not or the target is hidden.
+    int sperre_x = -1, sperre_y = -1;
+};
+
 // Line of sight between two screen points over the terrain heights, with the robots standing
-// there (or -1). -1 = free, -2 = covered, -3 = robot n2 is not on the grid. Leaves the forest
-// and smoke sums in G.sicht_wald and G.sicht_rauch. With a zeichner and any modus but
-// "nichtsmalen", every checked point is handed to it.
+// there (or -1). With a zeichner and any modus but "nichtsmalen", every checked point is handed
+// to it.
+Sichtlinie sichtlinie(int x1, int y1, int x2, int y2, const std::string& modus, int schritt, int n1,
+                      int n2, SichtZeichner* zeichner = nullptr);
+// Only the answer of sichtlinie: JA = free, -2 = covered, -3 = robot n2 is not on the grid.
 int attack_sichtbar(int x1, int y1, int x2, int y2, const std::string& modus, int schritt, int n1,
                     int n2, SichtZeichner* zeichner = nullptr);
 

@@ -19,6 +19,7 @@ Feldinfo feldinfo_von(int typ, int art, bool schwebend) {
     Feldinfo f; // the default record "unbekannt"
     switch (typ) {
     case kEbene:
+        f.gelaende = Gelaendeart::Ebene;
         f.name = "Ebene";
         f.eg = 80;
         if (art == 0 || art == 2)
@@ -28,12 +29,14 @@ Feldinfo feldinfo_von(int typ, int art, bool schwebend) {
         break;
     case kWasser:
         if (art == 0 || art == 1) {
+            f.gelaende = Gelaendeart::Wasser;
             f.name = "Wasser";
             f.risiko = 20;
             f.vmax = 70;
             f.kuehlung = 40;
             f.farbe = {48, 68, 232};
         } else if (art == 2) {
+            f.gelaende = Gelaendeart::Eis;
             f.name = "Eis";
             f.risiko = 40;
             f.vmax = 70;
@@ -41,6 +44,7 @@ Feldinfo feldinfo_von(int typ, int art, bool schwebend) {
         }
         break;
     case kWald:
+        f.gelaende = Gelaendeart::Wald;
         f.name = "Wald";
         f.risiko = 20;
         f.vmax = 50;
@@ -61,7 +65,10 @@ Feldinfo feldinfo_von(int typ, int art, bool schwebend) {
                                                 "Steilklippen"};
         static constexpr int kRisiko[] = {3, 5, 10, 999};
         static constexpr int kVmax[] = {90, 70, 70, 20};
+        static constexpr Gelaendeart kArt[] = {Gelaendeart::BergUnten, Gelaendeart::BergMitte,
+                                               Gelaendeart::BergHoch, Gelaendeart::Klippen};
         const int k = typ - kBergUnten;
+        f.gelaende = kArt[k];
         f.name = kName[k];
         f.hoehe = klasse_hoehe(typ);
         f.risiko = kRisiko[k];
@@ -96,22 +103,11 @@ int feld_klasse(int xfeld, int yfeld) {
     return im_feld(xfeld, yfeld) ? G.feld_typ[xfeld][yfeld] : -1;
 }
 
-void hilf_feldinfo(int xfeld, int yfeld, int n) {
+Feldinfo hilf_feldinfo(int xfeld, int yfeld, int n) {
     // Off the grid there is no class: the default record.
     const int typ = im_feld(xfeld, yfeld) ? G.feld_typ[xfeld][yfeld] : -1;
     const bool schwebend = n >= 0 && n < kRobotSlots && G.haltung[n] > 2;
-    const Feldinfo f = feldinfo_von(typ, G.landart, schwebend);
-    G.feld_name = f.name;
-    G.feld_hoehe = f.hoehe;
-    G.feld_risiko = f.risiko;
-    G.feld_vmax = f.vmax;
-    G.feld_wald = f.wald;
-    G.feld_kuehlung = f.kuehlung;
-    G.feld_at = f.at;
-    G.feld_vt = f.vt;
-    G.feld_vtname = f.vtname;
-    G.feld_eg = f.eg;
-    G.feld_farbe = f.farbe;
+    return feldinfo_von(typ, G.landart, schwebend);
 }
 
 std::string landordner() {

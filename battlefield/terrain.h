@@ -19,7 +19,22 @@ inline constexpr int kBergMitte = 4;
 inline constexpr int kBergHoch = 5;
 inline constexpr int kKlippen = 6;
 
+// The kind of ground a terrain record describes; the rules compare this, the name is for
+// showing and logging.
+enum class Gelaendeart {
+    Unbekannt,
+    Ebene,
+    Wasser,
+    Eis,
+    Wald,
+    BergUnten,
+    BergMitte,
+    BergHoch,
+    Klippen
+};
+
 struct Feldinfo {
+    Gelaendeart gelaende = Gelaendeart::Unbekannt; // the ground, also for a robot above it
     std::string name = "unbekannt";
     int hoehe = 0;
     int risiko = 0;
@@ -43,8 +58,9 @@ int klasse_wald(int typ);
 // The class code of a field, -1 outside the grid.
 int feld_klasse(int xfeld, int yfeld);
 
-// Fills the terrain record G.feld_* for field (xfeld, yfeld) as seen by robot n (-1 = the ground).
-void hilf_feldinfo(int xfeld, int yfeld, int n);
+// The terrain record of field (xfeld, yfeld) as seen by robot n (-1 = the ground); the default
+// record off the grid.
+Feldinfo hilf_feldinfo(int xfeld, int yfeld, int n);
 
 // The landscape folder, land/ in the user folder: the one place for reading, creating,
 // deleting and renumbering landscapes.

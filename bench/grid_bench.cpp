@@ -16,8 +16,7 @@ void BM_hilf_xfeld_yfeld_grid_area(benchmark::State& state) {
         long summe = 0;
         for (int y = 0; y < spielfeld_unten; ++y)
             for (int x = 0; x < 1024; ++x) {
-                hilf_xfeld_yfeld(x, y);
-                summe += G.xfeld_ergebnis;
+                summe += hilf_xfeld_yfeld(x, y).x;
             }
         benchmark::DoNotOptimize(summe);
     }
@@ -36,8 +35,7 @@ void BM_feld_frei_suchen_crowded(benchmark::State& state) {
         G.sf[r] = 11 + r / 6;
     }
     for (auto _ : state) {
-        feld_frei_suchen(0, 16, 12);
-        benchmark::DoNotOptimize(G.xfeld_ergebnis);
+        benchmark::DoNotOptimize(feld_frei_suchen(0, 16, 12));
     }
 }
 BENCHMARK(BM_feld_frei_suchen_crowded);
@@ -53,8 +51,7 @@ void BM_feld_frei_suchen_no_field(benchmark::State& state) {
     for (auto& spalte : G.feld_typ)
         spalte.fill(2);
     for (auto _ : state) {
-        feld_frei_suchen(0, 16, 12);
-        benchmark::DoNotOptimize(G.xfeld_ergebnis);
+        benchmark::DoNotOptimize(feld_frei_suchen(0, 16, 12));
     }
 }
 BENCHMARK(BM_feld_frei_suchen_no_field)->Unit(benchmark::kMicrosecond);

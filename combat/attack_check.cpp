@@ -45,6 +45,18 @@ int attack_check_waffe(int n, int wafnr) {
     return NEIN;
 }
 
+Sichtlinie attack_sichtlinie(int n, int n2, int w) {
+    if (!robot_index(n) || !robot_index(n2)) return {.ergebnis = -3};
+    Sichtlinie s =
+        sichtlinie(G.xpixel[n], G.ypixel[n], G.xpixel[n2], G.ypixel[n2], "nichtsmalen", 3, n, n2);
+    if (weapon_index(w) && steilfeuer(G.wafanimation[n][w])) {
+        s.ergebnis = JA;
+        s.wald = 0;
+        s.sperre_x = s.sperre_y = -1;
+    }
+    return s;
+}
+
 int attack_checken(int n, int n2) {
     G.attackmeldung = "";
     const int w = G.wafnr;
@@ -80,13 +92,10 @@ int attack_checken(int n, int n2) {
                               : "(Ziel ist ausserhalb des Schusswinkels|Target is out of angel) !";
         return NEIN;
     }
-    int h = attack_sichtbar(G.xpixel[n], G.ypixel[n], G.xpixel[n2], G.ypixel[n2], "nichtsmalen", 3,
-                            n, n2);
-    if (steilfeuer(art)) {
-        G.sicht_wald = 0;
-        h = JA;
-    }
-    if (h == -2) {
+    const Sichtlinie sicht = attack_sichtlinie(n, n2, w);
+    if (sicht.ergebnis == -2) {
+        G.ziel_xpixel = sicht.sperre_x;
+        G.ziel_ypixel = sicht.sperre_y;
         G.attackmeldung = translate("(Ziel ist vollkommen verdeckt|Target is covered) !");
         return NEIN;
     }

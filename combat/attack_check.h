@@ -12,7 +12,12 @@ namespace tk {
 // own time account; 0 otherwise.
 int attack_check_waffe(int n, int wafnr);
 
+// The line of sight of an attack by robot n on n2 with weapon slot w. Ballistic missiles,
+// crackers and Derevuzus fly over hills and forest: free and without forest, smoke still counts.
+Sichtlinie attack_sichtlinie(int n, int n2, int w);
+
 // -1 when robot n may attack n2 with weapon G.wafnr now; 0 with the reason in G.attackmeldung.
+// Refused for cover, it sets the map marker to the blocking point.
 int attack_checken(int n, int n2);
 
 // How many weapons of robot n could attack n2 now; leaves G.wafnr at the last slot tried.

@@ -183,7 +183,7 @@ int attack_wurf(bool mensch) {
 
 int attack_schuss_vorbereiten(int n2) {
     G.n2 = n2;
-    const int p = attack_trefferchance(G.n, n2);
+    const int p = attack_trefferchance(G.n, n2, attack_sichtlinie(G.n, n2, G.wafnr));
     G.seitenwinkel = attack_schusswinkel("", n2, G.n);
     G.trefferzone = attack_trefferzone(G.seitenwinkel);
     G.zielzone = -1;
@@ -271,10 +271,9 @@ void attack_ausfuhren(int treffer) {
         const int p = G.maxrobG + 1;
         G.n2 = p;
         G.name[p] = " KEIN TREFFER [attack_ausfuhren_menu] ";
-        feld_egal_radius(G.xpixel[t], G.ypixel[t], 30, 60);
-        if (G.xfeld_ergebnis >= 0) {
-            G.wf[p] = G.xfeld_ergebnis;
-            G.sf[p] = G.yfeld_ergebnis;
+        if (const Feld f = feld_egal_radius(G.xpixel[t], G.ypixel[t], 30, 60); f.x >= 0) {
+            G.wf[p] = f.x;
+            G.sf[p] = f.y;
             rob_pixel_setzen(p);
         } else {
             G.wf[p] = G.wf[t];

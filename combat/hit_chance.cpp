@@ -50,17 +50,17 @@ struct Gelaende {
 Gelaende gelaende_von(int r) {
     Gelaende g;
     if (!robot_index(r) || !auf_dem_gitter(G.wf[r], G.sf[r])) return g;
-    hilf_feldinfo(G.wf[r], G.sf[r], r);
-    g.hoehe = G.feld_hoehe;
-    g.vt = G.feld_vt;
-    g.eg = G.feld_eg;
-    g.vtname = G.feld_vtname;
+    const Feldinfo f = hilf_feldinfo(G.wf[r], G.sf[r], r);
+    g.hoehe = f.hoehe;
+    g.vt = f.vt;
+    g.eg = f.eg;
+    g.vtname = f.vtname;
     return g;
 }
 
 } // namespace
 
-int attack_trefferchance(int n, int n2) {
+int attack_trefferchance(int n, int n2, const Sichtlinie& sicht) {
     G.trefferbonus.fill(0);
     G.trefferbonustext.fill("");
     G.trefferinfo = "";
@@ -95,9 +95,9 @@ int attack_trefferchance(int n, int n2) {
         liste.anfuegen(-std::min(50, 100 - G.system[n][1]), "Sensor(Schaden|Damage)");
     if (G.system[n][4] < 100)
         liste.anfuegen(-std::min(50, 100 - G.system[n][4]), "(Kreiselkompass Schaden|GyroDamage)");
-    if (G.sicht_wald != 0) liste.anfuegen(-waldabzug(G.sicht_wald), "(viele Bäume|many trees)");
+    if (sicht.wald != 0) liste.anfuegen(-waldabzug(sicht.wald), "(viele Bäume|many trees)");
 
-    int rauch = G.sicht_rauch;
+    int rauch = sicht.rauch;
     if (rauch_auf(G.wf[n], G.sf[n])) rauch += 50;
     if (rauch_auf(G.wf[n2], G.sf[n2])) rauch += 10;
     rauch = std::min(rauch, 90);

@@ -113,8 +113,7 @@ void cmenu_rechtsklick() {
     if (!G.boxtext.empty() || G.listenzeilen > 0) return;
     const int n = G.n;
     if (!ist_roboter(n)) return;
-    hilf_xfeld_yfeld(G.mausx, G.mausy);
-    const int fx = G.xfeld_ergebnis, fy = G.yfeld_ergebnis;
+    const auto [fx, fy] = hilf_xfeld_yfeld(G.mausx, G.mausy);
     if (!im_feld(fx, fy)) return;
 
     const int b = feld_frei(-1, fx, fy);

@@ -496,9 +496,9 @@ int cmenu_sprung(int r, int ziel_wf, int ziel_sf, int d, int f) {
 
     int lx = ziel_wf, ly = ziel_sf;
     if (j < d) {
-        feld_zwischenfeld(r, ziel_wf, ziel_sf, j);
-        lx = G.xfeld_ergebnis;
-        ly = G.yfeld_ergebnis;
+        const Feld zwischen = feld_zwischenfeld(r, ziel_wf, ziel_sf, j);
+        lx = zwischen.x;
+        ly = zwischen.y;
     } else {
         for (const int winkel : {f + 180, f + 120, f + 240}) {
             const int nx = feld_nachbarfeld(ziel_wf, ziel_sf, winkel, "x", 1);
@@ -511,10 +511,10 @@ int cmenu_sprung(int r, int ziel_wf, int ziel_sf, int d, int f) {
         }
     }
     if (!im_feld(lx, ly)) return 0;
-    feld_frei_suchen(r, lx, ly);
-    if (!im_feld(G.xfeld_ergebnis, G.yfeld_ergebnis)) return 0;
-    G.sprung_wf = G.xfeld_ergebnis;
-    G.sprung_sf = G.yfeld_ergebnis;
+    const Feld frei = feld_frei_suchen(r, lx, ly);
+    if (!im_feld(frei.x, frei.y)) return 0;
+    G.sprung_wf = frei.x;
+    G.sprung_sf = frei.y;
     cExtrasSpeedJump(r, "");
     return 1;
 }

@@ -78,8 +78,7 @@ std::pair<int, int> bester_durchgang(int n, int pass, int c1, int r1, int c2, in
     int j = 0;
     for (int k = c1; k <= c2; ++k) {
         for (int l = r1; l <= r2; ++l) {
-            hilf_feldinfo(k, l, n);
-            if (G.feld_hoehe != hoehe) continue;
+            if (hilf_feldinfo(k, l, n).hoehe != hoehe) continue;
             const int klasse = feld_klasse(k, l);
             if (pass == 1 && klasse == kEbene) {
                 // Plains are many and alike: every third one is enough.
@@ -121,8 +120,8 @@ std::pair<int, int> zufallsfeld(int n, int c1, int r1, int c2, int r2) {
     for (int k = c1; k <= c2; ++k)
         for (int l = r1; l <= r2; ++l)
             if (feld_frei(n, k, l) == kFeldFrei) return {k, l};
-    feld_frei_suchen(n, (c1 + c2) / 2, (r1 + r2) / 2);
-    return {G.xfeld_ergebnis, G.yfeld_ergebnis};
+    const Feld f = feld_frei_suchen(n, (c1 + c2) / 2, (r1 + r2) / 2);
+    return {f.x, f.y};
 }
 
 } // namespace

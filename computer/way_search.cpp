@@ -114,9 +114,6 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
     // field nearer than the start counts: otherwise the robot would step off and back.
     int gefunden = -1, naechstes = -1;
     int naechste_d = feld_entfernung(start_wf, start_sf, ziel_wf, ziel_sf);
-    // The last field whose terrain was looked at: the terrain record is left as the search
-    // saw it last.
-    int zuletzt_angesehen = -1;
 
     Ring ring, naechster;
     ring.setzen(start);
@@ -127,11 +124,8 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
         ring.fuer_jedes([&](int f) {
             for (const int g : kNachbarn[f]) {
                 if (g < 0 || schritte[g] != -1) continue;
-                bool gesperrt = sperren.roboter[g] || (k <= 2 && sperren.freund[g]);
-                if (!gesperrt) {
-                    zuletzt_angesehen = g;
-                    gesperrt = sperren.gelaende[g];
-                }
+                const bool gesperrt =
+                    sperren.roboter[g] || (k <= 2 && sperren.freund[g]) || sperren.gelaende[g];
                 if (gesperrt) {
                     schritte[g] = -2;
                     continue;
@@ -159,8 +153,6 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
         }
         ring = naechster;
     }
-    if (zuletzt_angesehen >= 0)
-        hilf_feldinfo(index_spalte(zuletzt_angesehen), index_zeile(zuletzt_angesehen), -1);
 
     const bool malen = modus == "ONLYDRAW";
     const int ende = gefunden >= 0 ? gefunden : naechstes;

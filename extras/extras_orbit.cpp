@@ -42,9 +42,9 @@ void extra_orbit(int n) {
     int x = G.extra_wf, y = G.extra_sf;
     if (G.comp[n] == 0) {
         G.extra_reichweite = 0;
-        feld_waehlen(n, "TargetArea");
-        x = G.xfeld_ergebnis;
-        y = G.yfeld_ergebnis;
+        const Feld f = feld_waehlen(n, "TargetArea");
+        x = f.x;
+        y = f.y;
     }
     if (!im_feld(x, y)) return;
     if (ev_main(G.zeitnowG + 30, "ADD", "E_OrbitStrike", "", x, y, 0, 0, 0) == -2) {
@@ -64,13 +64,11 @@ void event_orbitstrike() {
     if (p >= 0 && p < kRobotSlots && im_feld(x, y)) {
         G.name[p] = " KoordinatenPunkt [extras_ausführen E_OrbitStrike] ";
         const int px = feld_xpixel(x, y), py = feld_ypixel(y);
-        if (platform::random(4) == 0)
-            feld_egal_radius(px, py, 1, 70);
-        else
-            feld_egal_radius(px, py, 1, feld_xabstand);
-        if (im_feld(G.xfeld_ergebnis, G.yfeld_ergebnis)) {
-            x = G.xfeld_ergebnis;
-            y = G.yfeld_ergebnis;
+        const Feld f = platform::random(4) == 0 ? feld_egal_radius(px, py, 1, 70)
+                                                : feld_egal_radius(px, py, 1, feld_xabstand);
+        if (im_feld(f.x, f.y)) {
+            x = f.x;
+            y = f.y;
         }
         G.wf[p] = x;
         G.sf[p] = y;

@@ -23,9 +23,9 @@ template <class Annehmbar> bool zielfeld(int n, Annehmbar ok, int& x, int& y) {
         return im_feld(x, y);
     }
     for (;;) {
-        feld_waehlen(n, "");
-        x = G.xfeld_ergebnis;
-        y = G.yfeld_ergebnis;
+        const Feld f = feld_waehlen(n, "");
+        x = f.x;
+        y = f.y;
         if (x == -1) return false;
         if (ok(x, y)) return true;
     }

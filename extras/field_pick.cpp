@@ -24,7 +24,7 @@ int pixel_abstand(int n, int x, int y) {
 
 // The reachable field nearest to the nearest other-side robot in the game; the robot's own
 // field when no enemy is left.
-void feld_selbst_waehlen(int n) {
+Feld feld_selbst_waehlen(int n) {
     int feind = -1, beste = 0;
     for (int r = 0; r <= G.maxrobG && r < kRobotSlots; ++r) {
         if (r == n || G.zeit[r] >= kOutOfGame || G.spieler[r] == G.spieler[n]) continue;
@@ -42,8 +42,7 @@ void feld_selbst_waehlen(int n) {
             const int d = static_cast<int>(std::lround(std::sqrt(dx * dx + dy * dy)));
             if (bx < 0 || d < bd) bx = x, by = y, bd = d;
         }
-    G.xfeld_ergebnis = bx;
-    G.yfeld_ergebnis = by;
+    return {bx, by};
 }
 
 void warten_bis_losgelassen() {
@@ -59,7 +58,7 @@ bool feld_in_reichweite(int n, int x, int y) {
     return G.extra_reichweite == 0 || pixel_abstand(n, x, y) < G.extra_reichweite;
 }
 
-void feld_waehlen(int n, const std::string& argument) {
+Feld feld_waehlen(int n, const std::string& argument) {
     warten_bis_losgelassen();
     meldung("cls");
     if (argument == "TargetArea") {
@@ -77,17 +76,13 @@ void feld_waehlen(int n, const std::string& argument) {
         const int klick = show().maus_links(mx, my);
         if (klick < 0 ||
             (platform::config().headless && platform::elapsed_ms() - start > kHeadlessWahlMs)) {
-            feld_selbst_waehlen(n);
-            return;
+            return feld_selbst_waehlen(n);
         }
         if (klick == 0) continue;
-        hilf_xfeld_yfeld(mx, my);
-        const int x = G.xfeld_ergebnis, y = G.yfeld_ergebnis;
-        if (x == -1 || !feld_in_reichweite(n, x, y)) continue;
+        const Feld f = hilf_xfeld_yfeld(mx, my);
+        if (f.x == -1 || !feld_in_reichweite(n, f.x, f.y)) continue;
         warten_bis_losgelassen();
-        G.xfeld_ergebnis = x;
-        G.yfeld_ergebnis = y;
-        return;
+        return f;
     }
 }
 

@@ -56,14 +56,13 @@ int sichtbar_wuerfeln(int n, std::string_view text, int p) {
 }
 
 void sturzgeraeusch(int x, int y) {
-    hilf_feldinfo(x, y, -1);
-    show().sound(G.feld_name == "Wasser" ? "wasserfallsound" : "fallsound");
+    const bool wasser = hilf_feldinfo(x, y, -1).gelaende == Gelaendeart::Wasser;
+    show().sound(wasser ? "wasserfallsound" : "fallsound");
     show().pause(G.meldungspause);
 }
 
 int feldhoehe(int x, int y) {
-    hilf_feldinfo(x, y, -1);
-    return G.feld_hoehe;
+    return hilf_feldinfo(x, y, -1).hoehe;
 }
 
 } // namespace
@@ -145,9 +144,8 @@ void animation_fallen() {
     if (G.haltung[n] > 2) {
         show().turn(G.a[n], G.a[n] + 4 * schwung, "AnimationSchwankt", 4 * schritt);
         if (auf_feld) {
-            feld_nachbar_frei(n, G.wf[n], G.sf[n]);
-            if (im_feld(G.xfeld_ergebnis, G.yfeld_ergebnis))
-                roboter_setzen(n, G.xfeld_ergebnis, G.yfeld_ergebnis);
+            const Feld f = feld_nachbar_frei(n, G.wf[n], G.sf[n]);
+            if (im_feld(f.x, f.y)) roboter_setzen(n, f.x, f.y);
         }
     } else if (platform::random(3) == 0 && G.zeit[n] < kOutOfGame) {
         show().turn(G.a[n], G.a[n] + schwung, "AnimationSchwankt", schritt);
@@ -163,8 +161,7 @@ void animation_fallen() {
     // Down the slope: each attempt picks a random free neighbour and rolls there if it is lower.
     for (int versuch = 0; versuch < 5; ++versuch) {
         const int h = feldhoehe(G.wf[n], G.sf[n]);
-        feld_nachbar_frei(n, G.wf[n], G.sf[n]);
-        const int x = G.xfeld_ergebnis, y = G.yfeld_ergebnis;
+        const auto [x, y] = feld_nachbar_frei(n, G.wf[n], G.sf[n]);
         if (!im_feld(x, y) || feldhoehe(x, y) >= h) continue;
         roboter_setzen(n, x, y);
         G.a[n] = platform::random(5) * 60;

@@ -53,8 +53,8 @@ int movezeit_kosten(int n) {
     // The field the robot stands on now decides, not the destination.
     int vmax = 100;
     if (im_feld(G.wf[n], G.sf[n])) {
-        hilf_feldinfo(G.wf[n], G.sf[n], n);
-        if (G.feld_vmax > 0) vmax = G.feld_vmax;
+        const int boden_vmax = hilf_feldinfo(G.wf[n], G.sf[n], n).vmax;
+        if (boden_vmax > 0) vmax = boden_vmax;
     }
     return t1 * 100 / vmax;
 }

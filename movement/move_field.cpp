@@ -106,8 +106,7 @@ Animation animation_fuer(int n, const std::string& befehl) {
 // Gyro trouble, rough ground, cliffs and landings after a move without collision.
 void schwanken_nach_bewegung(int n, const std::string& befehl) {
     if (G.haltung[n] <= 0 || !im_feld(G.wf[n], G.sf[n])) return;
-    hilf_feldinfo(G.wf[n], G.sf[n], n);
-    const int risiko = G.feld_risiko;
+    const int risiko = hilf_feldinfo(G.wf[n], G.sf[n], n).risiko;
     log(befehl);
     const int kreisel = G.system[n][4];
 

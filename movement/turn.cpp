@@ -60,8 +60,7 @@ void hilf_zeit_add(int t) {
     int bonus = 0;
     bool wasser = false;
     if (G.wf[n] >= 0 && G.wf[n] < kFieldColumns && G.sf[n] >= 0 && G.sf[n] < kFieldRows) {
-        hilf_feldinfo(G.wf[n], G.sf[n], n);
-        bonus = G.feld_kuehlung;
+        bonus = hilf_feldinfo(G.wf[n], G.sf[n], n).kuehlung;
         wasser = G.feld_typ[G.wf[n]][G.sf[n]] == 1;
     }
     G.temp[n] -= t * (G.system[n][3] / 5 + bonus + 5);

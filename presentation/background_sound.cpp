@@ -90,7 +90,6 @@ void hintergrundsound(const std::string& datei) {
     const int teiler = datei.empty() ? 100 : 70; // a named sound is louder than the music
     pf::sound_volume(kHintergrundSlot, G.hglautstaerke * G.hgvolume / teiler);
     pf::play_sound(kHintergrundSlot, datei.empty());
-    G.sound_ergebnis = geladen ? 1 : 0;
     G.letzter_sound = 0;
 }
 

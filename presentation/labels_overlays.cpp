@@ -158,11 +158,7 @@ void kreuz_cursor() {
 
 void feld_cursor() {
     const int mx = G.mausx, my = G.mausy;
-    const int xf0 = G.xfeld_ergebnis, yf0 = G.yfeld_ergebnis;
-    hilf_xfeld_yfeld(mx, my);
-    const int xf = G.xfeld_ergebnis, yf = G.yfeld_ergebnis;
-    G.xfeld_ergebnis = xf0;
-    G.yfeld_ergebnis = yf0;
+    const auto [xf, yf] = hilf_xfeld_yfeld(mx, my);
     if (xf >= 0 && yf >= 0) {
         pf::line_xy(mx - 7, my, mx + 7, my, kWeiss);
         pf::line_xy(mx, my - 7, mx, my + 7, kWeiss);

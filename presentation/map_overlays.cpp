@@ -29,11 +29,9 @@ bool im_schirm(int x, int y) {
     return x >= 0 && y >= 0 && x < pf::kScreenWidth && y < pf::kScreenHeight;
 }
 
-// The field procedures and line-of-sight walks leave shared results that the rules read right
-// after their own calls; a frame drawn in between must not change them.
+// The attack checks leave shared results that the rules read right after their own calls, and
+// a refusal for cover sets the map marker; a frame drawn in between must not change them.
 struct GeteilteErgebnisse {
-    int xfeld = G.xfeld_ergebnis, yfeld = G.yfeld_ergebnis;
-    int wald = G.sicht_wald, rauch = G.sicht_rauch;
     int wafnr = G.wafnr;
     std::string meldung = G.attackmeldung;
     int zx = G.ziel_xpixel, zy = G.ziel_ypixel;
@@ -41,10 +39,6 @@ struct GeteilteErgebnisse {
     int sx = G.startpunkt_x, sy = G.startpunkt_y;
     int winkel = G.schusswinkel_abs, auto_winkel = G.autotarget_winkel;
     ~GeteilteErgebnisse() {
-        G.xfeld_ergebnis = xfeld;
-        G.yfeld_ergebnis = yfeld;
-        G.sicht_wald = wald;
-        G.sicht_rauch = rauch;
         G.wafnr = wafnr;
         G.attackmeldung = meldung;
         G.ziel_xpixel = zx;
@@ -139,8 +133,7 @@ class ProfilZeichner : public SichtZeichner {
 void feldinfo() {
     if (G.mausl == 0 || G.meG != "hauptMenu") return;
     GeteilteErgebnisse gemerkt;
-    hilf_xfeld_yfeld(G.mausx, G.mausy);
-    const int xf = G.xfeld_ergebnis, yf = G.yfeld_ergebnis;
+    const auto [xf, yf] = hilf_xfeld_yfeld(G.mausx, G.mausy);
     if (xf < 0 || yf < 0 || G.mauszeiger == "leftalt") return;
     const int cx = feld_xpixel(xf, yf), cy = feld_ypixel(yf);
 

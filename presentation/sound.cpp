@@ -95,7 +95,6 @@ void spielen(int slot, int lautstaerke, int frequenz = 0) {
     if (frequenz > 0) pf::sound_frequency(slot, frequenz);
     pf::play_sound(slot, false);
     G.letzter_sound = slot;
-    G.sound_ergebnis = pf::sound_exists(slot) ? 1 : 0;
 }
 
 // Pebbles under a walking robot on rocky ground.
@@ -117,12 +116,12 @@ void steinchen(int hoehe) {
 void schrittklang(bool landung) {
     const int n = G.n;
     if (n < 0 || n >= kRobotSlots) return;
-    hilf_feldinfo(G.wf[n], G.sf[n], -1);
-    if (G.feld_name == "Wasser") {
+    const Feldinfo feld = hilf_feldinfo(G.wf[n], G.sf[n], -1);
+    if (feld.gelaende == Gelaendeart::Wasser) {
         spielen(kWasser, kEffektLautstaerke);
         return;
     }
-    if (G.feld_name == "Wald") {
+    if (feld.gelaende == Gelaendeart::Wald) {
         spielen(kWald, kEffektLautstaerke);
         return;
     }
@@ -137,7 +136,7 @@ void schrittklang(bool landung) {
         else
             G.hinweistext = "movesound " + G.name[n] + " unbekannt";
     }
-    if (G.stationaer[n] == 0) steinchen(G.feld_hoehe);
+    if (G.stationaer[n] == 0) steinchen(feld.hoehe);
 }
 
 } // namespace

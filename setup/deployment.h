@@ -15,6 +15,8 @@
 // holds none for it, is out of the game at -2/-2 with the reason on the error line and in the log.
 // A battle with fewer than two sides in the game is decided at once.
 
+#include "battlefield/grid.h"
+
 #include <string>
 
 namespace tk {
@@ -24,11 +26,10 @@ void aufstellung();
 // checked here: callers repeat until feld_frei accepts it. Nobody at the screen (no one can
 // click, or a headless run left waiting a minute): a random free field.
 void robot_positionieren();
-// The human clicks a field; result in G.xfeld_ergebnis / G.yfeld_ergebnis. modus "TargetArea"
-// asks for a target area, "" for the place of robot G.n. A click beside the grid, or beyond
-// G.klickgrenze pixels from robot G.n, is refused with a line in the message window. Nobody
-// at the screen: (-1, -1).
-void feld_anklicken(const std::string& modus);
+// The human clicks a field, which is returned. modus "TargetArea" asks for a target area, "" for
+// the place of robot G.n. A click beside the grid, or beyond G.klickgrenze pixels from robot G.n,
+// is refused with a line in the message window. Nobody at the screen: (-1, -1).
+Feld feld_anklicken(const std::string& modus);
 // The human drags the target area (or clicks its two corners) into G.area_x1..G.area_y2.
 // Too small or off the grid: the message and a new try. Nobody at the screen: the area stays.
 void area_zeichnen();

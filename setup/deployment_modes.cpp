@@ -150,14 +150,14 @@ void geheim() {
         for (int j = 0; j < r && !doppelt; ++j)
             doppelt = G.wf[j] == G.wf[r] && G.sf[j] == G.sf[r];
         if (!doppelt) continue;
-        feld_frei_suchen(r, G.wf[r], G.sf[r]);
-        if (G.xfeld_ergebnis < 0) {
+        const Feld frei = feld_frei_suchen(r, G.wf[r], G.sf[r]);
+        if (frei.x < 0) {
             log("aufstellung: kein freies Feld fuer Roboter " + std::to_string(r));
             vom_feld(r);
             continue;
         }
-        G.wf[r] = G.xfeld_ergebnis;
-        G.sf[r] = G.yfeld_ergebnis;
+        G.wf[r] = frei.x;
+        G.sf[r] = frei.y;
         rob_pixel_setzen(r);
     }
 }
@@ -242,11 +242,11 @@ bool zufaellig_platzieren(int j, bool neue_richtung) {
             return true;
         }
     }
-    feld_frei_suchen(j, im_feld(alt_x, alt_y) ? alt_x : G.wf[j],
-                     im_feld(alt_x, alt_y) ? alt_y : G.sf[j]);
-    if (G.xfeld_ergebnis >= 0) {
-        G.wf[j] = G.xfeld_ergebnis;
-        G.sf[j] = G.yfeld_ergebnis;
+    const Feld frei = feld_frei_suchen(j, im_feld(alt_x, alt_y) ? alt_x : G.wf[j],
+                                       im_feld(alt_x, alt_y) ? alt_y : G.sf[j]);
+    if (frei.x >= 0) {
+        G.wf[j] = frei.x;
+        G.sf[j] = frei.y;
         rob_pixel_setzen(j);
         return true;
     }

@@ -70,10 +70,9 @@ void robot_positionieren() {
             return;
         }
         if (taste == 1) {
-            hilf_xfeld_yfeld(x, y);
-            if (G.xfeld_ergebnis >= 0) {
-                G.wf[n] = G.xfeld_ergebnis;
-                G.sf[n] = G.yfeld_ergebnis;
+            if (const Feld f = hilf_xfeld_yfeld(x, y); f.x >= 0) {
+                G.wf[n] = f.x;
+                G.sf[n] = f.y;
                 rob_pixel_setzen(n);
                 maus_loslassen_abwarten();
                 return;
@@ -86,18 +85,16 @@ void robot_positionieren() {
         // It follows the mouse; its field is the one under the mouse, so its marker shows.
         G.xpixel[n] = x;
         G.ypixel[n] = y;
-        hilf_xfeld_yfeld(x, y);
-        if (G.xfeld_ergebnis >= 0) {
-            G.wf[n] = G.xfeld_ergebnis;
-            G.sf[n] = G.yfeld_ergebnis;
+        if (const Feld f = hilf_xfeld_yfeld(x, y); f.x >= 0) {
+            G.wf[n] = f.x;
+            G.sf[n] = f.y;
         }
         if (const int d = drehtaste_lesen(); d != 0) G.a[n] = ((G.a[n] + d) % 360 + 360) % 360;
         platzieren_takt();
     }
 }
 
-void feld_anklicken(const std::string& modus) {
-    G.xfeld_ergebnis = G.yfeld_ergebnis = -1;
+Feld feld_anklicken(const std::string& modus) {
     maus_loslassen_abwarten();
     const int n = G.n;
     const bool mit_robot = n >= 0 && n < kRobotSlots;
@@ -111,10 +108,9 @@ void feld_anklicken(const std::string& modus) {
         platzieren_takt();
         int x = 0, y = 0;
         const int taste = maus_links_lesen(x, y);
-        if (taste < 0 || warten.um()) return;
+        if (taste < 0 || warten.um()) return {};
         if (taste == 0) continue;
-        hilf_xfeld_yfeld(x, y);
-        const int fx = G.xfeld_ergebnis, fy = G.yfeld_ergebnis;
+        const auto [fx, fy] = hilf_xfeld_yfeld(x, y);
         if (fx < 0) {
             meldung("print", translate("(Kein Feld - bitte auf das Spielfeld klicken|No field - "
                                        "click on the battlefield)"));
@@ -123,9 +119,7 @@ void feld_anklicken(const std::string& modus) {
                                        "nearer)"));
         } else {
             maus_loslassen_abwarten();
-            G.xfeld_ergebnis = fx;
-            G.yfeld_ergebnis = fy;
-            return;
+            return {fx, fy};
         }
         maus_loslassen_abwarten();
     }
@@ -145,9 +139,8 @@ void area_zeichnen() {
         for (;;) {
             taste = maus_links_lesen(x, y);
             if (taste < 0 || warten.um()) return aufgeben();
-            hilf_xfeld_yfeld(x, y);
-            area_setzen(G.xfeld_ergebnis, G.yfeld_ergebnis, G.xfeld_ergebnis + 1,
-                        G.yfeld_ergebnis + 1);
+            const Feld ecke = hilf_xfeld_yfeld(x, y);
+            area_setzen(ecke.x, ecke.y, ecke.x + 1, ecke.y + 1);
             if (taste == 1) break;
             platzieren_takt();
         }
@@ -157,10 +150,10 @@ void area_zeichnen() {
             platzieren_takt();
             taste = maus_links_lesen(x, y);
             if (taste != 1) break;
-            hilf_xfeld_yfeld(x, y);
-            if (G.xfeld_ergebnis == G.area_x1 && G.yfeld_ergebnis == G.area_y1) continue;
-            G.area_x2 = G.xfeld_ergebnis;
-            G.area_y2 = G.yfeld_ergebnis;
+            const Feld ecke = hilf_xfeld_yfeld(x, y);
+            if (ecke.x == G.area_x1 && ecke.y == G.area_y1) continue;
+            G.area_x2 = ecke.x;
+            G.area_y2 = ecke.y;
             gezogen = true;
         }
         if (taste < 0) return aufgeben();
@@ -170,9 +163,9 @@ void area_zeichnen() {
                 platzieren_takt();
                 taste = maus_links_lesen(x, y);
                 if (taste < 0 || warten.um()) return aufgeben();
-                hilf_xfeld_yfeld(x, y);
-                G.area_x2 = G.xfeld_ergebnis;
-                G.area_y2 = G.yfeld_ergebnis;
+                const Feld ecke = hilf_xfeld_yfeld(x, y);
+                G.area_x2 = ecke.x;
+                G.area_y2 = ecke.y;
                 if (taste == 1) break;
             }
             maus_loslassen_abwarten();

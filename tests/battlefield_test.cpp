@@ -19,22 +19,16 @@
 #include <vector>
 
 namespace tk {
-namespace {
 
-struct Feld {
-    int x, y;
-    friend bool operator==(const Feld&, const Feld&) = default;
-};
+// In the field's own namespace, where the test messages look for it.
 std::ostream& operator<<(std::ostream& os, const Feld& f) {
     return os << "(" << f.x << ", " << f.y << ")";
 }
 
-Feld ergebnis() {
-    return {G.xfeld_ergebnis, G.yfeld_ergebnis};
-}
+namespace {
+
 Feld pixel_zu_feld(int x, int y) {
-    hilf_xfeld_yfeld(x, y);
-    return ergebnis();
+    return hilf_xfeld_yfeld(x, y);
 }
 
 class Grid : public ::testing::Test {
@@ -73,7 +67,7 @@ TEST_F(Grid, EveryCentreMapsBackToItsField) {
 TEST_F(Grid, EveryPixelGoesToTheNearestCentre) {
     for (int py = 0; py < spielfeld_unten; ++py)
         for (int px = 0; px < 1024; ++px) {
-            hilf_xfeld_yfeld(px, py);
+            const Feld f = hilf_xfeld_yfeld(px, py);
             double naechste = 1e9;
             Feld naechstes{-1, -1};
             const int zeile = (py - feld_ystart) / feld_yabstand;
@@ -85,17 +79,16 @@ TEST_F(Grid, EveryPixelGoesToTheNearestCentre) {
             // Left of the first centres the rule cuts off the corners of the even rows'
             // hexagons that reach under the odd rows; elsewhere no pixel is lost.
             if (naechste <= 13.0 && px >= feld_xstart) {
-                ASSERT_EQ(ergebnis(), naechstes) << px << "," << py;
+                ASSERT_EQ(f, naechstes) << px << "," << py;
                 continue;
             }
             // The outer margin, left of the first centres and below the last row, is cut off
             // by the conversion's own rule; inside it every pixel belongs to a near field.
             const bool innen = px >= 40 && px <= 978 && py >= 20 && py <= 644;
             if (!innen) continue;
-            ASSERT_NE(G.xfeld_ergebnis, -1) << px << "," << py;
-            const double d = std::hypot(px - feld_xpixel(G.xfeld_ergebnis, G.yfeld_ergebnis),
-                                        py - feld_ypixel(G.yfeld_ergebnis));
-            ASSERT_LE(d, naechste + 1.5) << px << "," << py << " -> " << ergebnis();
+            ASSERT_NE(f.x, -1) << px << "," << py;
+            const double d = std::hypot(px - feld_xpixel(f.x, f.y), py - feld_ypixel(f.y));
+            ASSERT_LE(d, naechste + 1.5) << px << "," << py << " -> " << f;
         }
 }
 
@@ -254,17 +247,15 @@ TEST_F(Grid, FreeNeighbour) {
     for (int w = 0; w < 360; w += 60)
         test::roboter(r++, "DozoVir", 1, 0, feld_nachbarfeld(10, 10, w, "x", 1),
                       feld_nachbarfeld(10, 10, w, "y", 1));
-    feld_nachbar_frei(0, 10, 10);
-    EXPECT_EQ(ergebnis(), (Feld{-1, -1}));
+    EXPECT_EQ(feld_nachbar_frei(0, 10, 10), (Feld{-1, -1}));
 
     G.wf[4] = G.sf[4] = -1; // the neighbour at 180 becomes free
     for (int k = 0; k < 10; ++k) {
-        feld_nachbar_frei(0, 10, 10);
-        EXPECT_EQ(ergebnis(), (Feld{9, 10}));
+        EXPECT_EQ(feld_nachbar_frei(0, 10, 10), (Feld{9, 10}));
     }
     // A corner field has only its neighbours inside the grid to offer.
-    feld_nachbar_frei(0, 0, 0);
-    EXPECT_TRUE(ergebnis() == (Feld{1, 0}) || ergebnis() == (Feld{0, 1})) << ergebnis();
+    const Feld ecke = feld_nachbar_frei(0, 0, 0);
+    EXPECT_TRUE(ecke == (Feld{1, 0}) || ecke == (Feld{0, 1})) << ecke;
 }
 
 TEST_F(Grid, FreeFieldSearch) {
@@ -288,13 +279,12 @@ TEST_F(Grid, FreeFieldSearch) {
         for (auto& spalte : G.feld_typ)
             spalte.fill(f.ueberall);
         if (f.eben.x >= 0) G.feld_typ[f.eben.x][f.eben.y] = kEbene;
-        feld_frei_suchen(0, f.start.x, f.start.y);
+        const Feld frei = feld_frei_suchen(0, f.start.x, f.start.y);
         if (f.erwartet.x == -2) { // any neighbour of the start
-            EXPECT_EQ(feld_entfernung(G.xfeld_ergebnis, G.yfeld_ergebnis, f.start.x, f.start.y), 28)
-                << f.was;
-            EXPECT_EQ(feld_frei(0, G.xfeld_ergebnis, G.yfeld_ergebnis), kFeldFrei) << f.was;
+            EXPECT_EQ(feld_entfernung(frei.x, frei.y, f.start.x, f.start.y), 28) << f.was;
+            EXPECT_EQ(feld_frei(0, frei.x, frei.y), kFeldFrei) << f.was;
         } else {
-            EXPECT_EQ(ergebnis(), f.erwartet) << f.was;
+            EXPECT_EQ(frei, f.erwartet) << f.was;
         }
     }
 }
@@ -304,13 +294,13 @@ TEST_F(Grid, FreeFieldSearchOnACrowdedGrid) {
     for (int r = 0; r < 24; ++r)
         test::roboter(r, "DozoVir", r % 2, 0, 10 + r % 6, 10 + r / 6);
     for (int k = 0; k < 50; ++k) {
-        feld_frei_suchen(0, 12, 11);
-        ASSERT_NE(G.xfeld_ergebnis, -1);
-        ASSERT_EQ(feld_frei(0, G.xfeld_ergebnis, G.yfeld_ergebnis), kFeldFrei);
+        const Feld frei = feld_frei_suchen(0, 12, 11);
+        ASSERT_NE(frei.x, -1);
+        ASSERT_EQ(feld_frei(0, frei.x, frei.y), kFeldFrei);
     }
     // Searches from off the grid end, too.
-    feld_frei_suchen(0, -1, -1);
-    EXPECT_EQ(feld_frei(0, G.xfeld_ergebnis, G.yfeld_ergebnis), kFeldFrei);
+    const Feld frei = feld_frei_suchen(0, -1, -1);
+    EXPECT_EQ(feld_frei(0, frei.x, frei.y), kFeldFrei);
 }
 
 // ---------------------------------------------------------------- between, around, distances
@@ -323,27 +313,26 @@ TEST_F(Grid, FieldBetween) {
     } faelle[] = {{10, 5, 28, {6, 5}}, {10, 5, 56, {7, 5}}, {5, 9, 48, {5, 7}},
                   {5, 5, 28, {5, 5}},  {10, 5, 0, {5, 5}},  {0, 5, -28, {6, 5}}};
     for (const auto& f : faelle) {
-        feld_zwischenfeld(0, f.x, f.y, f.zentf);
-        EXPECT_EQ(ergebnis(), f.erwartet) << f.x << "," << f.y << " zentf=" << f.zentf;
+        EXPECT_EQ(feld_zwischenfeld(0, f.x, f.y, f.zentf), f.erwartet)
+            << f.x << "," << f.y << " zentf=" << f.zentf;
     }
 }
 
 TEST_F(Grid, RandomFieldAround) {
     for (int k = 0; k < 200; ++k) {
-        feld_egal_radius(500, 300, 30, 60);
-        ASSERT_NE(G.xfeld_ergebnis, -1);
-        const int dx = feld_xpixel(G.xfeld_ergebnis, G.yfeld_ergebnis) - 500;
-        const int dy = feld_ypixel(G.yfeld_ergebnis) - 300;
+        const Feld f = feld_egal_radius(500, 300, 30, 60);
+        ASSERT_NE(f.x, -1);
+        const int dx = feld_xpixel(f.x, f.y) - 500;
+        const int dy = feld_ypixel(f.y) - 300;
         ASSERT_LE(std::abs(dx), 60 + 16);
         ASSERT_LE(std::abs(dy), 60 + 16);
         ASSERT_GE(std::abs(dx), 30 - 16);
         ASSERT_GE(std::abs(dy), 30 - 16);
     }
     // Far off the grid there is nothing to find; the search gives up.
-    feld_egal_radius(-5000, -5000, 1, 70);
-    EXPECT_EQ(ergebnis(), (Feld{-1, -1}));
-    feld_egal_radius(500, 300, 60, 30); // reversed bounds do not break the draw
-    EXPECT_NE(G.xfeld_ergebnis, -1);
+    EXPECT_EQ(feld_egal_radius(-5000, -5000, 1, 70), (Feld{-1, -1}));
+    // Reversed bounds do not break the draw.
+    EXPECT_NE(feld_egal_radius(500, 300, 60, 30).x, -1);
 }
 
 TEST_F(Grid, Distances) {
@@ -387,47 +376,49 @@ TEST_F(Grid, TerrainClassesAndKinds) {
     struct Fall {
         int typ, art;
         const char* name;
+        Gelaendeart gelaende;
         int hoehe, risiko, vmax, wald, kuehlung, vt;
         std::string vtname;
         int eg;
         Rgb farbe;
     } faelle[] = {
-        {0, 0, "Ebene", 0, 0, 100, 0, 0, 0, "", 80, {86, 135, 68}},
-        {0, 1, "Ebene", 0, 0, 100, 0, 0, 0, "", 80, {126, 84, 28}},
-        {0, 2, "Ebene", 0, 0, 100, 0, 0, 0, "", 80, {86, 135, 68}},
-        {0, 3, "Ebene", 0, 0, 100, 0, 0, 0, "", 80, kDefault},
-        {1, 0, "Wasser", 0, 20, 70, 0, 40, 0, "", 0, {48, 68, 232}},
-        {1, 1, "Wasser", 0, 20, 70, 0, 40, 0, "", 0, {48, 68, 232}},
-        {1, 2, "Eis", 0, 40, 70, 0, 0, 0, "", 0, {35, 119, 173}},
-        {1, 3, "unbekannt", 0, 0, 100, 0, 0, 0, "", 0, kDefault},
-        {1, -1, "unbekannt", 0, 0, 100, 0, 0, 0, "", 0, kDefault},
-        {2, 0, "Wald", 0, 20, 50, 3, 0, 30, wd, 90, {157, 119, 34}},
-        {2, 1, "Wald", 0, 20, 50, 3, 0, 30, wd, 90, {37, 69, 32}},
-        {2, 2, "Wald", 0, 20, 50, 3, 0, 30, wd, 90, {157, 119, 34}},
-        {2, 7, "Wald", 0, 20, 50, 3, 0, 30, wd, 90, kDefault},
-        {3, 1, "unterer Berg", 100, 3, 90, 0, 0, 0, "", 30, kKeine},
-        {4, 2, "mittlerer Berg", 200, 5, 70, 0, 0, 0, "", 30, kKeine},
-        {5, 0, "hoher Berg", 300, 10, 70, 0, 0, 0, "", 30, kKeine},
-        {6, 9, "Steilklippen", 400, 999, 20, 0, 0, 0, "", 30, kKeine},
-        {7, 0, "unbekannt", 0, 0, 100, 0, 0, 0, "", 0, kDefault},
-        {-5, 1, "unbekannt", 0, 0, 100, 0, 0, 0, "", 0, kDefault},
+        {0, 0, "Ebene", Gelaendeart::Ebene, 0, 0, 100, 0, 0, 0, "", 80, {86, 135, 68}},
+        {0, 1, "Ebene", Gelaendeart::Ebene, 0, 0, 100, 0, 0, 0, "", 80, {126, 84, 28}},
+        {0, 2, "Ebene", Gelaendeart::Ebene, 0, 0, 100, 0, 0, 0, "", 80, {86, 135, 68}},
+        {0, 3, "Ebene", Gelaendeart::Ebene, 0, 0, 100, 0, 0, 0, "", 80, kDefault},
+        {1, 0, "Wasser", Gelaendeart::Wasser, 0, 20, 70, 0, 40, 0, "", 0, {48, 68, 232}},
+        {1, 1, "Wasser", Gelaendeart::Wasser, 0, 20, 70, 0, 40, 0, "", 0, {48, 68, 232}},
+        {1, 2, "Eis", Gelaendeart::Eis, 0, 40, 70, 0, 0, 0, "", 0, {35, 119, 173}},
+        {1, 3, "unbekannt", Gelaendeart::Unbekannt, 0, 0, 100, 0, 0, 0, "", 0, kDefault},
+        {1, -1, "unbekannt", Gelaendeart::Unbekannt, 0, 0, 100, 0, 0, 0, "", 0, kDefault},
+        {2, 0, "Wald", Gelaendeart::Wald, 0, 20, 50, 3, 0, 30, wd, 90, {157, 119, 34}},
+        {2, 1, "Wald", Gelaendeart::Wald, 0, 20, 50, 3, 0, 30, wd, 90, {37, 69, 32}},
+        {2, 2, "Wald", Gelaendeart::Wald, 0, 20, 50, 3, 0, 30, wd, 90, {157, 119, 34}},
+        {2, 7, "Wald", Gelaendeart::Wald, 0, 20, 50, 3, 0, 30, wd, 90, kDefault},
+        {3, 1, "unterer Berg", Gelaendeart::BergUnten, 100, 3, 90, 0, 0, 0, "", 30, kKeine},
+        {4, 2, "mittlerer Berg", Gelaendeart::BergMitte, 200, 5, 70, 0, 0, 0, "", 30, kKeine},
+        {5, 0, "hoher Berg", Gelaendeart::BergHoch, 300, 10, 70, 0, 0, 0, "", 30, kKeine},
+        {6, 9, "Steilklippen", Gelaendeart::Klippen, 400, 999, 20, 0, 0, 0, "", 30, kKeine},
+        {7, 0, "unbekannt", Gelaendeart::Unbekannt, 0, 0, 100, 0, 0, 0, "", 0, kDefault},
+        {-5, 1, "unbekannt", Gelaendeart::Unbekannt, 0, 0, 100, 0, 0, 0, "", 0, kDefault},
     };
     for (const auto& f : faelle) {
         G.landart = f.art;
         G.feld_typ[3][4] = f.typ;
-        hilf_feldinfo(3, 4, -1);
+        const Feldinfo info = hilf_feldinfo(3, 4, -1);
         SCOPED_TRACE(std::to_string(f.typ) + "/" + std::to_string(f.art));
-        EXPECT_EQ(G.feld_name, f.name);
-        EXPECT_EQ(G.feld_hoehe, f.hoehe);
-        EXPECT_EQ(G.feld_risiko, f.risiko);
-        EXPECT_EQ(G.feld_vmax, f.vmax);
-        EXPECT_EQ(G.feld_wald, f.wald);
-        EXPECT_EQ(G.feld_kuehlung, f.kuehlung);
-        EXPECT_EQ(G.feld_at, 0);
-        EXPECT_EQ(G.feld_vt, f.vt);
-        EXPECT_EQ(G.feld_vtname, f.vtname);
-        EXPECT_EQ(G.feld_eg, f.eg);
-        EXPECT_EQ(G.feld_farbe, f.farbe);
+        EXPECT_EQ(info.gelaende, f.gelaende);
+        EXPECT_EQ(info.name, f.name);
+        EXPECT_EQ(info.hoehe, f.hoehe);
+        EXPECT_EQ(info.risiko, f.risiko);
+        EXPECT_EQ(info.vmax, f.vmax);
+        EXPECT_EQ(info.wald, f.wald);
+        EXPECT_EQ(info.kuehlung, f.kuehlung);
+        EXPECT_EQ(info.at, 0);
+        EXPECT_EQ(info.vt, f.vt);
+        EXPECT_EQ(info.vtname, f.vtname);
+        EXPECT_EQ(info.eg, f.eg);
+        EXPECT_EQ(info.farbe, f.farbe);
     }
 }
 
@@ -436,29 +427,34 @@ TEST_F(Grid, AirborneRobotsAreAboveTheGround) {
     struct Fall {
         int typ, haltung;
         const char* name;
+        Gelaendeart gelaende; // the ground below, also for a robot above it
         int hoehe, vmax, vt;
-    } faelle[] = {
-        {kWald, 3, "über Wald", 0, 100, 0},     {kWald, 2, "Wald", 0, 50, 30},
-        {kWald, 0, "Wald", 0, 50, 30},          {kBergHoch, 4, "über hoher Berg", 300, 100, 0},
-        {kWasser, 5, "über Wasser", 0, 100, 0}, {9, 3, "über unbekannt", 0, 100, 0}};
+    } faelle[] = {{kWald, 3, "über Wald", Gelaendeart::Wald, 0, 100, 0},
+                  {kWald, 2, "Wald", Gelaendeart::Wald, 0, 50, 30},
+                  {kWald, 0, "Wald", Gelaendeart::Wald, 0, 50, 30},
+                  {kBergHoch, 4, "über hoher Berg", Gelaendeart::BergHoch, 300, 100, 0},
+                  {kWasser, 5, "über Wasser", Gelaendeart::Wasser, 0, 100, 0},
+                  {9, 3, "über unbekannt", Gelaendeart::Unbekannt, 0, 100, 0}};
     for (const auto& f : faelle) {
         G.feld_typ[3][4] = f.typ;
         G.haltung[0] = f.haltung;
-        hilf_feldinfo(3, 4, 0);
+        const Feldinfo info = hilf_feldinfo(3, 4, 0);
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(G.feld_name, f.name);
-        EXPECT_EQ(G.feld_hoehe, f.hoehe);
-        EXPECT_EQ(G.feld_vmax, f.vmax);
-        EXPECT_EQ(G.feld_vt, f.vt);
+        EXPECT_EQ(info.name, f.name);
+        EXPECT_EQ(info.gelaende, f.gelaende);
+        EXPECT_EQ(info.hoehe, f.hoehe);
+        EXPECT_EQ(info.vmax, f.vmax);
+        EXPECT_EQ(info.vt, f.vt);
         if (f.haltung > 2) {
-            EXPECT_EQ(G.feld_wald + G.feld_kuehlung + G.feld_risiko + G.feld_eg, 0);
-            EXPECT_EQ(G.feld_farbe, (Rgb{0, 0, 0}));
-            EXPECT_EQ(G.feld_vtname, "");
+            EXPECT_EQ(info.wald + info.kuehlung + info.risiko + info.eg, 0);
+            EXPECT_EQ(info.farbe, (Rgb{0, 0, 0}));
+            EXPECT_EQ(info.vtname, "");
         }
     }
     // Off the grid the query stays inside its tables.
-    hilf_feldinfo(-1, 40, -1);
-    EXPECT_EQ(G.feld_name, "unbekannt");
+    const Feldinfo aussen = hilf_feldinfo(-1, 40, -1);
+    EXPECT_EQ(aussen.name, "unbekannt");
+    EXPECT_EQ(aussen.gelaende, Gelaendeart::Unbekannt);
 }
 
 // ---------------------------------------------------------------- landscape files
@@ -579,8 +575,7 @@ TEST_F(Landschaft, LoadsPictureTerrainAndRetroMode) {
     EXPECT_EQ(G.landart, 2);
     EXPECT_EQ(G.feld_typ[2][3], kWasser);
     EXPECT_EQ(G.retromodus, -1);
-    hilf_feldinfo(2, 3, -1);
-    EXPECT_EQ(G.feld_name, "Eis");
+    EXPECT_EQ(hilf_feldinfo(2, 3, -1).name, "Eis");
 
     landschaft_laden(12);
     EXPECT_EQ(G.retromodus, 0);

@@ -40,6 +40,10 @@ class Angriff : public ::testing::Test {
         return attack_sichtbar(G.xpixel[von], G.ypixel[von], G.xpixel[zu], G.ypixel[zu],
                                "nichtsmalen", 3, von, zu);
     }
+    static Sichtlinie linie(int von, int zu) {
+        return sichtlinie(G.xpixel[von], G.ypixel[von], G.xpixel[zu], G.ypixel[zu], "nichtsmalen",
+                          3, von, zu);
+    }
 };
 
 TEST_F(Angriff, WeaponReadinessCountsAgainstTheRobotsOwnTime) {
@@ -165,31 +169,31 @@ TEST_F(Angriff, HillsBlockUnlessTheEyeIsHighEnough) {
 TEST_F(Angriff, ForestCountsOnlyAtEqualEyeHeightOnLevelGround) {
     for (int x = 8; x <= 12; ++x)
         gelaende(x, kZeile, kWald);
-    EXPECT_EQ(sicht(0, 1), JA);
-    EXPECT_GT(G.sicht_wald, 0);
-    EXPECT_EQ(G.sicht_wald % 3, 0);
+    Sichtlinie s = linie(0, 1);
+    EXPECT_EQ(s.ergebnis, JA);
+    EXPECT_GT(s.wald, 0);
+    EXPECT_EQ(s.wald % 3, 0);
 
     G.haltung[1] = 3; // target hovering
-    EXPECT_EQ(sicht(0, 1), JA);
-    EXPECT_EQ(G.sicht_wald, 0);
+    s = linie(0, 1);
+    EXPECT_EQ(s.ergebnis, JA);
+    EXPECT_EQ(s.wald, 0);
 
     G.haltung[1] = 2;
     gelaende(5, kZeile, kBergUnten); // attacker on a hill
-    EXPECT_EQ(sicht(0, 1), JA);
-    EXPECT_EQ(G.sicht_wald, 0);
+    s = linie(0, 1);
+    EXPECT_EQ(s.ergebnis, JA);
+    EXPECT_EQ(s.wald, 0);
 }
 
 TEST_F(Angriff, SmokeCountsOnlyBetweenTheRobots) {
     G.rauch_bis[5][kZeile] = G.zeitnowG + 10;  // attacker's field
     G.rauch_bis[15][kZeile] = G.zeitnowG + 10; // target's field
-    sicht(0, 1);
-    EXPECT_EQ(G.sicht_rauch, 0);
+    EXPECT_EQ(linie(0, 1).rauch, 0);
     G.rauch_bis[10][kZeile] = G.zeitnowG; // gone at this very clock value
-    sicht(0, 1);
-    EXPECT_EQ(G.sicht_rauch, 0);
+    EXPECT_EQ(linie(0, 1).rauch, 0);
     G.rauch_bis[10][kZeile] = G.zeitnowG + 1;
-    sicht(0, 1);
-    EXPECT_EQ(G.sicht_rauch, 70);
+    EXPECT_EQ(linie(0, 1).rauch, 70);
 }
 
 TEST_F(Angriff, HighTrajectoryFiresOverHillsWithoutForestButKeepsSmoke) {
@@ -199,8 +203,10 @@ TEST_F(Angriff, HighTrajectoryFiresOverHillsWithoutForestButKeepsSmoke) {
     for (const int art : {4, 11, 12}) {
         waffe(art, 0, 800);
         EXPECT_EQ(attack_checken(0, 1), JA) << art;
-        EXPECT_EQ(G.sicht_wald, 0);
-        EXPECT_EQ(G.sicht_rauch, 70);
+        const Sichtlinie s = attack_sichtlinie(0, 1, 0);
+        EXPECT_EQ(s.ergebnis, JA);
+        EXPECT_EQ(s.wald, 0);
+        EXPECT_EQ(s.rauch, 70);
     }
     waffe(2, 0, 800);
     EXPECT_EQ(attack_checken(0, 1), NEIN);
@@ -264,9 +270,10 @@ class Trefferchance : public Angriff {
   protected:
     void SetUp() override {
         Angriff::SetUp();
-        G.sicht_wald = 0;
-        G.sicht_rauch = 0;
+        sicht = {};
     }
+    // The line of sight the hit chance is given.
+    static inline Sichtlinie sicht;
     static void abstand(int d) { G.xpixel[1] = G.xpixel[0] + d; }
     static bool enthaelt(int wert) {
         for (const int b : G.trefferbonus)
@@ -277,7 +284,7 @@ class Trefferchance : public Angriff {
 
 TEST_F(Trefferchance, WorkedExampleAt200Pixels) {
     abstand(200);
-    EXPECT_EQ(attack_trefferchance(0, 1), 83);
+    EXPECT_EQ(attack_trefferchance(0, 1, sicht), 83);
     EXPECT_EQ(G.trefferinfo, "[ges:83%] [(Entfernung|Distance) -8%]");
 }
 
@@ -285,7 +292,7 @@ TEST_F(Trefferchance, ModifiersCompoundLargestFirst) {
     abstand(20);
     G.tarnschirm[1] = 500;
     G.haltung[1] = 4;
-    EXPECT_EQ(attack_trefferchance(0, 1), 67);
+    EXPECT_EQ(attack_trefferchance(0, 1, sicht), 67);
     EXPECT_EQ(G.trefferbonus[0], -50);
     EXPECT_EQ(G.trefferbonus[1], 50);
     EXPECT_EQ(G.trefferbonus[2], 0);
@@ -310,13 +317,13 @@ TEST_F(Trefferchance, SingleModifiers) {
         {"gyro at 70", [] { G.system[0][4] = 70; }, 0, -30},
         {"target shut down", [] { G.ausfall[1] = JA; }, 0, 50},
         {"attacker moving", [] { G.befehlmove[0] = "walking"; }, 0, -30},
-        {"forest 99", [] { G.sicht_wald = 99; }, 0, -99},
-        {"forest 102", [] { G.sicht_wald = 102; }, 0, -96},
-        {"forest 120", [] { G.sicht_wald = 120; }, 0, -96},
-        {"forest 123", [] { G.sicht_wald = 123; }, 0, -99},
+        {"forest 99", [] { sicht.wald = 99; }, 0, -99},
+        {"forest 102", [] { sicht.wald = 102; }, 0, -96},
+        {"forest 120", [] { sicht.wald = 120; }, 0, -96},
+        {"forest 123", [] { sicht.wald = 123; }, 0, -99},
         {"smoke everywhere, capped",
          [] {
-             G.sicht_rauch = 70;
+             sicht.rauch = 70;
              G.rauch_bis[5][kZeile] = 1000;
              G.rauch_bis[15][kZeile] = 1000;
          },
@@ -332,7 +339,7 @@ TEST_F(Trefferchance, SingleModifiers) {
         SetUp();
         f.setzen();
         abstand(f.d);
-        attack_trefferchance(0, 1);
+        attack_trefferchance(0, 1, sicht);
         EXPECT_TRUE(enthaelt(f.erwartet)) << f.was << ": " << G.trefferinfo;
     }
 }
@@ -341,21 +348,21 @@ TEST_F(Trefferchance, NoModifierWhereTheLimitIsNotPassed) {
     abstand(60);
     G.haltung[1] = 0;
     G.temp[0] = 1000;
-    EXPECT_EQ(attack_trefferchance(0, 1), 89); // only the distance, -2
+    EXPECT_EQ(attack_trefferchance(0, 1, sicht), 89); // only the distance, -2
     EXPECT_EQ(G.trefferinfo, "[ges:89%] [(Entfernung|Distance) -2%]");
 }
 
 TEST_F(Trefferchance, EntrenchingThisVeryMomentIsListedAsZero) {
     G.deckung[1] = G.zeitnowG;
     abstand(10);
-    EXPECT_EQ(attack_trefferchance(0, 1), 90);
+    EXPECT_EQ(attack_trefferchance(0, 1, sicht), 90);
     EXPECT_NE(G.trefferinfo.find("[eingegraben 0%]"), std::string::npos);
 }
 
 TEST_F(Trefferchance, CloseLyingTargetIsNotCappedHere) {
     abstand(20);
     G.haltung[1] = 0;
-    EXPECT_EQ(attack_trefferchance(0, 1), 180);
+    EXPECT_EQ(attack_trefferchance(0, 1, sicht), 180);
 }
 
 TEST_F(Trefferchance, CoordinatePointCountsAsStandingAndNeverEntrenched) {
@@ -365,7 +372,7 @@ TEST_F(Trefferchance, CoordinatePointCountsAsStandingAndNeverEntrenched) {
     rob_pixel_setzen(p);
     G.haltung[p] = 0;
     G.deckung[p] = 0;
-    EXPECT_EQ(attack_trefferchance(0, p), 81); // distance 280: -11
+    EXPECT_EQ(attack_trefferchance(0, p, sicht), 81); // distance 280: -11
     EXPECT_EQ(G.haltung[p], 2);
 }
 

@@ -33,9 +33,9 @@ class Computer : public ::testing::Test {
     static void pixel(int r, int x, int y) {
         G.xpixel[r] = x;
         G.ypixel[r] = y;
-        hilf_xfeld_yfeld(x, y);
-        G.wf[r] = G.xfeld_ergebnis;
-        G.sf[r] = G.yfeld_ergebnis;
+        const Feld f = hilf_xfeld_yfeld(x, y);
+        G.wf[r] = f.x;
+        G.sf[r] = f.y;
     }
     static std::vector<std::pair<int, int>> weg(int r) {
         std::vector<std::pair<int, int>> w;

@@ -72,11 +72,11 @@ Ergebnis referenz(int sx, int sy, int zx, int zy, int r) {
                     bool gesperrt =
                         roboter_sperrt(r, ax, ay, zx, zy) || (k <= 2 && freund_da(r, ax, ay));
                     if (!gesperrt) {
-                        hilf_feldinfo(ax, ay, -1);
-                        gesperrt = G.feld_name == "Steilklippen" ||
-                                   (G.kein_berg[r] == 1 && G.feld_hoehe > 0) ||
+                        const Feldinfo f = hilf_feldinfo(ax, ay, -1);
+                        gesperrt = f.name == "Steilklippen" ||
+                                   (G.kein_berg[r] == 1 && f.hoehe > 0) ||
                                    (G.kein_wasser[r] == 1 && G.feld_typ[ax][ay] == kWasser) ||
-                                   (G.kein_wald[r] == 1 && G.feld_name == "Wald");
+                                   (G.kein_wald[r] == 1 && f.name == "Wald");
                     }
                     if (gesperrt) {
                         e.gitter[ax][ay] = -2;
@@ -119,10 +119,7 @@ class WegsucheReferenz : public ::testing::Test {
 
     // Runs both searches and compares everything they leave behind.
     static void vergleichen(int sx, int sy, int zx, int zy, int r, const std::string& fall) {
-        G.feld_name = "vorher";
         const Ergebnis e = referenz(sx, sy, zx, zy, r);
-        const std::string name = G.feld_name;
-        G.feld_name = "vorher";
         such_weg(sx, sy, zx, zy, "NODRAW", r);
         const std::string wo = fall + " von " + std::to_string(sx) + "," + std::to_string(sy) +
                                " nach " + std::to_string(zx) + "," + std::to_string(zy);
@@ -132,7 +129,6 @@ class WegsucheReferenz : public ::testing::Test {
         ASSERT_EQ(G.weggitter, e.gitter) << wo;
         ASSERT_EQ(G.vorgaenger_wf, e.vor_wf) << wo;
         ASSERT_EQ(G.vorgaenger_sf, e.vor_sf) << wo;
-        ASSERT_EQ(G.feld_name, name) << wo;
     }
 };
 

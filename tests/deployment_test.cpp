@@ -349,8 +349,8 @@ TEST_F(Klicks, PickingAFieldRefusesClicksBesideTheGridAndTooFarAway) {
                 klick(maus, x, y);
             }
         }
-        feld_anklicken(f.modus);
-        EXPECT_EQ(std::make_pair(G.xfeld_ergebnis, G.yfeld_ergebnis), f.ergebnis);
+        const Feld geklickt = feld_anklicken(f.modus);
+        EXPECT_EQ(std::make_pair(geklickt.x, geklickt.y), f.ergebnis);
         EXPECT_TRUE(gemeldet(f.meldung));
         maus.blicke.clear();
     }

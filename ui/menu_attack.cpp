@@ -206,7 +206,7 @@ bool attackvorgabe_aufbau() {
     const int ziel = G.n2;
     zielausrichtung(r, ziel);
 
-    int p = attack_trefferchance(r, ziel);
+    int p = attack_trefferchance(r, ziel, attack_sichtlinie(r, ziel, G.wafnr));
     G.seitenwinkel = attack_schusswinkel("", ziel, r);
     G.trefferzone = attack_trefferzone(G.seitenwinkel);
     const std::string seite = G.rueckmeldung;

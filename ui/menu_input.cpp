@@ -166,10 +166,9 @@ void xmenu_eingabe() {
         G.zielfeld_wf = G.zielfeld_sf = -1;
 
         if (G.mausl && G.meG == "zielwahlMenu") {
-            hilf_xfeld_yfeld(G.mausx, G.mausy);
-            if (G.xfeld_ergebnis >= 0 && G.yfeld_ergebnis >= 0) {
-                G.zielfeld_wf = G.xfeld_ergebnis;
-                G.zielfeld_sf = G.yfeld_ergebnis;
+            if (const Feld f = hilf_xfeld_yfeld(G.mausx, G.mausy); f.x >= 0 && f.y >= 0) {
+                G.zielfeld_wf = f.x;
+                G.zielfeld_sf = f.y;
                 G.taste.clear();
                 neu_malen();
                 return;

@@ -15,11 +15,6 @@ struct CombatState {
     int n2 = -1;               // robot number, or maxrobG + 1 for the coordinate point
     std::string attackmeldung; // why the last attack_checken refused; "" after a success
 
-    // Left behind by the last line-of-sight walk.
-    int sicht_wald = 0;
-    int sicht_rauch = 0;
-    int ziel_xpixel = -1, ziel_ypixel = -1; // blocking point shown on the map, -1 = none
-
     // Directions and substitute points of attack_schusswinkel.
     int schusswinkel_abs = 0;
     int autotarget_winkel = 0;

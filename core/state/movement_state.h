@@ -10,8 +10,11 @@ struct MovementState {
     // The fall damage uses it as its number of hits and clears it.
     int sturzanzahl = 0;
     // Destination marker of a move that waits for the player: 1 shown, -1 hidden. The marker's
-    // position is the shared map marker ziel_xpixel, ziel_ypixel.
+    // position is the map marker ziel_xpixel, ziel_ypixel.
     int movemarke = -1;
+    // The map marker: a move's destination, or where the line of sight of a refused attack is
+    // blocked; -1 = none. Only drawn, never read by the rules.
+    int ziel_xpixel = -1, ziel_ypixel = -1;
 };
 
 } // namespace tk

@@ -69,7 +69,6 @@ struct PresentationState {
 
     // Sound state.
     int letzter_sound = 0;
-    int sound_ergebnis = 0;
     int hgsoundnrG = -2;
     int hgsoundnrmaxG = -1;
     std::array<std::string, kHgSounds> hgsound{};
