@@ -25,19 +25,6 @@ namespace tk {
 
 namespace {
 
-struct Zuordnung {
-    std::string_view wort;
-    const char* befehl;
-};
-
-constexpr Zuordnung kBefehle[] = {
-    {"left", kTurnLeft},        {"run", kRunning},
-    {"right", kTurnRight},      {"walk", kWalking},
-    {"back", kWalkingBackward}, {"stand up", kStandingUp},
-    {"jump up", kJumpUp},       {"jumping short", kJumpingShort},
-    {"landing", kLanding},
-};
-
 bool ist_roboter(int i) {
     return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
 }
@@ -154,16 +141,11 @@ int kampfweite(int n) {
     return std::min(weite, G.angriffsweite[n]);
 }
 
-void cMove(std::string_view wort) {
+void cMove(Befehl befehl) {
     const int n = G.n;
-    for (const auto& z : kBefehle) {
-        if (z.wort != wort) continue;
-        if (!ist_roboter(n)) return;
-        G.befehlmove[n] = z.befehl;
-        hilf_movezeit_add(n);
-        return;
-    }
-    G.hinweistext = "cMove(n,bef$)=" + std::string(wort) + " ist unbekannt";
+    if (!ist_roboter(n)) return;
+    G.befehlmove[n] = befehl;
+    hilf_movezeit_add(n);
 }
 
 void c_warten(int k) {
@@ -263,13 +245,13 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
         // The second half of a side step: backing away at an angle from a target that is
         // too close, before turning to it again.
         if (ist_seitschritt(vorher) && zu_nah && b >= -90 && b <= 90 && hinten_frei(n)) {
-            cMove("back");
+            cMove(Befehl::Rueckwaerts);
             G.wegmeldung[n] = "Rückzug";
             return;
         }
         // On its way out of the target's minimum range it goes on before turning to it.
         if (vorher == "Ausweichen" && zu_nah && ausweichen(n, ziel, optimum)) return;
-        cMove(b > 45 ? "left" : "right");
+        cMove(b > 45 ? Befehl::DrehungLinks : Befehl::DrehungRechts);
         G.wegmeldung[n] = b > 45 ? "L_for attack" : "R_for attack";
         return;
     }
@@ -277,7 +259,7 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
     if (zu_nah) {
         // Back away only onto a field the robot may enter and that is free.
         if (hinten_frei(n)) {
-            cMove("back");
+            cMove(Befehl::Rueckwaerts);
             G.wegmeldung[n] = "Rückzug";
             return;
         }
@@ -285,20 +267,22 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
             // Nothing can fire from here: turn so that a free field lies behind, farther
             // from the target, and back onto it next.
             int beste = -1;
-            const char* wort = nullptr;
-            for (const auto& [drehung, name] : {std::pair{-60, "right"}, std::pair{60, "left"}}) {
+            Befehl drehung_wahl = Befehl::Keiner;
+            for (const auto& [drehung, befehl] :
+                 {std::pair{-60, Befehl::DrehungRechts}, std::pair{60, Befehl::DrehungLinks}}) {
                 int x = -1, y = -1;
                 if (!feld_in_richtung_frei(n, G.a[n] + drehung + 180, x, y)) continue;
                 const int d = static_cast<int>(std::lround(std::hypot(
                     feld_xpixel(x, y) - G.xpixel[ziel], feld_ypixel(y) - G.ypixel[ziel])));
                 if (d > e && d > beste) {
                     beste = d;
-                    wort = name;
+                    drehung_wahl = befehl;
                 }
             }
-            if (wort) {
-                cMove(wort);
-                G.wegmeldung[n] = std::string(wort) == "left" ? "L_Seitschritt" : "R_Seitschritt";
+            if (drehung_wahl != Befehl::Keiner) {
+                cMove(drehung_wahl);
+                G.wegmeldung[n] =
+                    drehung_wahl == Befehl::DrehungLinks ? "L_Seitschritt" : "R_Seitschritt";
                 return;
             }
             if (ausweichen(n, ziel, optimum)) return;
@@ -306,7 +290,7 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
     }
     log("cmenu: ent<optimumrange landingtest");
     if (G.haltung[n] == 3) {
-        cMove("landing");
+        cMove(Befehl::Landen);
         G.wegmeldung[n] = "landing";
         return;
     }
@@ -334,7 +318,7 @@ void cmenu_normal_bewegbar() {
     const std::string vorher = G.wegmeldung[n];
     G.wegmeldung[n] = "...";
     if (G.haltung[n] == 0) {
-        cMove("stand up");
+        cMove(Befehl::Aufstehen);
         G.wegmeldung[n] = "stand_up";
         return;
     }
@@ -369,17 +353,18 @@ void cmenu_nur_drehbar() {
     const int n = G.n;
     if (laufender_zug(n)) {
         log("cmenu_nur_drehbar(): zeitmove(n)>zeit(n) ");
-        G.cziel = cNearestEnemy("angreifbar", "prio_destroy");
+        const Gegnerwahl wahl = gegner_waehlen("angreifbar", "prio_destroy");
+        G.cziel = wahl.ziel;
         if (G.cziel < 0)
             c_warten(2);
         else
-            cAttack(G.cziel, G.rueckmeldung == "PrioAbweichung" ? 1 : 2, G.chitzelimit);
+            cAttack(G.cziel, wahl.prio_abweichung ? 1 : 2, G.chitzelimit);
         return;
     }
 
     log("cmenu: drehe zum nächsten oder aufstehen");
     if (G.haltung[n] == 0) {
-        cMove("stand up");
+        cMove(Befehl::Aufstehen);
         return;
     }
     if (kampfweite(n) <= 0) {
@@ -391,29 +376,30 @@ void cmenu_nur_drehbar() {
     if (ist_roboter(G.cziel)) {
         const int b = attack_schusswinkel("", n, G.cziel);
         if (b >= 46) {
-            cMove("left");
+            cMove(Befehl::DrehungLinks);
             return;
         }
         if (b < -45) {
-            cMove("right");
+            cMove(Befehl::DrehungRechts);
             return;
         }
     }
-    G.cziel = cNearestEnemy("angreifbar", "prio_destroy");
+    const Gegnerwahl wahl = gegner_waehlen("angreifbar", "prio_destroy");
+    G.cziel = wahl.ziel;
     log("cmenu_nur_drehbar():angreifbar testen! tn=" + std::to_string(G.cziel));
     if (G.cziel == -1) {
         c_warten(5);
         return;
     }
     log("cmenu_nur_drehbar():angreifbar!!!=>Feuer");
-    cAttack(G.cziel, G.rueckmeldung == "PrioAbweichung" ? 1 : 3, G.chitzelimit);
+    cAttack(G.cziel, wahl.prio_abweichung ? 1 : 3, G.chitzelimit);
 }
 
 void cmenu_move2feld() {
     const int n = G.n;
     if (laufender_zug(n)) {
         log("cmenu: zeitmove(n)>zeit(n) ");
-        if (G.automodus[n] == "fullspeed_NA" || G.automodus[n] == "escape_NA") {
+        if (G.automodus[n] == Automodus::Vollgas || G.automodus[n] == Automodus::Flucht) {
             c_warten(G.zeitmove[n] - G.zeit[n]);
             return;
         }
@@ -427,7 +413,7 @@ void cmenu_move2feld() {
 
     log("cmenu: move2feld");
     if (G.haltung[n] == 0) {
-        cMove("stand up");
+        cMove(Befehl::Aufstehen);
         return;
     }
     int s = -1;
@@ -442,7 +428,7 @@ void cmenu_move2feld() {
             G.zielG = merk;
         }
         const bool mission_gehalten =
-            angekommen && G.automodus[n] == "missionziel" && G.comp[n] < -99;
+            angekommen && G.automodus[n] == Automodus::Missionziel && G.comp[n] < -99;
         automove_stoppen(n);
         // A computer robot holding the mission field would get its mission back at once and
         // stay due without ever paying time; it defends the field by turning and firing.
@@ -451,7 +437,7 @@ void cmenu_move2feld() {
     }
 
     const bool computer = G.comp[n] < -99;
-    if (G.automodus[n] == "escape_NA" && !fluchtziel_pruefen(n)) {
+    if (G.automodus[n] == Automodus::Flucht && !fluchtziel_pruefen(n)) {
         // Nowhere to flee to: the robot fights on where it stands.
         log("cmenu: kein Fluchtziel erreichbar");
         automove_stoppen(n);
@@ -489,7 +475,7 @@ int cmenu_sprung(int r, int ziel_wf, int ziel_sf, int d, int f) {
     if (!ist_roboter(r)) return 0;
     const int j = cExtrasSpeedJump(r, "Test");
     if (G.haltung[r] == 2 && G.sprungzeit[r] > 0) {
-        cMove("jump up");
+        cMove(Befehl::Hochspringen);
         return 1;
     }
     if (G.haltung[r] != 2 || j <= 0 || d <= 2 * feld_xabstand + 14) return 0;
@@ -533,10 +519,10 @@ void wegschritt_ausfuehren(int ziel_wf, int ziel_sf, int d) {
         const int b = peilung_feld(n, ziel_wf, ziel_sf);
         if (b >= 46) {
             meldung += "L_NoWay";
-            cMove("left");
+            cMove(Befehl::DrehungLinks);
         } else if (b < -45) {
             meldung += "R_NoWay";
-            cMove("right");
+            cMove(Befehl::DrehungRechts);
         } else {
             meldung += "Wait_NoWay";
             c_warten(2);
@@ -550,27 +536,27 @@ void wegschritt_ausfuehren(int ziel_wf, int ziel_sf, int d) {
     }
 
     const int b = peilung_feld(n, G.weg_wf[n][0], G.weg_sf[n][0]);
-    if (G.automodus[n] == "escape_NA") {
+    if (G.automodus[n] == Automodus::Flucht) {
         if (b >= -134 && b <= 0) {
             meldung += "L_WayFound";
-            cMove("left");
+            cMove(Befehl::DrehungLinks);
         } else if (b > 0 && b <= 134) {
             meldung += "R_WayFound";
-            cMove("right");
+            cMove(Befehl::DrehungRechts);
         } else {
             meldung += "Back_WayFound";
-            cMove("back");
+            cMove(Befehl::Rueckwaerts);
         }
         return;
     }
     if (b >= 46) {
         meldung += "L_WayFound";
-        cMove("left");
+        cMove(Befehl::DrehungLinks);
         return;
     }
     if (b < -45) {
         meldung += "R_WayFound";
-        cMove("right");
+        cMove(Befehl::DrehungRechts);
         return;
     }
     meldung += "Run_WayFound";
@@ -583,7 +569,7 @@ void wegschritt_ausfuehren(int ziel_wf, int ziel_sf, int d) {
             kurzer_sprung = frei != kWarnungKlippen && frei < 0;
         }
     }
-    cMove(kurzer_sprung ? "jumping short" : "run");
+    cMove(kurzer_sprung ? Befehl::Kurzsprung : Befehl::Rennen);
 }
 
 } // namespace tk
