@@ -46,7 +46,7 @@ json roboter(int n) {
     r["haltung"] = G.haltung[n];
     r["zeit"] = G.zeit[n];
     r["zeitmove"] = G.zeitmove[n];
-    r["befehlmove"] = G.befehlmove[n];
+    r["befehlmove"] = wort(G.befehlmove[n]);
     r["temp"] = G.temp[n];
     r["ausfall"] = G.ausfall[n];
     r["alarmzeit"] = G.alarmzeit[n];
@@ -97,7 +97,7 @@ json roboter(int n) {
     r["auto_wf"] = G.auto_wf[n];
     r["auto_sf"] = G.auto_sf[n];
     r["auto_rob"] = G.auto_rob[n];
-    r["automodus"] = G.automodus[n];
+    r["automodus"] = wort(G.automodus[n]);
     r["wegmeldung"] = text(G.wegmeldung[n]);
     r["optimumrange"] = G.optimumrange[n];
     r["cinfo"] = text(G.cinfo[n]);
@@ -117,8 +117,8 @@ std::string zustand_json() {
     j["ev_nrG"] = G.ev_nrG;
     j["gewinner"] = G.gewinner;
     j["patt_grund"] = G.patt_grund;
-    j["meG"] = G.meG;
-    j["mission"] = G.mission;
+    j["meG"] = wort(G.meG);
+    j["mission"] = wort(G.mission);
     j["mission_wf"] = G.mission_wf;
     j["mission_sf"] = G.mission_sf;
     j["missionrob"] = G.missionrob;

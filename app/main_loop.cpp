@@ -24,7 +24,7 @@ namespace {
 bool zug_vorbei() {
     const int n = G.n;
     if (G.zeit[n] > 99998 || G.zeit[n] > G.zeitnowG) {
-        G.meG = "ENDE";
+        G.meG = Menu::Ende;
         return true;
     }
     return false;
@@ -45,19 +45,19 @@ bool roboterzug() {
     if (zug_vorbei()) return false;
     const int n = G.n;
     if (G.haltung[n] == 3 && G.sprungzeit[n] == 0) {
-        G.befehlmove[n] = "landing";
+        G.befehlmove[n] = Befehl::Landen;
         G.zeitmove[n] = G.zeit[n];
     }
-    G.meG = "hauptMenu";
+    G.meG = Menu::Haupt;
     log("mainloop evtl bewegen");
-    if (!G.befehlmove[n].empty()) {
+    if (G.befehlmove[n] != Befehl::Keiner) {
         if (G.zeit[n] < G.zeitmove[n]) {
             log("mainloop-bewegen waitmove");
-            G.meG = "waitmoveMenu";
+            G.meG = Menu::Waitmove;
         } else {
             log("mainloop call bewegen");
             bewegen();
-            G.befehlmove[n].clear();
+            G.befehlmove[n] = Befehl::Keiner;
             log("JUMP TO hilf_FOW_erstellen(n) nach bewegen");
             hilf_FOW_erstellen(n);
         }
@@ -67,31 +67,31 @@ bool roboterzug() {
 
 } // namespace
 
-bool hauptschleife_durchlauf() {
+void hauptschleife_durchlauf() {
     show().frame();
     log("-");
     log("mainloop-start");
     explosionsschaden_anwenden();
 
-    bool menue = G.meG != "ENDE";
+    bool menue = G.meG != Menu::Ende;
     if (!menue) {
         main_werdran();
         uhr_grenze_pruefen();
         log("JUMP TO hilf_FOW_erstellen(n) nach werdran");
         hilf_FOW_erstellen(G.n);
-        if (!G.mission.empty()) missionen_pruefen();
+        if (G.mission != Mission::Keine) missionen_pruefen();
         if (G.ev_nrG >= 0) {
             G.extra = G.ev_name[G.ev_nrG];
         } else {
-            if (!roboterzug()) return true;
+            if (!roboterzug()) return;
             menue = true;
         }
     }
     if (menue) {
-        log("mainloop vor xmenu oder cmenu meg$=" + G.meG);
+        log(std::string("mainloop vor xmenu oder cmenu meg$=") + wort(G.meG));
         if (G.comp[G.n] != 0) {
             Cmenu();
-            G.meG = "ENDE";
+            G.meG = Menu::Ende;
         } else {
             xmenu();
         }
@@ -100,7 +100,7 @@ bool hauptschleife_durchlauf() {
         derevuzu_angriff();
     else if (!G.extra.empty())
         Extras_ausfuhren();
-    if (G.meG == "ENDE") {
+    if (G.meG == Menu::Ende) {
         schaden_nach_aktion();
 #ifndef NDEBUG
         invarianten_pruefen();
@@ -110,12 +110,12 @@ bool hauptschleife_durchlauf() {
             show().winner();
         }
     }
-    return G.rueckmeldung != "beenden";
 }
 
 void hauptschleife() {
-    while (hauptschleife_durchlauf()) {
-    }
+    // The game ends only through programm_beenden, which leaves the loop by its exception.
+    for (;;)
+        hauptschleife_durchlauf();
 }
 
 } // namespace tk

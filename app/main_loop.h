@@ -3,9 +3,10 @@
 
 namespace tk {
 
-// Runs the main loop until the game ends (through programm_beenden) or "beenden" is asked.
-void hauptschleife();
-// One pass of the loop; false when the loop ends.
-bool hauptschleife_durchlauf();
+// Runs the main loop until the game ends through programm_beenden (a winner, the clock limit,
+// leaving from the game menu, a closed window).
+[[noreturn]] void hauptschleife();
+// One pass of the loop.
+void hauptschleife_durchlauf();
 
 } // namespace tk

@@ -161,7 +161,7 @@ void spielvorbereitung(const StartOptionen& o) {
     kampflog_beginnen(); // the battle log holds this battle only
     aufstellung();
     show().frame();
-    G.meG = "ENDE";
+    G.meG = Menu::Ende;
 }
 
 } // namespace

@@ -69,7 +69,7 @@ void BM_EntscheidungGedraengt(benchmark::State& state) {
     for (auto _ : state) {
         G.n = n;
         G.zeit[n] = G.zeitmove[n] = 0;
-        G.befehlmove[n].clear();
+        G.befehlmove[n] = tk::Befehl::Keiner;
         tk::cmenu_extras();
         tk::cmenu_normal_bewegbar();
         benchmark::DoNotOptimize(G.befehlmove[n]);

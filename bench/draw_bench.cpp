@@ -74,7 +74,7 @@ void schlacht_aufbauen() {
         t.ablauf = jetzt + 1000000;
     }
     G.n = 5;
-    G.meG = "hauptMenu";
+    G.meG = tk::Menu::Haupt;
     for (int i = 0; i < 6; ++i)
         G.meldung[i] = "Meldungszeile " + std::to_string(i) + " mit Text";
 }

@@ -71,7 +71,7 @@ std::string zonencode(int z) {
 
 // The damaged robot flees: an automove away from the side it faces.
 void flucht(int t) {
-    G.automodus[t] = "escape_NA";
+    G.automodus[t] = Automodus::Flucht;
     const int a = ((G.a[t] % 360) + 360) % 360;
     if (a < 90 || a > 270) {
         G.auto_wf[t] = std::max(0, G.wf[t] - (platform::random(7) + 3));
@@ -256,17 +256,21 @@ void zeit_fuer(int r, int t) {
     G.n = acting;
 }
 
+// The side of the target a shot from direction winkel strikes.
+const Seite& getroffene_seite(int winkel) {
+    for (const Seite& s : kSeiten)
+        if (winkel <= s.bis) return s;
+    return kSeiten.back();
+}
+
 } // namespace
 
+std::string trefferseite(int winkel) {
+    return translate(getroffene_seite(winkel).name);
+}
+
 int attack_trefferzone(int winkel) {
-    const Seite* seite = &kSeiten.back();
-    for (const Seite& s : kSeiten) {
-        if (winkel <= s.bis) {
-            seite = &s;
-            break;
-        }
-    }
-    G.rueckmeldung = translate(seite->name);
+    const Seite* seite = &getroffene_seite(winkel);
     int summe = 0;
     for (int z = 0; z < kZones; ++z) {
         G.zonentreffer[z] = seite->gewichte[z];

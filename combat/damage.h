@@ -6,8 +6,10 @@
 namespace tk {
 
 // Zone 0..6 for a shot from direction winkel (the attacker seen from the target); fills
-// G.zonentreffer with the side table and G.rueckmeldung with the translated side name.
+// G.zonentreffer with the side table.
 int attack_trefferzone(int winkel);
+// The translated name of the side a shot from direction winkel strikes ("front side", ...).
+std::string trefferseite(int winkel);
 
 // Applies damage to G.zielG: "waffe" (the shot records in G.schaden_tab), "explosion"
 // (G.explosionschaden[G.zielG]) or "fallen" (a fall over G.sturzanzahl fields). Runs the
@@ -20,7 +22,7 @@ void attack_schaden_treffer(const std::string& modus);
 // Main loop, start of a pass: applies every pending explosion damage, G.zielG = -1 after.
 void explosionsschaden_anwenden();
 
-// Main loop, end of an action (G.meG == "ENDE"): turns explosion centres of the shot record
+// Main loop, end of an action (G.meG == Menu::Ende): turns explosion centres of the shot record
 // into pending explosion damage (within 40 pixels) and applies the recorded weapon hits.
 void schaden_nach_aktion();
 

@@ -15,7 +15,7 @@ namespace {
 
 void herausnehmen(int r) {
     G.zeit[r] = kOutOfGame;
-    G.befehlmove[r] = "";
+    G.befehlmove[r] = Befehl::Keiner;
     G.zeitmove[r] = 0;
     G.haltung[r] = 0;
     G.ausfall[r] = 0;
@@ -48,7 +48,7 @@ void attack_totalschaden() {
         meldung("alt");
         herausnehmen(t);
         G.gewinner = -1;
-        G.meG = "ENDE";
+        G.meG = Menu::Ende;
         gewinner_zaehlen();
         if (G.gewinner == -1) {
             // Nobody is left to take a turn: the game ends in a draw.

@@ -56,7 +56,7 @@ void ueberhitzungstest(int n) {
         }
         G.zielG = -1;
     }
-    G.meG = "ENDE";
+    G.meG = Menu::Ende;
     hilf_zeit_add(50 + platform::random(50));
 }
 
@@ -116,7 +116,7 @@ void roboter_explosion() {
         G.explosion_von[std::size_t(i)] = -1;
         if (d < feld_xabstand + 2) {
             G.haltung[i] = 0;
-            G.befehlmove[i] = "";
+            G.befehlmove[i] = Befehl::Keiner;
         }
     }
     // The generator goes up in the large explosion: flash, fireball and a cloud of smoke.

@@ -73,8 +73,10 @@ int attack_trefferchance(int n, int n2, const Sichtlinie& sicht) {
     G.trefferbonustext[0] = "(Entfernung|Distance)";
 
     Liste liste;
-    if (!G.befehlmove[n].empty()) liste.anfuegen(-30, G.name[n] + " (bewegt sich|is moving)");
-    if (!G.befehlmove[n2].empty()) liste.anfuegen(-20, "(Ziel bewegt sich|Target is moving)");
+    if (G.befehlmove[n] != Befehl::Keiner)
+        liste.anfuegen(-30, G.name[n] + " (bewegt sich|is moving)");
+    if (G.befehlmove[n2] != Befehl::Keiner)
+        liste.anfuegen(-20, "(Ziel bewegt sich|Target is moving)");
     if (G.tarnschirm[n2] > 0) liste.anfuegen(-50, "(Ziel unsichtbar|no sight on Target)");
     if (G.ausfall[n2] == JA) liste.anfuegen(50, "(Ziel hat Betriebsausfall |Target is shutt down)");
     if (G.haltung[n] > 2) liste.anfuegen(-20, "(unruhiges fliegen|uneasily flying)");

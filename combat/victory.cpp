@@ -33,14 +33,14 @@ void gewinner_nach_uebernahme(int hijacker) {
 }
 
 void missionen_pruefen() {
-    if (G.mission == "DEFEND AREA") {
+    if (G.mission == Mission::GebietVerteidigen) {
         const int n = G.n;
         if (n >= 0 && n < kRobotSlots && G.spieler[n] == 1 && G.wf[n] == G.mission_wf &&
             G.sf[n] == G.mission_sf) {
             G.gewinner = G.spieler[n];
             show().winner();
         }
-    } else if (G.mission == "PROTECT ROBOT") {
+    } else if (G.mission == Mission::RoboterSchuetzen) {
         const int r = G.missionrob;
         if (r >= 0 && r < kRobotSlots && (G.zeit[r] > 99998 || G.spieler[r] == 1)) {
             G.gewinner = 1;

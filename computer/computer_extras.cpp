@@ -82,7 +82,7 @@ int cExtrasHijack(int r, int t) {
     }
     log("proc cExtrasHijack");
     leeren();
-    const int ergebnis = hijack_pruefen(r, t);
+    const int ergebnis = hijack_pruefen(r, t).ergebnis;
     if (ergebnis != 1) return ergebnis;
     for (int e = 0; e < kExtraSlots; ++e)
         if (G.extras[r][e] == "Hijack") {

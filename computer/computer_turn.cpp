@@ -39,14 +39,14 @@ void entern_anfahrt(int n) {
     if (cExtrasHijack(n, -1) != 1) return;
     const int s = cNearestEnemy("Betriebsausfall", "");
     if (s < 0) {
-        if (G.automodus[n] == "fullspeed_NA") automove_stoppen(n);
+        if (G.automodus[n] == Automodus::Vollgas) automove_stoppen(n);
         return;
     }
     if (!im_feld(G.wf[s], G.sf[s])) return;
     such_weg(G.wf[n], G.sf[n], G.wf[s], G.sf[s], "NODRAW", n);
     // Unreached (-1) and blocked (-2) fields pass as well.
     if (G.weggitter[G.wf[s]][G.sf[s]] < 8) {
-        G.automodus[n] = "fullspeed_NA";
+        G.automodus[n] = Automodus::Vollgas;
         G.auto_wf[n] = G.wf[s];
         G.auto_sf[n] = G.sf[s];
         G.comp[n] = -101;
@@ -60,9 +60,9 @@ void knopfzeile_zeigen(int n) {
     meldung("print", G.name[n] + " [" + std::to_string(G.temp[n]) + " C°]");
     G.menux = 1;
     std::string knoepfe;
-    if (G.automodus[n] == "fullspeed_NA")
+    if (G.automodus[n] == Automodus::Vollgas)
         knoepfe = "$ButtonX060//automove/";
-    else if (G.automodus[n] == "fullspeed_+A")
+    else if (G.automodus[n] == Automodus::VollgasAngriff)
         knoepfe = "$ButtonX080//automove+attack/";
     else if (G.auto_rob[n] >= 0)
         knoepfe = "$ButtonX060//autoattack/";
@@ -88,14 +88,14 @@ void Cmenu() {
     cmenu_extras();
     G.n = n; // an extra may have made another robot act for a moment
 
-    if (G.stationaer[n] == 1 || (G.auto_rob[n] >= 0 && G.automodus[n].empty())) {
+    if (G.stationaer[n] == 1 || (G.auto_rob[n] >= 0 && G.automodus[n] == Automodus::Keiner)) {
         cmenu_nur_drehbar();
         return;
     }
-    if (G.comp[n] < -99 && G.automodus[n] != "escape_NA") {
+    if (G.comp[n] < -99 && G.automodus[n] != Automodus::Flucht) {
         entern_anfahrt(n);
-        if (G.mission == "DEFEND AREA") {
-            G.automodus[n] = "missionziel";
+        if (G.mission == Mission::GebietVerteidigen) {
+            G.automodus[n] = Automodus::Missionziel;
             G.auto_wf[n] = G.mission_wf;
             G.auto_sf[n] = G.mission_sf;
             G.comp[n] = -101;
@@ -108,7 +108,7 @@ void Cmenu() {
 }
 
 void cmenu_rechtsklick() {
-    if (G.mausr == 0 || G.meG != "hauptMenu") return;
+    if (G.mausr == 0 || G.meG != Menu::Haupt) return;
     // An open message box or option list is modal: its clicks never reach the battlefield.
     if (!G.boxtext.empty() || G.listenzeilen > 0) return;
     const int n = G.n;
@@ -120,7 +120,7 @@ void cmenu_rechtsklick() {
     if (b < 0) {
         such_weg(G.wf[n], G.sf[n], fx, fy, "ONLYDRAW", n);
         if (G.comp[n] >= -98) {
-            G.automodus[n] = "fullspeed_NA";
+            G.automodus[n] = Automodus::Vollgas;
             G.auto_wf[n] = fx;
             G.auto_sf[n] = fy;
             G.comp[n] = -1;
@@ -134,9 +134,10 @@ void cmenu_rechtsklick() {
         if (G.comp[n] >= -98) G.comp[n] = -1;
         G.auto_rob[n] = b;
     }
-    if (G.automodus[n] == "fullspeed_NA" && G.auto_rob[n] >= 0) G.automodus[n] = "fullspeed_+A";
+    if (G.automodus[n] == Automodus::Vollgas && G.auto_rob[n] >= 0)
+        G.automodus[n] = Automodus::VollgasAngriff;
 
-    if (G.meG == "hauptMenu") knopfzeile_zeigen(n);
+    if (G.meG == Menu::Haupt) knopfzeile_zeigen(n);
 }
 
 } // namespace tk

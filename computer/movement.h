@@ -1,13 +1,12 @@
 #pragma once
 // How a computer-steered robot (or a human robot on automove) moves and when it shoots.
 
-#include <string_view>
+#include "core/modes.h"
 
 namespace tk {
 
-// Stores the movement command for a move word ("left", "run", "right", "walk", "back",
-// "stand up", "jump up", "jumping short", "landing") in G.befehlmove[G.n] and prices it.
-void cMove(std::string_view wort);
+// Stores the movement command in G.befehlmove[G.n] and prices it.
+void cMove(Befehl befehl);
 // Lets robot G.n pass k time units.
 void c_warten(int k);
 

@@ -60,7 +60,8 @@ bool nur_computer() {
 // In a DEFEND AREA mission every computer robot that is not escaping heads for the mission
 // field and stays there, whichever side it is on (see Cmenu).
 bool zum_missionsfeld(int i) {
-    return G.mission == "DEFEND AREA" && G.comp[i] < -99 && G.automodus[i] != "escape_NA";
+    return G.mission == Mission::GebietVerteidigen && G.comp[i] < -99 &&
+           G.automodus[i] != Automodus::Flucht;
 }
 
 // Why nobody makes progress, for the log and the state dump: nothing left to fire, nobody

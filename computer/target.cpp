@@ -51,7 +51,7 @@ bool qualifiziert(Modus m, int n, int i, int d) {
 
 } // namespace
 
-int cNearestEnemy(std::string_view modus, std::string_view prio) {
+Gegnerwahl gegner_waehlen(std::string_view modus, std::string_view prio) {
     const Modus m = modus_lesen(modus);
     if (m == Modus::Unbekannt)
         G.fehlertext = "modus$ unbekannt in cNearestEnemy" + std::string(modus);
@@ -85,12 +85,16 @@ int cNearestEnemy(std::string_view modus, std::string_view prio) {
         if (gefunden >= 0) ergebnis = gefunden;
     }
 
-    G.rueckmeldung = such != gefunden ? "PrioAbweichung" : "";
+    const bool abweichung = such != gefunden;
     if (ist_roboter(n))
         G.cinfo[n] = "such= " + std::to_string(such) + "   found= " + std::to_string(gefunden) +
                      "   RETURN nr=" + std::to_string(ergebnis) + "   " + std::string(modus) + " " +
-                     std::string(prio) + "  " + G.rueckmeldung;
-    return ergebnis;
+                     std::string(prio) + "  " + (abweichung ? "PrioAbweichung" : "");
+    return {ergebnis, abweichung};
+}
+
+int cNearestEnemy(std::string_view modus, std::string_view prio) {
+    return gegner_waehlen(modus, prio).ziel;
 }
 
 } // namespace tk

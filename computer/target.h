@@ -5,10 +5,16 @@
 
 namespace tk {
 
+struct Gegnerwahl {
+    int ziel = -1;                // robot number, or -1 = none
+    bool prio_abweichung = false; // a priority target was looked for but does not qualify
+};
+
 // The nearest living enemy of robot G.n that satisfies modus ("all", "Betriebsausfall",
 // "range", "angreifbar"), or the priority target when prio is "prio_destroy" and it
-// qualifies. Returns a robot number or -1; sets G.rueckmeldung ("" or "PrioAbweichung")
-// and G.cinfo[G.n].
+// qualifies. Sets G.cinfo[G.n].
+Gegnerwahl gegner_waehlen(std::string_view modus, std::string_view prio);
+// The same, only the robot number (or -1).
 int cNearestEnemy(std::string_view modus, std::string_view prio);
 
 } // namespace tk

@@ -27,7 +27,7 @@ class Leser {
 void ausser_spiel(int n) {
     G.zeit[n] = kOutOfGame;
     G.haltung[n] = 0;
-    G.befehlmove[n].clear();
+    G.befehlmove[n] = Befehl::Keiner;
     G.zeitmove[n] = 0;
     G.ausfall[n] = 0;
     G.tarnschirm[n] = 0;

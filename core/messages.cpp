@@ -27,7 +27,7 @@ bool beginnt_mit(std::string_view s, std::string_view p) {
 void puffer_befehl(std::array<std::string, 6>& zeilen, int& naechste, const std::string& modus,
                    std::string_view text) {
     if (modus == "cls") {
-        if (G.meG == "warteTasteMenu" || G.meG == "attackmessageMenu") return;
+        if (G.meG == Menu::WarteTaste || G.meG == Menu::Attackmessage) return;
         for (auto& z : zeilen)
             z.clear();
         naechste = 0;

@@ -37,7 +37,7 @@ std::string gespeicherter_name(int i) {
 Scenario aktueller_scenario() {
     Scenario s;
     s.landnr = G.landnr;
-    s.mission = G.mission;
+    s.mission = wort(G.mission);
     s.mission_wf = G.mission_wf;
     s.mission_sf = G.mission_sf;
     s.maxrob = std::clamp(G.maxrobG, -1, kMaxRobots - 1);
@@ -50,11 +50,12 @@ Scenario aktueller_scenario() {
 
 void uebernehmen(const Scenario& s) {
     G.landnr = s.landnr;
-    G.mission = s.mission;
+    // A mission this game does not know is no mission.
+    G.mission = mission_aus_wort(s.mission).value_or(Mission::Keine);
     G.mission_wf = s.mission_wf;
     G.mission_sf = s.mission_sf;
     // The protected robot is not stored; deployment always protects robot 0.
-    G.missionrob = s.mission == "PROTECT ROBOT" ? 0 : -1;
+    G.missionrob = G.mission == Mission::RoboterSchuetzen ? 0 : -1;
     G.maxrobG = s.maxrob;
     for (int i = 0; i <= s.maxrob; ++i) {
         const ScenarioRoboter& r = s.roboter[i];

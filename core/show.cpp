@@ -93,7 +93,7 @@ void Show::sound(const std::string& name) {
 
 int schrittpause() {
     const int n = G.n;
-    return n >= 0 && n < kRobotSlots && G.befehlmove[n] == "running" ? 250 : 400;
+    return n >= 0 && n < kRobotSlots && G.befehlmove[n] == Befehl::Rennen ? 250 : 400;
 }
 
 void Show::stop_sound(int /*slot*/) {}

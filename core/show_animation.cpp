@@ -41,7 +41,7 @@ class StreckenTon {
         if (art_ != "AnimationRun") return;
         const int n = G.n;
         if (!roboter_ok(n)) return;
-        if (G.haltung[n] > 2 || G.befehlmove[n] == "jump up") {
+        if (G.haltung[n] > 2 || G.befehlmove[n] == Befehl::Hochspringen) {
             if (!geflogen_) show().sound("fliegtsound");
             geflogen_ = true;
         } else if (G.robart[n] != 8 || p.nr == 0) {

@@ -4,6 +4,7 @@
 // all of them together form the one GameState (core/game_state.h).
 
 #include "core/limits.h"
+#include "core/modes.h"
 #include "platform/platform.h"
 
 #include <array>
@@ -36,12 +37,11 @@ struct CoreState {
     int zeitnowG = -10;
     int ev_nrG = -1;
     std::string extra;
-    std::string meG = "ENDE";
-    std::string rueckmeldung;
+    Menu meG = Menu::Ende;
     int zielG = -1;
     int wafnr = 0;
     int gewinner = -1;
-    std::string mission;
+    Mission mission = Mission::Keine;
     int mission_wf = -1, mission_sf = -1;
     int missionrob = -1;
     int cziel = -1;
@@ -71,7 +71,7 @@ struct CoreState {
     // Time.
     PerRobot<int> zeit{};
     PerRobot<int> zeitmove{};
-    PerRobot<std::string> befehlmove{};
+    PerRobot<Befehl> befehlmove{};
     // Heat and condition.
     PerRobot<int> temp{};
     PerRobot<int> ausfall{};
@@ -114,7 +114,7 @@ struct CoreState {
     PerRobotN<int, kRobotSlots> sichtung{};
     // Automove and computer player.
     PerRobot<int> auto_wf{}, auto_sf{}, auto_rob{};
-    PerRobot<std::string> automodus{};
+    PerRobot<Automodus> automodus{};
     PerRobotN<int, kWaySteps> weg_wf{}, weg_sf{};
     PerRobot<std::string> wegmeldung{};
     PerRobot<int> optimumrange{};

@@ -73,7 +73,7 @@ void Extras_ausfuhren() {
     } else if (beginnt_mit(e, "E_")) {
         // An event of no known kind is dropped, so that it is not due for ever.
         if (G.ev_nrG >= 0 && G.ev_nrG < kEventSlots) ev_main(0, "EVENTLOSCHEN");
-        G.meG = "ENDE";
+        G.meG = Menu::Ende;
     } else if (!kann_handeln(n)) {
         log("Extras_ausfuhren: Roboter kann nicht handeln " + e);
     } else if (beginnt_mit(e, "SpeedJump")) {

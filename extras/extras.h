@@ -15,8 +15,12 @@ int extra_weite(const std::string& eintrag, std::size_t laenge);
 // Reads G.extra (and G.ev_nrG for a due event), carries it out, and empties G.extra.
 void Extras_ausfuhren();
 
-// Whether robot n may hijack robot n2: 1 yes; 0 (no Hijack extra, or too few ZorozEvizus),
-// -1 (not next to it) or -2 (not shut down) with the reason in G.rueckmeldung.
-int hijack_pruefen(int n, int n2);
+struct Hijackpruefung {
+    int ergebnis = 0;  // 1 yes; 0 no Hijack extra or too few ZorozEvizus; -1 not next to it;
+                       // -2 not shut down
+    std::string grund; // why not, for the message
+};
+// Whether robot n may hijack robot n2.
+Hijackpruefung hijack_pruefen(int n, int n2);
 
 } // namespace tk

@@ -106,7 +106,7 @@ void event_orbitstrike() {
         log("E_OrbitStrike bei " + std::to_string(x) + "," + std::to_string(y));
     }
     ev_main(0, "EVENTLOSCHEN");
-    G.meG = "ENDE";
+    G.meG = Menu::Ende;
 }
 
 } // namespace tk

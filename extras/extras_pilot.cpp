@@ -13,7 +13,6 @@
 #include "movement/turn.h"
 #include "platform/platform.h"
 
-
 namespace tk {
 
 void extra_eject(int n) {
@@ -32,30 +31,21 @@ void extra_eject(int n) {
     show().path(G.xpixel[n], G.ypixel[n], x, 1, "Eject", 20);
     doppelmeldung(n, translate(">>>>> (Countdown läuft...|running Countdown...)"));
     show().pause(G.meldungspause);
-    G.befehlmove[n].clear();
+    G.befehlmove[n] = Befehl::Keiner;
     G.zeitmove[n] = 0;
 }
 
-int hijack_pruefen(int n, int n2) {
-    G.rueckmeldung.clear();
+Hijackpruefung hijack_pruefen(int n, int n2) {
     bool hat = false;
     for (int e = 0; e < kExtraSlots; ++e)
         if (G.extras[n][e] == "Hijack") hat = true;
-    if (!hat) return 0;
-    if (G.system[n][6] < 2) {
-        G.rueckmeldung = "You must have more then 1 Zorozevizu to hijack!";
-        return 0;
-    }
+    if (!hat) return {0, ""};
+    if (G.system[n][6] < 2) return {0, "You must have more then 1 Zorozevizu to hijack!"};
     if (n2 < 0 || n2 > G.maxrobG || n2 >= kRobotSlots || G.zeit[n2] >= kOutOfGame ||
-        rob_entfernung(n, n2) > feld_xabstand + 2) {
-        G.rueckmeldung = "Target is out of range!";
-        return -1;
-    }
-    if (G.ausfall[n2] == 0) {
-        G.rueckmeldung = "Target must shut down before hijacking!";
-        return -2;
-    }
-    return 1;
+        rob_entfernung(n, n2) > feld_xabstand + 2)
+        return {-1, "Target is out of range!"};
+    if (G.ausfall[n2] == 0) return {-2, "Target must shut down before hijacking!"};
+    return {1, ""};
 }
 
 namespace {
@@ -89,9 +79,9 @@ void strahl(int n, int n2) {
 } // namespace
 
 void extra_hijack(int n, int n2) {
-    const int r = hijack_pruefen(n, n2);
-    if (r != 1) {
-        doppelmeldung(n, "Hijack nicht möglich! " + G.rueckmeldung);
+    const Hijackpruefung pruefung = hijack_pruefen(n, n2);
+    if (pruefung.ergebnis != 1) {
+        doppelmeldung(n, "Hijack nicht möglich! " + pruefung.grund);
         taste_oder_pause(n);
         return;
     }

@@ -64,7 +64,7 @@ void extra_speedjump(int n) {
     G.spur_x[n] = G.xpixel[n];
     G.spur_y[n] = G.ypixel[n];
     G.rauch_bis[x][y] = G.zeitnowG + 10;
-    G.befehlmove[n] = "landing";
+    G.befehlmove[n] = Befehl::Landen;
 }
 
 void extra_smoke(int n) {

@@ -7,7 +7,7 @@ namespace tk {
 
 void automove_stoppen(int i) {
     if (i < 0 || i >= kRobotSlots) return;
-    G.automodus[i].clear();
+    G.automodus[i] = Automodus::Keiner;
     G.auto_wf[i] = -1;
     G.auto_sf[i] = -1;
     G.auto_rob[i] = -1;

@@ -153,7 +153,7 @@ void animation_fallen() {
 
     G.a[n] = platform::random(5) * 60;
     G.haltung[n] = 0;
-    G.befehlmove[n].clear();
+    G.befehlmove[n] = Befehl::Keiner;
     G.sturzanzahl = 1;
     if (!auf_feld) return;
     sturzgeraeusch(G.wf[n], G.sf[n]);

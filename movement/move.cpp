@@ -60,7 +60,7 @@ void aufstehen(int n) {
         show().sound("movesound");
 }
 
-bool feldbefehl(const std::string& befehl) {
+bool feldbefehl(Befehl befehl) {
     return befehl == kRunning || befehl == kWalking || befehl == kWalkingBackward ||
            befehl == kLanding || befehl == kJumpUp || befehl == kJumpingShort;
 }
@@ -77,7 +77,7 @@ void bewegen() {
     // Any executed command restarts entrenchment.
     if (G.deckung[n] != -1) G.deckung[n] = G.zeitnowG;
 
-    const std::string befehl = G.befehlmove[n];
+    const Befehl befehl = G.befehlmove[n];
     if (feldbefehl(befehl))
         bewegen_feld(n, befehl);
     else if (befehl == kTurnLeft)

@@ -8,14 +8,14 @@
 #include "core/log.h"
 
 #include <array>
-#include <string_view>
+#include <string>
 
 namespace tk {
 
 namespace {
 
 struct Befehlspreis {
-    std::string_view befehl;
+    Befehl befehl;
     int boden; // base on the ground, scaled by speed and terrain
     int luft;  // fixed cost while airborne
 };
@@ -61,7 +61,7 @@ int movezeit_kosten(int n) {
 
 void hilf_movezeit_add(int n) {
     if (n < 0 || n >= kRobotSlots) return;
-    log("hilf_movezeit_add " + G.befehlmove[n]);
+    log(std::string("hilf_movezeit_add ") + wort(G.befehlmove[n]));
     G.zeitmove[n] = G.zeit[n] + movezeit_kosten(n);
 }
 

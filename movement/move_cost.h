@@ -1,20 +1,22 @@
 #pragma once
 // Movement commands and their time costs.
 
+#include "core/modes.h"
+
 namespace tk {
 
-// The commands, stored in G.befehlmove[n] and compared literally.
-inline constexpr const char* kTurnLeft = "turning left";
-inline constexpr const char* kTurnRight = "turning right";
-inline constexpr const char* kRunning = "running";
-inline constexpr const char* kWalking = "walking";
-inline constexpr const char* kWalkingBackward = "walking backward";
-inline constexpr const char* kStandingUp = "standing up";
-inline constexpr const char* kJumpUp = "jump up";
-inline constexpr const char* kLanding = "landing";
-inline constexpr const char* kJumpingShort = "jumping short";
+// The commands, as the movement rules name them.
+inline constexpr Befehl kTurnLeft = Befehl::DrehungLinks;
+inline constexpr Befehl kTurnRight = Befehl::DrehungRechts;
+inline constexpr Befehl kRunning = Befehl::Rennen;
+inline constexpr Befehl kWalking = Befehl::Gehen;
+inline constexpr Befehl kWalkingBackward = Befehl::Rueckwaerts;
+inline constexpr Befehl kStandingUp = Befehl::Aufstehen;
+inline constexpr Befehl kJumpUp = Befehl::Hochspringen;
+inline constexpr Befehl kLanding = Befehl::Landen;
+inline constexpr Befehl kJumpingShort = Befehl::Kurzsprung;
 // Written by the move itself when the robot runs into one it cannot push away.
-inline constexpr const char* kBump = "schupsen";
+inline constexpr Befehl kBump = Befehl::Schupsen;
 
 // Prices the command in G.befehlmove[n]: G.zeitmove[n] = G.zeit[n] + cost. Neither charges
 // time nor moves the robot; the move is carried out by bewegen() once the robot's time

@@ -33,7 +33,7 @@ bool in_der_luft(int r) {
 
 // The robot a move meets on its target field: preferably one on the level the mover ends on.
 // A flyer over a ground robot must not hide it, or two ground robots would end on one field.
-int getroffener_roboter(int n, int tx, int ty, const std::string& befehl) {
+int getroffener_roboter(int n, int tx, int ty, Befehl befehl) {
     const bool luft = befehl == kLanding ? false : befehl == kJumpUp ? true : in_der_luft(n);
     const int letzter = std::min(G.maxrobG, kRobotSlots - 1);
     int anderer = -1;
@@ -46,7 +46,7 @@ int getroffener_roboter(int n, int tx, int ty, const std::string& befehl) {
 }
 
 // Reacts to the destination's feld_frei code; false when the move is refused.
-bool ziel_pruefen(int n, int g, const std::string& befehl) {
+bool ziel_pruefen(int n, int g, Befehl befehl) {
     const std::string& name = G.name[n];
     switch (g) {
     case -50:
@@ -82,7 +82,7 @@ bool schieben(int n, int g, int d) {
     if (G.unschiebbar[g] != 0) return false;
     const int kraft = platform::random(G.gewicht[n]) + platform::random(G.gewicht[n]);
     if (kraft <= G.gewicht[g] / 2) return false;
-    G.befehlmove[g].clear();
+    G.befehlmove[g] = Befehl::Keiner;
     const int x = feld_nachbarfeld(G.wf[g], G.sf[g], d, "X", 1);
     const int y = feld_nachbarfeld(G.wf[g], G.sf[g], d, "Y", 1);
     if (x == -1 || y == -1 || feld_frei(g, x, y) != -1) return false;
@@ -95,7 +95,7 @@ struct Animation {
     int tempo;
 };
 
-Animation animation_fuer(int n, const std::string& befehl) {
+Animation animation_fuer(int n, Befehl befehl) {
     const bool typ8 = G.robart[n] == 8;
     if (befehl == kRunning) return {"AnimationRun", typ8 ? 3 : 15};
     if (befehl == kBump) return {"AnimationRun", typ8 ? 22 : 30};
@@ -104,10 +104,10 @@ Animation animation_fuer(int n, const std::string& befehl) {
 }
 
 // Gyro trouble, rough ground, cliffs and landings after a move without collision.
-void schwanken_nach_bewegung(int n, const std::string& befehl) {
+void schwanken_nach_bewegung(int n, Befehl befehl) {
     if (G.haltung[n] <= 0 || !im_feld(G.wf[n], G.sf[n])) return;
     const int risiko = hilf_feldinfo(G.wf[n], G.sf[n], n).risiko;
-    log(befehl);
+    log(wort(befehl));
     const int kreisel = G.system[n][4];
 
     if ((befehl == kRunning && platform::random(100) < risiko) || risiko == 999) {
@@ -151,7 +151,7 @@ void schwanken_nach_bewegung(int n, const std::string& befehl) {
 
 } // namespace
 
-void bewegen_feld(int n, const std::string& befehl) {
+void bewegen_feld(int n, Befehl befehl) {
     const int sx = G.xpixel[n], sy = G.ypixel[n];
     const int d = befehl == kWalkingBackward ? G.a[n] + 180 : G.a[n];
     const int schritte = befehl == kJumpingShort ? 3 : 1;
@@ -209,7 +209,7 @@ void bewegen_feld(int n, const std::string& befehl) {
         ey = (G.ypixel[n] + G.ypixel[g]) / 2;
     }
 
-    const std::string gezeigt = rempeln ? std::string(kBump) : befehl;
+    const Befehl gezeigt = rempeln ? kBump : befehl;
     const Animation anim = animation_fuer(n, gezeigt);
     if (gezeigt == kJumpingShort) {
         G.temp[n] += 400;
@@ -225,7 +225,7 @@ void bewegen_feld(int n, const std::string& befehl) {
     }
 
     if (rempeln) {
-        G.befehlmove[n].clear();
+        G.befehlmove[n] = Befehl::Keiner;
         const int a_n = G.a[n], a_g = G.a[g];
         G.a[n] += platform::random(30) - 15;
         G.a[g] += platform::random(30) - 15;

@@ -83,7 +83,8 @@ class Strecke {
         G.xpixel[n_] = p.x;
         G.ypixel[n_] = p.y;
         // The body sways from step to step, unless it runs or is built too steady for it.
-        const bool ruhig = G.befehlmove[n_] == "running" || G.robart[n_] == 8 || G.robart[n_] == 11;
+        const bool ruhig =
+            G.befehlmove[n_] == Befehl::Rennen || G.robart[n_] == 8 || G.robart[n_] == 11;
         if (ruhig) {
             wiegen_ = 0;
         } else if (p.nr == 0 || wiegen_ == 0) {

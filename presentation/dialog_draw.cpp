@@ -84,7 +84,7 @@ void liste_malen() {
                                     rgb(255, 255, 255));
                 continue;
             }
-            const bool unter_maus = G.listenwahl == i && G.listenspalte == j;
+            const bool unter_maus = G.listenmarke_zeile == i && G.listenmarke_spalte == j;
             if (!eintrag.empty()) knopf(x, y, breite - 2, eintrag, unter_maus);
         }
     }

@@ -21,7 +21,7 @@ inline int letzter_robot() {
 }
 // The robot being placed during deployment is left out of the sprite pass.
 inline bool wird_aufgestellt(int r) {
-    return G.meG == "Aufstellung" && r == G.n;
+    return G.meG == Menu::Aufstellung && r == G.n;
 }
 // Radius of the weapon range circle and disc around robot n, 0 = none.
 int waffenradius_von_n();

@@ -30,12 +30,19 @@ void schatten_text(int x, int y, const std::string& t, pf::Color vorn = kWeiss) 
     pf::draw_text(x, y, t, vorn);
 }
 
-std::string automove_kuerzel(const std::string& modus) {
-    if (modus == "fullspeed_NA") return "fsNa";
-    if (modus == "fullspeed_+A") return "fs+a";
-    if (modus == "escape_NA") return "escNa";
-    if (modus == "missionziel") return "MZ";
-    return "";
+std::string automove_kuerzel(Automodus modus) {
+    switch (modus) {
+    case Automodus::Vollgas:
+        return "fsNa";
+    case Automodus::VollgasAngriff:
+        return "fs+a";
+    case Automodus::Flucht:
+        return "escNa";
+    case Automodus::Missionziel:
+        return "MZ";
+    default:
+        return "";
+    }
 }
 
 void aufstellmarken() {
@@ -107,11 +114,11 @@ void grosse_zeichnung(int r, int x, int y, int hoehe) {
 }
 
 void menue_overlays() {
-    const std::string& me = G.meG;
+    const Menu me = G.meG;
     const int n = G.n;
     const int unten = spielfeld_unten;
     const int halb = (pf::kScreenHeight - unten) / 2;
-    if (me == "zielwahlMenu" || me == "zielwahlMenu2" || me == "zielwahlMenu3") {
+    if (me == Menu::Zielwahl || me == Menu::SpyZielwahl || me == Menu::HijackZielwahl) {
         const int sx = G.menux, sy = G.menuy;
         if (sx >= 0 && sx < kPlayers && sy >= 0 && sy < 6) {
             const int r = G.zielmenugitter[sx][sy];
@@ -120,21 +127,21 @@ void menue_overlays() {
                 grosse_zeichnung(r, pf::kScreenWidth - 250, unten, halb);
             }
         }
-    } else if (me == "waffenwahlMenu") {
+    } else if (me == Menu::Waffenwahl) {
         grosse_zeichnung(n, 10, unten - 3, pf::kScreenHeight - unten);
-    } else if (me == "attackvorgabeMenu") {
+    } else if (me == Menu::Attackvorgabe) {
         if (G.zahltaste == 107 && robot_index(G.n2)) malen_status(1, unten, G.n2, "zielen", n);
-    } else if (me == "attackmessageMenu" || G.movemarke == 1) {
+    } else if (me == Menu::Attackmessage || G.movemarke == 1) {
         if (G.ziel_xpixel >= 0) {
             pf::drawing_mode(pf::Mode::Outlined);
             pf::circle(G.ziel_xpixel, G.ziel_ypixel, 20, pf::rgb(255, 0, 0));
             pf::drawing_mode(pf::Mode::Default);
             grosse_zeichnung(n, pf::kScreenWidth - 100, unten, halb);
         }
-    } else if (me == "statusMenu") {
+    } else if (me == Menu::Status) {
         if (robot_index(n)) malen_status(1, unten, n, "status", -1);
         grosse_zeichnung(n, pf::kScreenWidth - 100, unten, halb);
-    } else if (me == "extras_StatusSpyMenu") {
+    } else if (me == Menu::SpyStatus) {
         if (robot_index(G.n2)) malen_status(1, unten, G.n2, "statusspy", -1);
         grosse_zeichnung(G.n2, pf::kScreenWidth - 100, unten, halb);
     } else if (n >= 0) {
@@ -190,7 +197,7 @@ void cursor_und_boxen() {
         pf::drawing_font(pf::Font::Small9);
         schatten_text(G.mausx + 10, G.mausy + 10, " ENDE ");
         malen_zielmarke(G.n);
-    } else if (G.meG == "attackvorgabeMenu") {
+    } else if (G.meG == Menu::Attackvorgabe) {
         kreuz_cursor();
     } else {
         feld_cursor();
@@ -208,7 +215,7 @@ void hintergrund_planen() {
 } // namespace
 
 void beschriftung_malen() {
-    const bool aufstellung = G.meG == "Aufstellung";
+    const bool aufstellung = G.meG == Menu::Aufstellung;
     if (aufstellung) aufstellmarken();
 
     pf::drawing_font(pf::Font::Small7);

@@ -55,9 +55,9 @@ struct GeteilteErgebnisse {
 void automove_linien() {
     for (int i = 0; i <= letzter_robot(); ++i) {
         const int x = G.xpixel[i], y = G.ypixel[i];
-        const std::string& modus = G.automodus[i];
+        const Automodus modus = G.automodus[i];
         if (G.auto_wf[i] >= 0 && G.auto_sf[i] >= 0 &&
-            (modus == "fullspeed_NA" || modus == "fullspeed_+A")) {
+            (modus == Automodus::Vollgas || modus == Automodus::VollgasAngriff)) {
             pf::line_xy(x, y, feld_xpixel(G.auto_wf[i], G.auto_sf[i]), feld_ypixel(G.auto_sf[i]),
                         pf::rgb(0, 255, 255));
         }
@@ -131,7 +131,7 @@ class ProfilZeichner : public SichtZeichner {
 };
 
 void feldinfo() {
-    if (G.mausl == 0 || G.meG != "hauptMenu") return;
+    if (G.mausl == 0 || G.meG != Menu::Haupt) return;
     GeteilteErgebnisse gemerkt;
     const auto [xf, yf] = hilf_xfeld_yfeld(G.mausx, G.mausy);
     if (xf < 0 || yf < 0 || G.mauszeiger == "leftalt") return;
@@ -234,10 +234,10 @@ void zielkreuz() {
 void missionsmarke() {
     pf::drawing_mode(pf::Mode::Transparent);
     pf::drawing_font(pf::Font::Small7);
-    if (G.mission == "DEFEND AREA" && G.mission_wf >= 0 && G.mission_sf >= 0) {
+    if (G.mission == Mission::GebietVerteidigen && G.mission_wf >= 0 && G.mission_sf >= 0) {
         pf::draw_text(feld_xpixel(G.mission_wf, G.mission_sf) - 15, feld_ypixel(G.mission_sf) - 5,
                       "DEFEND", kSchwarz);
-    } else if (G.mission == "PROTECT ROBOT" && robot_index(G.missionrob)) {
+    } else if (G.mission == Mission::RoboterSchuetzen && robot_index(G.missionrob)) {
         pf::draw_text(G.xpixel[G.missionrob] - 15, G.ypixel[G.missionrob] + 20, "PROTECT",
                       kSchwarz);
     }

@@ -66,7 +66,7 @@ void malen_robotmarke() {
         return;
     }
     const int cx = G.xpixel[n] + G.flug_dx[n], cy = G.ypixel[n] + G.flug_dy[n];
-    if (retro() && G.meG != "Aufstellung") {
+    if (retro() && G.meG != Menu::Aufstellung) {
         pf::drawing_mode(pf::Mode::Default);
         pf::box(cx - 1, cy - 1, 3, 3, c);
         return;

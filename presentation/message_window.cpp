@@ -154,12 +154,12 @@ void fenster_malen() {
     const int x0 = kMeldungX, y0 = kSpielfeldUnten + 5;
     platform::drawing_font(platform::Font::Small9);
     platform::drawing_mode(platform::Mode::Transparent);
-    if (G.meG == "waffenwahlMenu") {
+    if (G.meG == Menu::Waffenwahl) {
         lesegrund(x0 + 120, y0 - 12, platform::kScreenWidth - x0 - 120, 6 * 15 + 12);
         if (G.n >= 0 && G.n < kRobotSlots) waffenliste(x0 + 120, y0, G.n);
         return;
     }
-    if (G.meG == "zielwahlMenu" || G.meG == "zielwahlMenu2" || G.meG == "zielwahlMenu3") {
+    if (G.meG == Menu::Zielwahl || G.meG == Menu::SpyZielwahl || G.meG == Menu::HijackZielwahl) {
         lesegrund(x0 - 4, y0 - 2, 4 * 150 + 8, 6 * 15 + 4);
         for (int s = 0; s < kPlayers; ++s) {
             for (int r = 0; r < 6; ++r) {

@@ -166,7 +166,7 @@ void stoerung(int l) {
     const int unten = spielfeld_unten;
     const auto punkt_x = [] { return zufall(1022); };
     const auto punkt_y = [unten] { return unten + zufall(768 - unten - 4); };
-    if (G.meG == "extras_StatusSpyMenu") {
+    if (G.meG == Menu::SpyStatus) {
         for (int i = 0; i <= 20; ++i) {
             for (pf::Color c : {kSchwarz, pf::rgb(130, 176, 167)}) {
                 const int px = punkt_x();

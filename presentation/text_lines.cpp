@@ -65,9 +65,9 @@ void malen_textzeilen(int x, int y) {
     // The waiting line of the tactical position search.
     if (!G.wartetext.empty()) text(200, 200, G.wartetext, pf::rgb(255, 0, 0));
 
-    const std::string& me = G.meG;
-    if (G.eventanzeige == -2 && me != "statusMenu" && me != "attackvorgabeMenu" &&
-        me != "zielwahlMenu") {
+    const Menu me = G.meG;
+    if (G.eventanzeige == -2 && me != Menu::Status && me != Menu::Attackvorgabe &&
+        me != Menu::Zielwahl) {
         pf::drawing_font(pf::Font::Small7);
         pf::drawing_mode(pf::Mode::Transparent);
         for (int i = 0; i < 7 && i < kEventSlots; ++i) {

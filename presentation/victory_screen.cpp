@@ -32,7 +32,7 @@ void maus_lesen() {
 bool status_zeigen() {
     meldung("cls");
     robmeldung("cls");
-    G.meG = "statusMenu";
+    G.meG = Menu::Status;
     maus_lesen();
     while (G.mausl) {
         show().frame();
@@ -76,7 +76,7 @@ void gewinner() {
     G.n = gemerkt;
     meldung("cls");
     robmeldung("cls");
-    G.meG = "";
+    G.meG = Menu::Keins;
     programm_beenden(0, G.gewinner >= 0 ? "winner" : "draw");
 }
 

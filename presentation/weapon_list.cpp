@@ -71,8 +71,8 @@ std::string eingepasst(const std::string& text, int breite) {
 void waffenliste(int x, int y, int r, int rechts) {
     if (r < 0 || r >= kRobotSlots) return;
     using platform::rgb;
-    const bool wahl = G.meG == "waffenwahlMenu";
-    const bool klein = G.meG == "statusMenu" || G.meG == "extras_StatusSpyMenu";
+    const bool wahl = G.meG == Menu::Waffenwahl;
+    const bool klein = G.meG == Menu::Status || G.meG == Menu::SpyStatus;
     const int zeilenhoehe = klein ? 12 : 15;
     const Rgb s = text_seitenfarbe(Rgb{240, 126, 15});
     const auto seite = rgb(s.r, s.g, s.b);

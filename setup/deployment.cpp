@@ -84,8 +84,8 @@ void neue_aufstellung(int letzter) {
         G.sichtbar[j] = -1;
     }
     aufstellung_liste_fuellen();
-    liste_warten();
-    aufstellen(G.listenwahl, G.listenspalte);
+    const Listenwahl wahl = liste_warten();
+    aufstellen(wahl.zeile, wahl.spalte);
     for (int j = 0; j <= letzter; ++j)
         log("aufstellung: Roboter " + std::to_string(j) + " Feld " + std::to_string(G.wf[j]) + "/" +
             std::to_string(G.sf[j]) + " Richtung " + std::to_string(G.a[j]));

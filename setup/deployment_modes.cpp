@@ -181,18 +181,18 @@ int erster_von_seite(int p) {
 void area_aufstellung(int zeile, int spalte) {
     zufalls_area();
     if (zeile == 6) {
-        G.mission = "DEFEND AREA";
+        G.mission = Mission::GebietVerteidigen;
         if ((G.area_x1 + G.area_x2) / 2 < xfeldmax / 2)
             G.mission_wf = G.area_x2 + platform::random(xfeldmax - G.area_x2);
         else
             G.mission_wf = platform::random(G.area_x1);
         G.mission_sf = platform::random(yfeldmax);
     } else if (zeile == 7) {
-        G.mission = "PROTECT ROBOT";
+        G.mission = Mission::RoboterSchuetzen;
         // The robot to protect is side 0's first; without one there is nothing to protect.
         G.missionrob = erster_von_seite(0);
         if (G.missionrob < 0) {
-            G.mission.clear();
+            G.mission = Mission::Keine;
             G.hinweistext = "PROTECT ROBOT: Spieler 1 hat keinen Roboter";
             log(G.hinweistext);
         }
@@ -210,7 +210,7 @@ void area_aufstellung(int zeile, int spalte) {
     if (zeile == 4)
         beste = show().box("GegnerPositionen", "/Beste taktische Positionen/normale "
                                                "Positionen/");
-    G.meG = "Aufstellung";
+    G.meG = Menu::Aufstellung;
     for (int j = 0; j <= letzter_robot(); ++j) {
         if (!im_spiel(j) || G.spieler[j] != 0) continue;
         G.a[j] = 0;
@@ -298,17 +298,17 @@ void aufstellen(int zeile, int spalte) {
         feste_haelften();
     } else if (zeile == 2 && (spalte == 1 || spalte == 2)) {
         gitter_fuellen();
-        G.meG = "Aufstellung";
+        G.meG = Menu::Aufstellung;
         if (spalte == 1)
             abwechselnd();
         else
             geheim();
         G.n = 0;
-        G.meG.clear();
+        G.meG = Menu::Keins;
     } else if (zeile == 4 || zeile == 6 || zeile == 7) {
         area_aufstellung(zeile, std::clamp(spalte, 0, 2));
         G.n = 0;
-        G.meG.clear();
+        G.meG = Menu::Keins;
     } else {
         alles_zufall();
     }

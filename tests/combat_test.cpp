@@ -316,7 +316,7 @@ TEST_F(Trefferchance, SingleModifiers) {
         {"sensors at 40", [] { G.system[0][1] = 40; }, 0, -50},
         {"gyro at 70", [] { G.system[0][4] = 70; }, 0, -30},
         {"target shut down", [] { G.ausfall[1] = JA; }, 0, 50},
-        {"attacker moving", [] { G.befehlmove[0] = "walking"; }, 0, -30},
+        {"attacker moving", [] { G.befehlmove[0] = Befehl::Gehen; }, 0, -30},
         {"forest 99", [] { sicht.wald = 99; }, 0, -99},
         {"forest 102", [] { sicht.wald = 102; }, 0, -96},
         {"forest 120", [] { sicht.wald = 120; }, 0, -96},

@@ -75,7 +75,7 @@ TEST_F(Schaden, FrontTableDrawBounds) {
         gesehen.insert(d);
     }
     EXPECT_EQ(gesehen.size(), erwartet.size());
-    EXPECT_EQ(G.rueckmeldung, "front side");
+    EXPECT_EQ(trefferseite(0), "front side");
     EXPECT_EQ(G.zonentreffer[2], 80);
 }
 
@@ -87,7 +87,7 @@ TEST_F(Schaden, SideTableLimits) {
     };
     for (const auto& [winkel, seite] : faelle) {
         const int z = attack_trefferzone(winkel);
-        EXPECT_EQ(G.rueckmeldung, seite) << winkel;
+        EXPECT_EQ(trefferseite(winkel), seite) << winkel;
         EXPECT_GT(G.zonentreffer[z], 0) << "zone " << z << " has no weight from " << winkel;
     }
 }
@@ -247,21 +247,21 @@ TEST_F(Schaden, DestructionLimits) {
         SetUp();
         G.innenschaden[1] = f.innen;
         G.system[1][6] = f.crew;
-        G.befehlmove[1] = "walking";
+        G.befehlmove[1] = Befehl::Gehen;
         G.haltung[1] = 3;
         G.auto_rob[0] = 1; // robot 0 was chasing it
-        G.automodus[0] = "fullspeed_+A";
+        G.automodus[0] = Automodus::VollgasAngriff;
         G.comp[0] = -101;
-        G.meG = "hauptMenu";
+        G.meG = Menu::Haupt;
         attack_totalschaden();
         EXPECT_EQ(G.name[1], f.name);
         EXPECT_EQ(G.zeit[1] == kOutOfGame, f.zerstoert) << f.innen << "/" << f.crew;
         if (!f.zerstoert) continue;
-        EXPECT_EQ(G.befehlmove[1], "");
+        EXPECT_EQ(G.befehlmove[1], Befehl::Keiner);
         EXPECT_EQ(G.haltung[1], 0);
-        EXPECT_EQ(G.automodus[0], "");
+        EXPECT_EQ(G.automodus[0], Automodus::Keiner);
         EXPECT_EQ(G.comp[0], kComputer);
-        EXPECT_EQ(G.meG, "ENDE");
+        EXPECT_EQ(G.meG, Menu::Ende);
         EXPECT_EQ(G.gewinner, -2);
     }
     // Already out: nothing changes.

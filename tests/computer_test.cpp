@@ -61,7 +61,7 @@ class Computer : public ::testing::Test {
     }
     static void rechtsklick_auf(int n, int x, int y) {
         G.n = n;
-        G.meG = "hauptMenu";
+        G.meG = Menu::Haupt;
         G.mausr = 1;
         G.mausx = feld_xpixel(x, y);
         G.mausy = feld_ypixel(y);
@@ -80,8 +80,9 @@ TEST_F(Computer, NearestEnemySkipsFriendsAndTheDeadAndPrefersTheLowerNumberOnATi
     test::roboter(4, "Hawk", 1, kComputer, 6, 10);  // 112 pixels, left
     G.zeit[2] = kOutOfGame;
     G.n = 0;
-    EXPECT_EQ(cNearestEnemy("all", ""), 3);
-    EXPECT_EQ(G.rueckmeldung, "");
+    const Gegnerwahl wahl = gegner_waehlen("all", "");
+    EXPECT_EQ(wahl.ziel, 3);
+    EXPECT_FALSE(wahl.prio_abweichung);
     EXPECT_EQ(G.cinfo[0], "such= -1   found= -1   RETURN nr=3   all   ");
     G.zeit[3] = kOutOfGame;
     EXPECT_EQ(cNearestEnemy("all", ""), 4);
@@ -129,7 +130,7 @@ TEST_F(Computer, PriorityTargetWinsWhenItQualifiesAndIsReportedWhenItDoesNot) {
 
     G.missionrob = 3; // own side: no priority
     EXPECT_EQ(cNearestEnemy("all", "prio_destroy"), 1);
-    EXPECT_EQ(G.rueckmeldung, "");
+    EXPECT_FALSE(gegner_waehlen("all", "prio_destroy").prio_abweichung);
 
     G.missionrob = 2;
     EXPECT_EQ(cNearestEnemy("all", "prio_destroy"), 2);
@@ -139,8 +140,9 @@ TEST_F(Computer, PriorityTargetWinsWhenItQualifiesAndIsReportedWhenItDoesNot) {
     EXPECT_EQ(cNearestEnemy("all", "prio_destroy"), 3);
 
     G.auto_rob[0] = 2; // out of range: the nearest qualifying enemy instead
-    EXPECT_EQ(cNearestEnemy("range", "prio_destroy"), 1);
-    EXPECT_EQ(G.rueckmeldung, "PrioAbweichung");
+    const Gegnerwahl abweichend = gegner_waehlen("range", "prio_destroy");
+    EXPECT_EQ(abweichend.ziel, 1);
+    EXPECT_TRUE(abweichend.prio_abweichung);
     EXPECT_EQ(G.cinfo[0], "such= 2   found= -1   RETURN nr=1   range prio_destroy  PrioAbweichung");
 }
 
@@ -401,7 +403,7 @@ TEST_F(Wegsuche, AnEnclosedRobotHasNoWayAndTurnsOrWaits) {
     EXPECT_EQ(G.zeit[0], 2);
     cmenu_wegschritt(2, 2, 200); // target up and to the left
     EXPECT_EQ(G.wegmeldung[0], "?L_NoWay");
-    EXPECT_EQ(G.befehlmove[0], "turning left");
+    EXPECT_EQ(G.befehlmove[0], Befehl::DrehungLinks);
 }
 
 TEST_F(Wegsuche, DrawingTheWayKeepsNothing) {
@@ -413,26 +415,24 @@ TEST_F(Wegsuche, DrawingTheWayKeepsNothing) {
 
 // ---------------------------------------------------------------- movement decisions
 
-TEST_F(Computer, UnknownMoveWordsStoreNothing) {
+TEST_F(Computer, AMoveOrderIsStoredAndPriced) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     G.n = 0;
-    cMove("hop");
-    EXPECT_EQ(G.befehlmove[0], "");
-    EXPECT_EQ(G.hinweistext, "cMove(n,bef$)=hop ist unbekannt");
-    cMove("back");
-    EXPECT_EQ(G.befehlmove[0], "walking backward");
+    cMove(Befehl::Rueckwaerts);
+    EXPECT_EQ(G.befehlmove[0], Befehl::Rueckwaerts);
     EXPECT_GT(G.zeitmove[0], G.zeit[0]);
 }
 
 TEST_F(Computer, TheNormalRoutineTurnsOnlyBeyond45Degrees) {
     struct Fall {
         int dx, dy; // screen offset of the target
-        const char* befehl;
+        Befehl befehl;
         const char* meldung;
     };
-    for (const Fall f :
-         {Fall{100, -100, "", "..."}, Fall{100, -104, "turning left", "L_for attack"},
-          Fall{100, 100, "", "..."}, Fall{100, 104, "turning right", "R_for attack"}}) {
+    for (const Fall f : {Fall{100, -100, Befehl::Keiner, "..."},
+                         Fall{100, -104, Befehl::DrehungLinks, "L_for attack"},
+                         Fall{100, 100, Befehl::Keiner, "..."},
+                         Fall{100, 104, Befehl::DrehungRechts, "R_for attack"}}) {
         SetUp();
         test::roboter(0, "Hawk", 0, kComputer, 10, 10);
         test::roboter(1, "Hawk", 1, kComputer, 20, 10);
@@ -447,9 +447,9 @@ TEST_F(Computer, TheNormalRoutineTurnsOnlyBeyond45Degrees) {
 TEST_F(Computer, RetreatNeedsTheTargetTooCloseAndRoomBeforeTheEngageDistance) {
     struct Fall {
         int angriffsweite;
-        const char* befehl;
+        Befehl befehl;
     };
-    for (const Fall f : {Fall{100, ""}, Fall{140, "walking backward"}}) {
+    for (const Fall f : {Fall{100, Befehl::Keiner}, Fall{140, Befehl::Rueckwaerts}}) {
         SetUp();
         test::roboter(0, "Hammer", 0, kComputer, 10, 10);
         test::roboter(1, "RoroDore", 1, kComputer, 12, 10); // 56 pixels; keep 70 from it
@@ -502,16 +502,16 @@ void sprung_verbraucht(int r) {
 TEST_F(Computer, EscapingRobotsTurnTheirBackToTheWay) {
     struct Fall {
         int ziel_wf;
-        const char* befehl;
+        Befehl befehl;
         const char* meldung;
     };
-    for (const Fall f :
-         {Fall{14, "turning left", "wL_WayFound"}, Fall{6, "walking backward", "wBack_WayFound"}}) {
+    for (const Fall f : {Fall{14, Befehl::DrehungLinks, "wL_WayFound"},
+                         Fall{6, Befehl::Rueckwaerts, "wBack_WayFound"}}) {
         SetUp();
         test::roboter(0, "Hawk", 0, kComputer, 10, 10);
         test::roboter(1, "Hawk", 1, kComputer, 10, 25);
         sprung_verbraucht(0);
-        G.automodus[0] = "escape_NA";
+        G.automodus[0] = Automodus::Flucht;
         G.auto_wf[0] = f.ziel_wf;
         G.auto_sf[0] = 10;
         G.comp[0] = -101;
@@ -530,14 +530,14 @@ TEST_F(Computer, AStationaryRobotOnlyTurnsEvenWithADestination) {
     G.wegmeldung[0] = "unberuehrt";
     G.n = 0;
     Cmenu();
-    EXPECT_EQ(G.befehlmove[0], "turning left");
+    EXPECT_EQ(G.befehlmove[0], Befehl::DrehungLinks);
     EXPECT_EQ(G.wegmeldung[0], "unberuehrt");
 }
 
 TEST_F(Computer, WhileAMoveRunsAFullSpeedAutomoveWaitsExactlyUntilItIsDue) {
     test::roboter(0, "Hawk", 0, -1, 10, 10);
     test::roboter(1, "Hawk", 1, kComputer, 12, 10);
-    G.automodus[0] = "fullspeed_NA";
+    G.automodus[0] = Automodus::Vollgas;
     G.auto_wf[0] = 20;
     G.auto_sf[0] = 10;
     G.zeitmove[0] = 7;
@@ -551,16 +551,16 @@ TEST_F(Computer, ADefendAreaMissionSendsEveryComputerRobotToTheFieldAndKeepsItBu
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     test::roboter(1, "Hawk", 1, kComputer, 25, 10);
     sprung_verbraucht(0);
-    G.mission = "DEFEND AREA";
+    G.mission = Mission::GebietVerteidigen;
     G.mission_wf = 15;
     G.mission_sf = 10;
     G.n = 0;
     Cmenu();
-    EXPECT_EQ(G.automodus[0], "missionziel");
+    EXPECT_EQ(G.automodus[0], Automodus::Missionziel);
     EXPECT_EQ(G.comp[0], -101);
-    EXPECT_EQ(G.befehlmove[0], "running");
+    EXPECT_EQ(G.befehlmove[0], Befehl::Rennen);
 
-    G.befehlmove[0].clear();
+    G.befehlmove[0] = Befehl::Keiner;
     G.wf[0] = 15;
     rob_pixel_setzen(0);
     G.zeit[0] = G.zeitmove[0] = 100;
@@ -575,7 +575,7 @@ TEST_F(Computer, RightClicksStartAutomoveAddAnAttackTargetAndStopIt) {
     test::roboter(0, "Hawk", 0, kMensch, 5, 10);
     test::roboter(1, "Hawk", 1, kComputer, 20, 10);
     rechtsklick_auf(0, 15, 12);
-    EXPECT_EQ(G.automodus[0], "fullspeed_NA");
+    EXPECT_EQ(G.automodus[0], Automodus::Vollgas);
     EXPECT_EQ((std::pair{G.auto_wf[0], G.auto_sf[0]}), (std::pair{15, 12}));
     EXPECT_EQ(G.comp[0], -1);
     EXPECT_EQ(G.sichtung[0][1], -1); // the enemy was in sight when the order was given
@@ -583,11 +583,11 @@ TEST_F(Computer, RightClicksStartAutomoveAddAnAttackTargetAndStopIt) {
     EXPECT_EQ(G.meldung[1].find("$ButtonX060//automove/"), 0u);
 
     rechtsklick_auf(0, 20, 10);
-    EXPECT_EQ(G.automodus[0], "fullspeed_+A");
+    EXPECT_EQ(G.automodus[0], Automodus::VollgasAngriff);
     EXPECT_EQ(G.auto_rob[0], 1);
 
     rechtsklick_auf(0, 5, 10);
-    EXPECT_EQ(G.automodus[0], "");
+    EXPECT_EQ(G.automodus[0], Automodus::Keiner);
     EXPECT_EQ((std::vector<int>{G.auto_wf[0], G.auto_sf[0], G.auto_rob[0], G.comp[0]}),
               (std::vector<int>{-1, -1, -1, 0}));
 }
@@ -596,7 +596,7 @@ TEST_F(Computer, RightClicksDuringAComputerTurnSetOnlyTheAttackTarget) {
     test::roboter(0, "Hawk", 0, kComputer, 5, 10);
     test::roboter(1, "Hawk", 1, kComputer, 20, 10);
     rechtsklick_auf(0, 15, 12);
-    EXPECT_EQ(G.automodus[0], "");
+    EXPECT_EQ(G.automodus[0], Automodus::Keiner);
     EXPECT_EQ(G.auto_wf[0], -1);
     EXPECT_EQ(G.comp[0], kComputer);
     rechtsklick_auf(0, 20, 10);
@@ -608,14 +608,14 @@ TEST_F(Computer, RightClicksOutsideTheMainMenuOrTheGridDoNothing) {
     test::roboter(0, "Hawk", 0, kMensch, 5, 10);
     G.n = 0;
     G.mausr = 1;
-    G.meG = "moveMenu";
+    G.meG = Menu::Move;
     G.mausx = feld_xpixel(15, 12);
     G.mausy = feld_ypixel(12);
     cmenu_rechtsklick();
-    G.meG = "hauptMenu";
+    G.meG = Menu::Haupt;
     G.mausy = 740; // the message window below the grid
     cmenu_rechtsklick();
-    EXPECT_EQ(G.automodus[0], "");
+    EXPECT_EQ(G.automodus[0], Automodus::Keiner);
     EXPECT_EQ(G.comp[0], kMensch);
 }
 
@@ -626,16 +626,16 @@ TEST_F(Computer, AnAutomoveWalksToItsDestinationAndEndsThereWithoutChargingTime)
     rechtsklick_auf(0, 8, 10);
     G.n = 0;
     Cmenu();
-    EXPECT_EQ(G.befehlmove[0], "running");
+    EXPECT_EQ(G.befehlmove[0], Befehl::Rennen);
     EXPECT_EQ(G.wegmeldung[0], "wRun_WayFound");
 
-    G.befehlmove[0].clear();
+    G.befehlmove[0] = Befehl::Keiner;
     G.wf[0] = 8;
     rob_pixel_setzen(0);
     G.zeit[0] = G.zeitmove[0] = 30;
     Cmenu();
     EXPECT_EQ(G.zeit[0], 30);
-    EXPECT_EQ(G.automodus[0], "");
+    EXPECT_EQ(G.automodus[0], Automodus::Keiner);
     EXPECT_EQ(G.comp[0], kMensch);
 }
 
@@ -647,7 +647,7 @@ TEST_F(Computer, ANewlySightedEnemyStopsAHumanAutomove) {
     G.n = 0;
     Cmenu();
     EXPECT_EQ(G.zeit[0], 0);
-    EXPECT_EQ(G.automodus[0], "");
+    EXPECT_EQ(G.automodus[0], Automodus::Keiner);
     EXPECT_EQ(G.comp[0], kMensch);
 }
 
@@ -657,7 +657,7 @@ TEST_F(Computer, StoppingAnAutomoveGivesHumanRobotsBackToTheirPlayer) {
     };
     for (const Fall f : {Fall{-1, 0}, Fall{0, 0}, Fall{-101, -100}, Fall{-100, -100}}) {
         G.comp[3] = f.comp;
-        G.automodus[3] = "fullspeed_NA";
+        G.automodus[3] = Automodus::Vollgas;
         G.auto_wf[3] = 4;
         automove_stoppen(3);
         EXPECT_EQ(G.comp[3], f.danach) << f.comp;
@@ -667,10 +667,10 @@ TEST_F(Computer, StoppingAnAutomoveGivesHumanRobotsBackToTheirPlayer) {
     G.comp = {};
     G.comp[1] = -1;
     G.comp[2] = -101;
-    G.automodus[2] = "escape_NA";
+    G.automodus[2] = Automodus::Flucht;
     automoves_alle_stoppen();
     EXPECT_EQ(G.comp[1], 0);
-    EXPECT_EQ(G.automodus[2], "escape_NA"); // only human automoves are stopped
+    EXPECT_EQ(G.automodus[2], Automodus::Flucht); // only human automoves are stopped
 }
 
 // ---------------------------------------------------------------- stalemate and invariants
@@ -755,7 +755,7 @@ TEST_F(Computer, AStalemateNamesWhyNobodyFights) {
                 G.feld_typ[feld_nachbarfeld(2, 10, winkel, "x", 1)]
                           [feld_nachbarfeld(2, 10, winkel, "y", 1)] = kWasser;
         if (f.gehalten) {
-            G.mission = "DEFEND AREA";
+            G.mission = Mission::GebietVerteidigen;
             G.mission_wf = 2;
             G.mission_sf = 10;
         }

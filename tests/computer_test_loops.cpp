@@ -59,9 +59,10 @@ class Schleifen : public ::testing::Test {
         v.felder.emplace_back(G.wf[r], G.sf[r]);
         v.blicke.push_back(G.a[r]);
         G.max_uhrG = bis;
-        G.meG = "ENDE";
+        G.meG = Menu::Ende;
         try {
-            while (hauptschleife_durchlauf()) {
+            for (;;) {
+                hauptschleife_durchlauf();
                 const Feld f{G.wf[r], G.sf[r]};
                 if (f != v.felder.back()) {
                     if (v.felder.size() >= 2 && f == v.felder[v.felder.size() - 2]) ++v.hin_und_her;
@@ -166,12 +167,12 @@ TEST_F(Schleifen, AnEscapeEndsOnAFieldTheRobotCanReach) {
         else
             insel(14, 10, 2);
         G.a[0] = 180; // facing west: the escape goes east
-        G.automodus[0] = "escape_NA";
+        G.automodus[0] = Automodus::Flucht;
         G.auto_wf[0] = f.ziel.first;
         G.auto_sf[0] = f.ziel.second;
         G.comp[0] = -101;
         const Verlauf v = spielen(0, 1500);
-        EXPECT_EQ(G.automodus[0], "") << f.name << ": the escape never ended";
+        EXPECT_EQ(G.automodus[0], Automodus::Keiner) << f.name << ": the escape never ended";
         EXPECT_EQ(G.comp[0], kComputer) << f.name;
         EXPECT_EQ(v.hin_und_her, 0) << f.name;
         EXPECT_EQ(G.feld_typ[G.wf[0]][G.sf[0]], 0) << f.name;

@@ -445,3 +445,27 @@ TEST_F(Core, BattleLinesGoToTheMessageWindowAndTheLog) {
 
 } // namespace
 } // namespace tk
+
+namespace tk {
+
+// The modes' words are what the dump, the log and the scenario files hold: each reads back as
+// the mode it was written from, and a word that names no mode reads as nothing.
+TEST(Modi, WordsReadBackAsTheirModes) {
+    for (int i = 0; i <= static_cast<int>(Menu::Keins); ++i)
+        EXPECT_EQ(menu_aus_wort(wort(static_cast<Menu>(i))), static_cast<Menu>(i)) << i;
+    for (int i = 0; i <= static_cast<int>(Befehl::Schupsen); ++i)
+        EXPECT_EQ(befehl_aus_wort(wort(static_cast<Befehl>(i))), static_cast<Befehl>(i)) << i;
+    for (int i = 0; i <= static_cast<int>(Automodus::Missionziel); ++i)
+        EXPECT_EQ(automodus_aus_wort(wort(static_cast<Automodus>(i))), static_cast<Automodus>(i));
+    for (int i = 0; i <= static_cast<int>(Mission::RoboterSchuetzen); ++i)
+        EXPECT_EQ(mission_aus_wort(wort(static_cast<Mission>(i))), static_cast<Mission>(i));
+    EXPECT_STREQ(wort(Menu::Ende), "ENDE");
+    EXPECT_STREQ(wort(Befehl::Rueckwaerts), "walking backward");
+    EXPECT_STREQ(wort(Automodus::VollgasAngriff), "fullspeed_+A");
+    EXPECT_STREQ(wort(Mission::GebietVerteidigen), "DEFEND AREA");
+    EXPECT_EQ(menu_aus_wort("hauptmenu"), std::nullopt);
+    EXPECT_EQ(befehl_aus_wort("run"), std::nullopt);
+    EXPECT_EQ(mission_aus_wort("DEFEND"), std::nullopt);
+}
+
+} // namespace tk

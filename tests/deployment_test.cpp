@@ -243,7 +243,7 @@ TEST_F(AufstellungSchirm, TheListShowsSevenRowsWithTwoLabels) {
     EXPECT_EQ(G.liste[0][1], "2 players fixed sides and random");
     EXPECT_EQ(G.liste[2][2], "sectetly");
     EXPECT_EQ(G.liste[0][3], "$ 2 players pl2:");
-    G.listenwahl = 0;
+    G.listenmarke_zeile = 0;
     malen_spielfeld();
     const pf::Color grau = pf::rgb(128, 128, 128), schwarz = pf::rgb(0, 0, 0);
     // The top edge of a button in the middle column: rows with three options, the single
@@ -464,10 +464,10 @@ TEST_F(Klicks, EveryModeEndsOnCrowdedOrBlockedMaps) {
             }
         }
         EXPECT_EQ(G.fehlertext.empty(), !f.alles_klippen);
-        EXPECT_NE(G.meG, "Aufstellung");
+        EXPECT_NE(G.meG, Menu::Aufstellung);
         EXPECT_EQ(G.area_x1, -1);
         if (f.zeile == 7) {
-            EXPECT_EQ(G.mission, "PROTECT ROBOT");
+            EXPECT_EQ(G.mission, Mission::RoboterSchuetzen);
             EXPECT_EQ(G.missionrob, 0);
         }
     }

@@ -64,7 +64,7 @@ TEST_F(Extras, SpeedJumpLandsOnAFreeFieldInRangeAndSpendsAUse) {
     EXPECT_EQ(G.zeit[0], 10);
     EXPECT_GE(G.temp[0], 590);
     EXPECT_EQ(G.haltung[0], 5);
-    EXPECT_EQ(G.befehlmove[0], "landing");
+    EXPECT_EQ(G.befehlmove[0], Befehl::Landen);
     EXPECT_NE(G.wf[0], 10);
     const int d = rob_entfernung(0, 1);
     EXPECT_LT(d, 280 - 28);
@@ -131,12 +131,12 @@ TEST_F(Extras, SmokeLandsOnTheEnemysFieldForAHundredUnits) {
 
 TEST_F(Extras, EjectSetsOffTheRobot) {
     test::roboter(0, "Tubs", 0, kMensch, 10, 10);
-    G.befehlmove[0] = "vor";
+    G.befehlmove[0] = Befehl::Gehen;
     G.zeitmove[0] = 30;
     ausfuehren(0, slot(0, "Eject"));
     EXPECT_EQ(G.zeit[0], 5);
     EXPECT_EQ(G.temp[0], 14763);
-    EXPECT_EQ(G.befehlmove[0], "");
+    EXPECT_EQ(G.befehlmove[0], Befehl::Keiner);
     EXPECT_EQ(G.zeitmove[0], 0);
 }
 
@@ -173,8 +173,9 @@ TEST_F(Extras, HijackRefusalsCostNothing) {
         test::roboter(1, "BlackBird", 1, kComputer, f.ziel_wf, 10);
         G.system[0][6] = f.zoroz;
         G.ausfall[1] = f.ausfall;
-        EXPECT_EQ(hijack_pruefen(0, 1), f.ergebnis) << f.grund;
-        EXPECT_EQ(G.rueckmeldung, f.grund);
+        const Hijackpruefung p = hijack_pruefen(0, 1);
+        EXPECT_EQ(p.ergebnis, f.ergebnis) << f.grund;
+        EXPECT_EQ(p.grund, f.grund);
         G.n2 = 1;
         ausfuehren(0, slot(0, "Hijack"));
         EXPECT_EQ(G.zeit[0], 0) << f.grund;
@@ -234,7 +235,7 @@ TEST_F(Extras, OrbitStrikeIsBookedFallsAndNeedsFortyUnitsBetweenCalls) {
     Extras_ausfuhren();
     EXPECT_EQ(G.ev_anzahl, 0);
     EXPECT_EQ(G.ev_nrG, -1);
-    EXPECT_EQ(G.meG, "ENDE");
+    EXPECT_EQ(G.meG, Menu::Ende);
     EXPECT_EQ(G.schaden_tab[0][6], 20);
     EXPECT_EQ(G.schadenart[0], "explosion_klein");
     const int x = G.schaden_tab[0][4], y = G.schaden_tab[0][5];

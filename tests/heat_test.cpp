@@ -141,7 +141,7 @@ TEST_F(Hitze, ExplosionHurtsNeighboursInSight) {
     // Robot 1 explodes at (10, 10); robot 0 next to it, robot 2 at 46 pixels, robot 3 behind
     // cliffs two rows down.
     G.xpixel[0] = G.xpixel[1] + 28, G.ypixel[0] = G.ypixel[1], G.wf[0] = 11, G.sf[0] = 10;
-    G.befehlmove[0] = "walking";
+    G.befehlmove[0] = Befehl::Gehen;
     G.xpixel[2] = G.xpixel[1] - 46, G.ypixel[2] = G.ypixel[1], G.wf[2] = 8, G.sf[2] = 10;
     test::roboter(3, "Hawk", 0, kComputer, 10, 12);
     G.feld_typ[9][11] = G.feld_typ[10][11] = kKlippen;
@@ -151,7 +151,7 @@ TEST_F(Hitze, ExplosionHurtsNeighboursInSight) {
     ASSERT_EQ(G.zeit[1], kOutOfGame);
     EXPECT_EQ(G.explosionschaden[0], 92);
     EXPECT_EQ(G.haltung[0], 0);
-    EXPECT_EQ(G.befehlmove[0], "");
+    EXPECT_EQ(G.befehlmove[0], Befehl::Keiner);
     EXPECT_EQ(G.explosionschaden[2], 74);
     EXPECT_EQ(G.haltung[2], 2);
     EXPECT_EQ(G.explosionschaden[3], 0);

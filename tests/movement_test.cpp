@@ -32,11 +32,11 @@ class Bewegung : public ::testing::Test {
     static void gelaende(int x, int y, int klasse) { G.feld_typ[x][y] = klasse; }
 
     // Gives robot n a command and carries it out as the main loop would.
-    static void ausfuehren(int n, const std::string& befehl) {
+    static void ausfuehren(int n, Befehl befehl) {
         G.n = n;
         G.befehlmove[n] = befehl;
         bewegen();
-        G.befehlmove[n].clear();
+        G.befehlmove[n] = Befehl::Keiner;
     }
 
     // Whether a line of the message window or of the robot panel contains the text.
@@ -73,7 +73,7 @@ struct Kosten {
     int tempo;
     int haltung;
     int klasse; // terrain of the field the robot stands on
-    const char* befehl;
+    Befehl befehl;
     int erwartet;
 };
 
@@ -110,13 +110,14 @@ TEST_F(Bewegung, CommandCostsBySpeedTerrainAndPosture) {
         // a robot that cannot leave its field pays its negative speed for everything
         {-1, 2, kWald, kTurnLeft, 1},
         {-1, 2, kEbene, kWalking, 1},
-        // unknown and empty commands cost nothing
-        {50, 2, kEbene, "", 0},
-        {50, 2, kEbene, "fly to the moon", 0},
+        // no command, and the bump the move writes itself, cost nothing
+        {50, 2, kEbene, Befehl::Keiner, 0},
+        {50, 2, kEbene, kBump, 0},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::string(f.befehl) + " tempo " + std::to_string(f.tempo) + " haltung " +
-                     std::to_string(f.haltung) + " terrain " + std::to_string(f.klasse));
+        SCOPED_TRACE(std::string(wort(f.befehl)) + " tempo " + std::to_string(f.tempo) +
+                     " haltung " + std::to_string(f.haltung) + " terrain " +
+                     std::to_string(f.klasse));
         test::roboter(0, "Hawk", 0, kComputer, 5, 5);
         gelaende(5, 5, f.klasse);
         gelaende(6, 5, kEbene); // the destination plays no part
@@ -146,7 +147,7 @@ TEST_F(Bewegung, NewOrderRepricesFromTheCurrentAccount) {
 // ------------------------------------------------------------------ moving and turning
 
 struct Schritt {
-    const char* befehl;
+    Befehl befehl;
     int facing;
     std::pair<int, int> ziel;
     int facing_danach;
@@ -167,7 +168,7 @@ TEST_F(Bewegung, StepsAndTurnsOnOpenGround) {
         {kTurnRight, 120, {10, 10}, 60},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::string(f.befehl) + " facing " + std::to_string(f.facing));
+        SCOPED_TRACE(std::string(wort(f.befehl)) + " facing " + std::to_string(f.facing));
         test::roboter(0, "Hawk", 0, kComputer, 10, 10);
         G.a[0] = f.facing;
         ausfuehren(0, f.befehl);
@@ -263,11 +264,11 @@ TEST_F(Bewegung, RefusedMoveStillRunsTheGyroTest) {
 
 TEST_F(Bewegung, StepsOntoCliffsAlwaysStaggerAtNinety) {
     struct Fall {
-        const char* befehl;
+        Befehl befehl;
         std::vector<int> wuerfe; // running rolls against the terrain risk first
     };
     for (const auto& f : {Fall{kRunning, {100, 99}}, Fall{kWalking, {99}}}) {
-        SCOPED_TRACE(f.befehl);
+        SCOPED_TRACE(wort(f.befehl));
         test::roboter(0, "Hawk", 0, kComputer, 10, 10);
         G.meldung = {};
         G.system[0][4] = 30; // a gyro roll would be at 70
@@ -363,7 +364,7 @@ TEST_F(Bewegung, AFlyerOverARobotDoesNotHideIt) {
 }
 
 struct Schub {
-    const char* befehl;
+    Befehl befehl;
     int facing;
     bool flieger; // the mover lands from above onto the other robot
     std::pair<int, int> mover_ziel;
@@ -380,7 +381,7 @@ TEST_F(Bewegung, SuccessfulPushMovesTheOtherOneFieldAlongTheMotion) {
         {kLanding, 0, true, {10, 10}, {11, 10}},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.befehl);
+        SCOPED_TRACE(wort(f.befehl));
         test::roboter(0, "AirViper", 0, kComputer, 10, 10);
         G.a[0] = f.facing;
         G.haltung[0] = f.flieger ? 3 : 2;
@@ -394,7 +395,7 @@ TEST_F(Bewegung, SuccessfulPushMovesTheOtherOneFieldAlongTheMotion) {
         EXPECT_EQ(feld(0), f.mover_ziel);
         EXPECT_EQ(feld(1), f.geschoben_nach);
         EXPECT_EQ(G.xpixel[1], feld_xpixel(f.geschoben_nach.first, f.geschoben_nach.second));
-        EXPECT_TRUE(G.befehlmove[1].empty()) << "a pushed robot loses its order";
+        EXPECT_TRUE(G.befehlmove[1] == Befehl::Keiner) << "a pushed robot loses its order";
         EXPECT_EQ(G.haltung[0], 2);
     }
 }
@@ -433,7 +434,7 @@ TEST_F(Bewegung, WithoutAPushTheMoverBumpsAndReturns) {
         EXPECT_EQ(G.ypixel[0], feld_ypixel(10));
         EXPECT_EQ(G.a[0], 0) << "the jolt is undone";
         EXPECT_EQ(G.a[1], 120);
-        EXPECT_TRUE(G.befehlmove[0].empty());
+        EXPECT_TRUE(G.befehlmove[0] == Befehl::Keiner);
         if (f.unschiebbar) {
             EXPECT_EQ(G.befehlmove[1], kTurnLeft) << "no push was tried";
         }
@@ -627,7 +628,7 @@ TEST_F(Bewegung, FallLeavesTheRobotLyingWithoutOrders) {
     G.n = 0;
     animation_fallen();
     EXPECT_EQ(G.haltung[0], 0);
-    EXPECT_TRUE(G.befehlmove[0].empty());
+    EXPECT_TRUE(G.befehlmove[0] == Befehl::Keiner);
     EXPECT_EQ(G.a[0] % 60, 0);
     EXPECT_GE(G.a[0], 0);
     EXPECT_LE(G.a[0], 300);

@@ -149,7 +149,7 @@ TEST_F(Schirm, ShadowOnlyOnOpenGroundInNormalGraphics) {
 
 TEST_F(Schirm, AutomoveLineShowsForHiddenRobotsButTheArrowDoesNot) {
     test::roboter(1, "Hawk", 1, 0, 10, 4); // straight above robot 0
-    G.automodus[0] = "fullspeed_+A";
+    G.automodus[0] = Automodus::VollgasAngriff;
     G.auto_wf[0] = 20;
     G.auto_sf[0] = 10; // to the right of robot 0
     G.auto_rob[0] = 1;
@@ -390,7 +390,7 @@ TEST_F(Status, EveryTextStaysInsideItsBox) {
                 G.zeitnowG = 5000;
                 G.deckung[0] = 1000;
                 G.tarnschirm[0] = 5150;
-                G.meG = std::string(modus) == "status" ? "statusMenu" : "extras_StatusSpyMenu";
+                G.meG = std::string(modus) == "status" ? Menu::Status : Menu::SpyStatus;
                 pf::trace_texts(true);
                 status(modus, 0);
                 pf::trace_texts(false);
@@ -428,7 +428,7 @@ TEST_F(Status, WeaponMenuColumnsNeverRunIntoEachOther) {
         for (int t = 0; t < kRobotTypes && !G.typname[t].empty(); ++t) {
             test::roboter(0, G.typname[t], 0, 0, 10, 10);
             G.n = 0;
-            G.meG = "waffenwahlMenu";
+            G.meG = Menu::Waffenwahl;
             auto schirm = pf::DrawingScope::screen();
             pf::trace_texts(true);
             meldungsfenster_malen();
@@ -453,7 +453,7 @@ TEST_F(Status, WeaponMenuColumnsNeverRunIntoEachOther) {
 // The robot panel stays on the screen beside robots at both edges, however long its lines,
 // and never covers the message window below the battlefield.
 TEST_F(Status, RobotPanelStaysOnTheScreen) {
-    G.meG = "hauptMenu";
+    G.meG = Menu::Haupt;
     const std::string lang =
         "Hammer  aims with XL.R.BalMissile at  Defence Bug [HitChance 95 %] > 100 miss";
     const std::pair<int, int> felder[] = {{0, 10}, {1, 10}, {17, 10}, {33, 10}, {34, 10},
@@ -725,7 +725,7 @@ TEST(Lesehilfe, DarkBackdropOnlyWhenSwitchedOn) {
     test::roboter(0, "Hawk", 0, 0, 10, 10);
     G.n = 0;
     G.sichtbar[0] = -1;
-    G.meG = "hauptMenu";
+    G.meG = Menu::Haupt;
     meldung("cls");
     meldung("print", "Hawk  aims with MG at  Hammer");
     meldung("print", "$Hilftext (Tasten|Keys): A/S/D/W");

@@ -143,8 +143,8 @@ TEST_F(Animation, DrawnAndUnwatchedTakeTheSameFramesAndClock) {
     };
     const auto laufen = [&](Show& s, int& bilder) {
         show_installieren(&s);
-        G.befehlmove[0] = "running"; // the step pause depends on the order
-        G.frame_ende = 0;            // each run starts a beat of its own
+        G.befehlmove[0] = Befehl::Rennen; // the step pause depends on the order
+        G.frame_ende = 0;                 // each run starts a beat of its own
         const long long start = pf::elapsed_ms();
         const int a = G.a[0];
         s.path(306, 260, 334, 260, "AnimationRun", 10);
@@ -248,7 +248,7 @@ TEST_F(Animation, WalkingRobotIsDrawnBetweenTheFieldsAndLeavesFootprints) {
         gezeichnet.push_back(nah(schirm_pixel(G.xpixel[0], G.ypixel[0]), kRobot));
     };
     const int a = G.a[0];
-    G.befehlmove[0] = "walking";
+    G.befehlmove[0] = Befehl::Gehen;
     // The rules place the robot first, then show the walk from where it stood.
     G.wf[0] = 11;
     rob_pixel_setzen(0);

@@ -168,7 +168,7 @@ TEST_F(Klang, AStepPauses250MsRunningAnd400OtherwiseHeardOrNot) {
         {"running", "movesoundNoDelay", 0, 0}, {"", "lasersound", 0, 0},
     };
     for (const Fall& f : faelle) {
-        G.befehlmove[0] = f.befehl;
+        G.befehlmove[0] = befehl_aus_wort(f.befehl).value();
         long long dauer[2];
         for (int gezeichnet = 0; gezeichnet < 2; ++gezeichnet) {
             if (gezeichnet)

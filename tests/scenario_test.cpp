@@ -52,7 +52,7 @@ class ScenarioTest : public ::testing::Test {
         G.a[0] = 240;
         G.a[1] = 180;
         G.landnr = 3;
-        G.mission = "";
+        G.mission = Mission::Keine;
         G.zielmenugitter_startG[0][0] = 0;
         G.zielmenugitter_startG[1][0] = 1;
         G.zielmenugitter_startG[1][1] = 2;
@@ -159,7 +159,7 @@ TEST_F(ScenarioTest, SavedAndLoadedInTheUserFolder) {
 
 TEST_F(ScenarioTest, RoundTrip) {
     drei_roboter();
-    G.mission = "DEFEND AREA";
+    G.mission = Mission::GebietVerteidigen;
     G.mission_wf = 30;
     G.mission_sf = 4;
     scenario_speichern();
@@ -175,7 +175,7 @@ TEST_F(ScenarioTest, RoundTrip) {
     G.scenarionr = 0;
     scenario_laden();
     EXPECT_EQ(G.landnr, 3);
-    EXPECT_EQ(G.mission, "DEFEND AREA");
+    EXPECT_EQ(G.mission, Mission::GebietVerteidigen);
     EXPECT_EQ(G.mission_wf, 30);
     EXPECT_EQ(G.mission_sf, 4);
     EXPECT_EQ(G.maxrobG, 2);
@@ -193,7 +193,7 @@ TEST_F(ScenarioTest, RoundTrip) {
 
 TEST_F(ScenarioTest, ProtectRobotMissionProtectsRobotZero) {
     drei_roboter();
-    G.mission = "PROTECT ROBOT";
+    G.mission = Mission::RoboterSchuetzen;
     scenario_speichern();
     const std::string ordner = G.mainpfadG;
     test::neue_partie();

@@ -81,10 +81,10 @@ TEST_F(Texts, PrintingScrollsAndBackingUpOverwrites) {
 TEST_F(Texts, ClsKeepsAKeyPromptAndAltMarksOldLines) {
     meldung("print", "$TasteTaste drücken");
     meldung("print", "$Hilftext hilfe");
-    G.meG = "warteTasteMenu";
+    G.meG = Menu::WarteTaste;
     meldung("cls");
     EXPECT_EQ(G.meldung[0], "$TasteTaste drücken");
-    G.meG = "hauptMenu";
+    G.meG = Menu::Haupt;
     meldung("alt");
     EXPECT_EQ(G.meldung[0], "$altTaste drücken");
     EXPECT_EQ(G.meldung[1], "$alt hilfe");
@@ -199,7 +199,7 @@ TEST_F(Texts, FloatingTextsAreWhiteInTheLabelFont) {
 TEST_F(Texts, AKeyPromptIsWrittenInTheBackgroundColourOnTheSideColour) {
     test::roboter(0, "Hawk", 0, 0, 10, 10);
     G.n = 0;
-    G.meG = "";
+    G.meG = Menu::Keins;
     meldung("cls");
     meldung("print", "$Taste  press Key ");
     auto bild = platform::DrawingScope::screen();
@@ -257,14 +257,12 @@ TEST_F(Texts, MessageBoxWithThreeButtonsIs162High) {
 TEST_F(Texts, MouseBetweenButtonsChoosesNothing) {
     G.boxtext = "Frage";
     G.boxknoepfe = "/eins/zwei/drei/";
-    G.boxwahl = -1;
     G.mausx = 400;
     G.mausy = 148 + 36 + 35; // in the gap below the second button
-    box_treffer();
-    EXPECT_EQ(G.boxwahl, -1);
+    EXPECT_FALSE(box_treffer());
     G.mausy = 148 + 36 + 10;
-    box_treffer();
-    EXPECT_EQ(G.boxwahl, 1);
+    EXPECT_TRUE(box_treffer());
+    EXPECT_EQ(G.boxzeile, 1);
 }
 
 TEST_F(Texts, UnansweredBoxTakesTheFirstButtonHeadless) {

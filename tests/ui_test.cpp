@@ -58,16 +58,17 @@ class Menue : public ::testing::Test {
     // One menu pass with the entry under the cursor chosen as given.
     std::string waehle(const std::string& menu, int x, int y = 0,
                        const std::string& taste = "space") {
-        G.meG = menu;
+        G.meG = menu_aus_wort(menu).value();
         const bool sofort = xmenu_aufbau();
         if (!sofort) {
             G.menux = x;
             G.menuy = y;
             G.taste = taste;
         }
-        const std::string naechstes = xmenu_ausfuehren();
-        if (!naechstes.empty()) G.meG = naechstes;
-        return naechstes;
+        const std::optional<Menu> naechstes = xmenu_ausfuehren();
+        if (!naechstes) return "";
+        G.meG = *naechstes;
+        return wort(*naechstes);
     }
 };
 
@@ -100,11 +101,11 @@ TEST_F(Menue, HauptUndMoveMenue) {
         SCOPED_TRACE(f.menu + " " + std::to_string(f.spalte));
         G.haltung[0] = f.haltung;
         G.zeit[0] = 0;
-        G.befehlmove[0].clear();
+        G.befehlmove[0] = Befehl::Keiner;
         G.zeitmove[0] = 0;
         EXPECT_EQ(waehle(f.menu, f.spalte), f.naechstes);
         EXPECT_EQ(G.zeit[0], f.zeit);
-        EXPECT_EQ(G.befehlmove[0], f.befehl);
+        EXPECT_EQ(wort(G.befehlmove[0]), f.befehl);
         if (!f.befehl.empty()) {
             EXPECT_GT(G.zeitmove[0], G.zeit[0]);
         }
@@ -113,7 +114,7 @@ TEST_F(Menue, HauptUndMoveMenue) {
 
 TEST_F(Menue, LiegenderRoboterZeigtAufstehen) {
     G.haltung[0] = 0;
-    G.meG = "hauptMenu";
+    G.meG = Menu::Haupt;
     xmenu_aufbau();
     EXPECT_NE(G.meldung[2].find("stand up"), std::string::npos);
     EXPECT_EQ(G.menux, 1);
@@ -122,18 +123,18 @@ TEST_F(Menue, LiegenderRoboterZeigtAufstehen) {
 
 TEST_F(Menue, StationaererRoboterDrehtNur) {
     test::roboter(0, "M.R.M.Launcher", 0, 0, 5, 5);
-    G.meG = "moveMenu";
+    G.meG = Menu::Move;
     xmenu_aufbau();
     EXPECT_NE(G.meldung[2].find("left/---/right/"), std::string::npos);
     EXPECT_EQ(G.menuxmax, 2);
     EXPECT_EQ(waehle("moveMenu", 1), ""); // "---" does nothing
-    EXPECT_TRUE(G.befehlmove[0].empty());
+    EXPECT_TRUE(G.befehlmove[0] == Befehl::Keiner);
     EXPECT_EQ(waehle("moveMenu", 2), "waitmoveMenu");
-    EXPECT_EQ(G.befehlmove[0], "turning right");
+    EXPECT_EQ(G.befehlmove[0], Befehl::DrehungRechts);
 }
 
 TEST_F(Menue, WartenAufDenZug) {
-    G.befehlmove[0] = "walking";
+    G.befehlmove[0] = Befehl::Gehen;
     G.zeitmove[0] = 25;
     G.zeit[0] = 5;
     EXPECT_EQ(waehle("waitmoveMenu", 1), "ENDE");
@@ -146,19 +147,19 @@ TEST_F(Menue, WartenAufDenZug) {
 
     EXPECT_EQ(waehle("waitmoveMenu", 4), "ENDE"); // stop
     EXPECT_EQ(G.zeit[0], 43);
-    EXPECT_TRUE(G.befehlmove[0].empty());
+    EXPECT_TRUE(G.befehlmove[0] == Befehl::Keiner);
     EXPECT_EQ(waehle("waitmoveMenu", 0), "waffenwahlMenu");
 }
 
 TEST_F(Menue, WaffenwahlMitZiffernUndCancel) {
     // Digit 2 twice selects and unselects slot 1.
-    G.meG = "waffenwahlMenu";
+    G.meG = Menu::Waffenwahl;
     xmenu_aufbau();
     EXPECT_EQ(G.zahltaste, 105);
     EXPECT_EQ(G.menuymax, 4); // the "cancel" slot
     G.taste = "zahl1-7";
     G.zahltaste = 2;
-    EXPECT_EQ(xmenu_ausfuehren(), "");
+    EXPECT_EQ(xmenu_ausfuehren(), std::nullopt);
     EXPECT_EQ(G.wafwahl[1], 1);
     xmenu_aufbau();
     G.zahltaste = 2;
@@ -185,14 +186,14 @@ TEST_F(Menue, EinzelschussTrifftMitMogelwort) {
     ASSERT_EQ(waehle("waffenwahlMenu", 0, 0), "zielwahlMenu");
     EXPECT_EQ(G.gruppenfeuer, 0);
     // The enemy column comes first; the own robots are listed last.
-    G.meG = "zielwahlMenu";
+    G.meG = Menu::Zielwahl;
     xmenu_aufbau();
     EXPECT_EQ(G.zielmenugitter[0][0], 1);
     EXPECT_EQ(G.zielmenugitter[1][0], 0);
     G.menux = 0;
     G.menuy = 0;
-    ASSERT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
-    G.meG = "NextWaffeMenu";
+    ASSERT_EQ(xmenu_ausfuehren(), Menu::NextWaffe);
+    G.meG = Menu::NextWaffe;
     EXPECT_EQ(G.n2, 1);
     EXPECT_EQ(G.zielrob[0], 1);
     ASSERT_EQ(waehle("NextWaffeMenu", 0), "attackvorgabeMenu") << G.attackmeldung;
@@ -200,12 +201,12 @@ TEST_F(Menue, EinzelschussTrifftMitMogelwort) {
 
     G.a[0] = 0;
     G.mogelwort = "armvoU20";
-    G.meG = "attackvorgabeMenu";
+    G.meG = Menu::Attackvorgabe;
     EXPECT_FALSE(xmenu_aufbau()); // a single shot waits for a key
     EXPECT_EQ(G.zahltaste, 107);  // a visible robot can be aimed at
     EXPECT_NE(G.meldung[0].find("zielt mit L.R.Laser"), std::string::npos) << G.meldung[0];
     G.taste = "space";
-    EXPECT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
+    EXPECT_EQ(xmenu_ausfuehren(), Menu::NextWaffe);
     EXPECT_EQ(G.schaden_tab[0][0], 1); // the hit is recorded for the damage after the action
     EXPECT_EQ(G.zielzone, -1);
     EXPECT_EQ(G.a[0], 0);
@@ -221,16 +222,14 @@ TEST_F(Menue, GruppenfeuerWartetNurBeimErstenSchuss) {
     EXPECT_EQ(G.gruppenfeuer, 2);
     ASSERT_EQ(waehle("zielwahlMenu", 0, 0), "NextWaffeMenu");
     std::vector<bool> wartet;
-    for (int schritt = 0; schritt < 20 && G.meG != "ENDE"; ++schritt) {
-        G.meG = G.meG; // the menu named by the previous choice
-        const std::string menu = G.meG;
+    for (int schritt = 0; schritt < 20 && G.meG != Menu::Ende; ++schritt) {
+        const Menu menu = G.meG; // the menu named by the previous choice
         const bool sofort = xmenu_aufbau();
-        if (menu == "attackvorgabeMenu") wartet.push_back(!sofort);
+        if (menu == Menu::Attackvorgabe) wartet.push_back(!sofort);
         G.taste = "space";
-        const std::string naechstes = xmenu_ausfuehren();
-        if (!naechstes.empty()) G.meG = naechstes;
+        if (const std::optional<Menu> naechstes = xmenu_ausfuehren()) G.meG = *naechstes;
     }
-    EXPECT_EQ(G.meG, "ENDE");
+    EXPECT_EQ(G.meG, Menu::Ende);
     EXPECT_EQ(wartet, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(G.zeit[0], 6 + 3 * 4);
     EXPECT_NE(G.meldung[0].find("Gruppenfeuer auf"), std::string::npos);
@@ -239,7 +238,7 @@ TEST_F(Menue, GruppenfeuerWartetNurBeimErstenSchuss) {
 TEST_F(Menue, GezielterSchuss) {
     G.wafwahl[0] = 1;
     G.n2 = 1;
-    G.meG = "attackvorgabeMenu";
+    G.meG = Menu::Attackvorgabe;
     ASSERT_FALSE(xmenu_aufbau());
     for (int z = 0; z < 7; ++z)
         EXPECT_LE(G.zonentreffer[z], 91);
@@ -248,7 +247,7 @@ TEST_F(Menue, GezielterSchuss) {
     G.zahltaste = 3;
     G.mogelwort = "armvoU20";
     const long long start = platform::elapsed_ms();
-    EXPECT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
+    EXPECT_EQ(xmenu_ausfuehren(), Menu::NextWaffe);
     EXPECT_GE(platform::elapsed_ms() - start, 3000); // the count-down of three seconds
     EXPECT_EQ(G.zielzone, 2);
     EXPECT_EQ(G.schaden_tab[0][2], 2);
@@ -285,11 +284,11 @@ TEST_F(Menue, ZielmenueBleibtOffenOhneGueltigesZiel) {
 
 TEST_F(Menue, FeldAlsZiel) {
     G.wafwahl[0] = 1;
-    G.meG = "zielwahlMenu";
+    G.meG = Menu::Zielwahl;
     xmenu_aufbau();
     G.zielfeld_wf = 8;
     G.zielfeld_sf = 6;
-    EXPECT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
+    EXPECT_EQ(xmenu_ausfuehren(), Menu::NextWaffe);
     EXPECT_EQ(G.n2, 2); // the coordinate point after the last robot
     EXPECT_EQ(G.wf[2], 8);
     EXPECT_EQ(G.sf[2], 6);
@@ -317,14 +316,14 @@ TEST_F(Menue, AbgelehnterSchuss) {
     G.wafwahl[0] = 1;
     G.n2 = 1;
     ASSERT_EQ(waehle("NextWaffeMenu", 0), "attackmessageMenu");
-    G.meG = "attackmessageMenu";
+    G.meG = Menu::Attackmessage;
     xmenu_aufbau();
     bool gefunden = false;
     for (const auto& z : G.meldung)
         gefunden |= z.find("L.R.Laser: ") != std::string::npos;
     EXPECT_TRUE(gefunden);
     G.ziel_xpixel = 7;
-    EXPECT_EQ(xmenu_ausfuehren(), "NextWaffeMenu");
+    EXPECT_EQ(xmenu_ausfuehren(), Menu::NextWaffe);
     EXPECT_EQ(G.ziel_xpixel, -1);
     EXPECT_EQ(G.zeit[0], 4); // the weapon's 4 units stay charged
 }
@@ -332,7 +331,7 @@ TEST_F(Menue, AbgelehnterSchuss) {
 TEST_F(Menue, ExtrasMenue) {
     G.extras[0] = {"SpeedJump90 (0)", "StatusSpy", "Hijack", "TarnSchirm", "cancel"};
     G.tarnbereit[0] = 12;
-    G.meG = "extrasMenu";
+    G.meG = Menu::Extras;
     xmenu_aufbau();
     EXPECT_EQ(G.menuxmax, 4);
     EXPECT_NE(G.meldung[2].find("/n.a. (12 s)/cancel/"), std::string::npos) << G.meldung[2];
@@ -379,33 +378,33 @@ TEST_F(Menue, TastaturUndMaus) {
         SCOPED_TRACE(f.name);
         G.steuerart[0] = f.steuerart;
         G.zeit[0] = 0;
-        G.meG = "hauptMenu";
+        G.meG = Menu::Haupt;
         skript(f.eingabe);
         xmenu();
-        EXPECT_EQ(G.meG, f.naechstes);
+        EXPECT_EQ(wort(G.meG), f.naechstes);
         EXPECT_EQ(G.zeit[0], f.zeit);
     }
 }
 
 TEST_F(Menue, ZiffernWaehlenWaffenImMenue) {
-    G.meG = "waffenwahlMenu";
+    G.meG = Menu::Waffenwahl;
     skript({"key 2", "key 3", "key s", "key space"});
     xmenu(); // digit 2: slot 1 marked, the menu stays
-    EXPECT_EQ(G.meG, "waffenwahlMenu");
+    EXPECT_EQ(G.meG, Menu::Waffenwahl);
     EXPECT_EQ(G.wafwahl[1], 1);
     xmenu();
     EXPECT_EQ(G.wafwahl[2], 1);
     xmenu(); // the cursor on slot 1 leads on to the target with both marked
-    EXPECT_EQ(G.meG, "zielwahlMenu");
+    EXPECT_EQ(G.meG, Menu::Zielwahl);
     EXPECT_EQ(G.gruppenfeuer, 2);
 }
 
 TEST_F(Menue, TasteWartenStelltMenueWiederHer) {
-    G.meG = "moveMenu";
+    G.meG = Menu::Move;
     G.n = 1;
     skript({"key x", "key space"});
     taste_warten(0);
-    EXPECT_EQ(G.meG, "moveMenu");
+    EXPECT_EQ(G.meG, Menu::Move);
     EXPECT_EQ(G.n, 1);
     EXPECT_EQ(G.meldung[0], "$Taste Spieler 1: A/S/D/W + SPACE");
     EXPECT_EQ(G.meldung[1], "$Taste  drücke Taste ");
@@ -451,8 +450,7 @@ TEST_F(Menue, TastenLeser) {
         SCOPED_TRACE(std::to_string(f.steuerart) + " " + f.taste);
         G.steuerart[0] = f.steuerart;
         skript({"key " + f.taste});
-        tasten_lesen(0);
-        EXPECT_EQ(G.rueckmeldung, f.wort);
+        EXPECT_EQ(tasten_lesen(0), f.wort);
         tasten_lesen(0); // release
     }
     EXPECT_EQ(G.mogelwort, "armvoU20");
@@ -475,8 +473,7 @@ TEST_F(Menue, ZiffernNurImZiffernmodus) {
         G.zahltaste = f.modus;
         skript({"key " + f.taste});
         tasten_lesen(0); // pressed
-        tasten_lesen(0); // released: digits count when let go
-        EXPECT_EQ(G.rueckmeldung, f.wort);
+        EXPECT_EQ(tasten_lesen(0), f.wort) << "released: digits count when let go";
         EXPECT_EQ(G.zahltaste, f.zahltaste);
     }
 }
@@ -489,16 +486,19 @@ TEST_F(Menue, SpielmenueScreenshotUndBeenden) {
     EXPECT_EQ(G.bildschirmfoto, 1);
 
     skript({box_klick(2), box_klick(1)}); // exit? no
-    spielmenu("xmenu");
-    EXPECT_NE(G.rueckmeldung, "beenden");
+    EXPECT_NO_THROW(spielmenu("xmenu"));
     EXPECT_TRUE(platform::file_exists(G.benutzerpfadG + "tktessarokscreenshot.bmp"))
         << "the next drawing saves the screenshot";
     EXPECT_FALSE(platform::file_exists(G.mainpfadG + "tktessarokscreenshot.bmp"));
     G.benutzerpfadG.clear();
 
     skript({box_klick(2), box_klick(0)});
-    EXPECT_THROW(spielmenu("h_Delay"), ProgrammEnde);
-    EXPECT_EQ(G.rueckmeldung, "beenden");
+    try {
+        spielmenu("h_Delay");
+        ADD_FAILURE() << "exit? yes ends the program";
+    } catch (const ProgrammEnde& e) {
+        EXPECT_EQ(e.grund, "Spiel beenden");
+    }
 }
 
 TEST_F(Menue, SpielmenueSpeichertScenario) {
@@ -561,7 +561,7 @@ TEST_F(Menue, Einstellungen) {
 }
 
 TEST_F(Menue, EinstellungenLautstaerke) {
-    G.hgsoundnrG = 0; // a background sound plays
+    G.hgsoundnrG = 0;          // a background sound plays
     G.hgsoundzeit = 1LL << 40; // and no other starts while the list waits
     G.hgvolume = 25;
     skript({listen_klick(7, 0)});
@@ -612,7 +612,7 @@ class Dialoge : public ::testing::Test {
         test::roboter(1, "Hawk", 1, 0, 10, 5);
         G.zeitnowG = 0;
         G.n = 0;
-        G.meG = "hauptMenu";
+        G.meG = Menu::Haupt;
     }
 };
 
@@ -690,8 +690,7 @@ TEST_F(Dialoge, OptionslisteMitDenTastenDesSpielers) {
     G.liste[0][2] = "$Zwischentitel";
     G.liste[0][3] = "c";
     skript({"key s", "key s", "key space"});
-    liste_warten();
-    EXPECT_EQ(G.listenwahl, 3); // the title line is passed over
+    EXPECT_EQ(liste_warten().zeile, 3); // the title line is passed over
     EXPECT_EQ(G.listenzeilen, 0);
     platform::examine_keyboard(); // the choose key is let go
 }
@@ -740,12 +739,12 @@ TEST_F(Gamepad, TheControllerIsCountedWhileAttached) {
 }
 
 TEST_F(Gamepad, MovesTheRobot) {
-    G.meG = "hauptMenu";
+    G.meG = Menu::Haupt;
     pad_waehlt(0, 0); // the cursor starts on "move"
-    EXPECT_EQ(G.meG, "moveMenu");
+    EXPECT_EQ(G.meG, Menu::Move);
     pad_waehlt(0, 0);
-    EXPECT_EQ(G.meG, "waitmoveMenu");
-    EXPECT_FALSE(G.befehlmove[0].empty());
+    EXPECT_EQ(G.meG, Menu::Waitmove);
+    EXPECT_FALSE(G.befehlmove[0] == Befehl::Keiner);
 }
 
 TEST_F(Gamepad, AttacksWithOneWeaponAndInGroupFire) {
@@ -754,21 +753,21 @@ TEST_F(Gamepad, AttacksWithOneWeaponAndInGroupFire) {
         G.zeit[0] = 0;
         G.wafbereit[0].fill(0);
         G.wafwahl.fill(0);
-        G.meG = "hauptMenu";
+        G.meG = Menu::Haupt;
         pad_waehlt(-1, 0); // left from "move" to "attack"
-        ASSERT_EQ(G.meG, "waffenwahlMenu");
+        ASSERT_EQ(G.meG, Menu::Waffenwahl);
         if (gruppe) G.wafwahl[0] = G.wafwahl[1] = 1; // chosen with the digits before
         pad_waehlt(0, 0);
-        ASSERT_EQ(G.meG, "zielwahlMenu");
+        ASSERT_EQ(G.meG, Menu::Zielwahl);
         EXPECT_EQ(G.gruppenfeuer, gruppe ? 2 : 0);
         pad_waehlt(0, 0); // the grid lists the enemies first: the cursor is on the Hawk
         EXPECT_EQ(G.n2, 1);
         int schuesse = 0;
-        for (int pass = 0; pass < 12 && G.meG != "ENDE"; ++pass) {
-            if (G.meG == "attackvorgabeMenu") ++schuesse;
+        for (int pass = 0; pass < 12 && G.meG != Menu::Ende; ++pass) {
+            if (G.meG == Menu::Attackvorgabe) ++schuesse;
             pad_waehlt(0, 0);
         }
-        EXPECT_EQ(G.meG, "ENDE");
+        EXPECT_EQ(G.meG, Menu::Ende);
         EXPECT_EQ(schuesse, gruppe ? 2 : 1);
         EXPECT_GT(G.zeit[0], 0);
     }
@@ -819,7 +818,7 @@ class Anzeige : public Menue {
   protected:
     void SetUp() override {
         Menue::SetUp();
-        G.meG = "hauptMenu";
+        G.meG = Menu::Haupt;
         platform::examine_keyboard(); // no key of an earlier test still held
         platform::examine_mouse();
         skript({});

@@ -51,7 +51,7 @@ TEST_F(Sieg, LastRobotOfASideDestroyed) {
     EXPECT_EQ(G.gewinner, 1);
     EXPECT_EQ(G.sichtbar[1], -1) << "every robot is revealed";
     EXPECT_EQ(G.n, 2) << "status browsing restores the acting robot";
-    EXPECT_EQ(G.meG, "");
+    EXPECT_EQ(G.meG, Menu::Keins);
 }
 
 TEST_F(Sieg, SidesStillFightingEndNothing) {
@@ -75,7 +75,7 @@ TEST_F(Sieg, Missions) {
     };
     for (const auto& f : faelle) {
         SetUp();
-        G.mission = "DEFEND AREA";
+        G.mission = Mission::GebietVerteidigen;
         f.setzen();
         EXPECT_EQ(beendet(missionen_pruefen), f.gewonnen) << f.was;
         if (f.gewonnen) {
@@ -89,7 +89,7 @@ TEST_F(Sieg, Missions) {
     };
     for (const auto& f : schutz) {
         SetUp();
-        G.mission = "PROTECT ROBOT";
+        G.mission = Mission::RoboterSchuetzen;
         G.missionrob = 0;
         f.setzen();
         EXPECT_EQ(beendet(missionen_pruefen), f.gewonnen) << f.was;

@@ -12,6 +12,7 @@
 #include "ui/texts.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tk {
@@ -34,37 +35,49 @@ void zeit(int t) {
 } // namespace menu
 
 bool xmenu_aufbau() {
-    const std::string& m = G.meG;
-    if (m == "hauptMenu") {
+    switch (G.meG) {
+    case Menu::Haupt:
         menu::haupt_aufbau();
-    } else if (m == "moveMenu") {
+        break;
+    case Menu::Move:
         menu::move_aufbau();
-    } else if (m == "waitmoveMenu") {
+        break;
+    case Menu::Waitmove:
         menu::waitmove_aufbau();
-    } else if (m == "waffenwahlMenu") {
+        break;
+    case Menu::Waffenwahl:
         menu::waffenwahl_aufbau();
-    } else if (m == "zielwahlMenu" || m == "zielwahlMenu2" || m == "zielwahlMenu3") {
-        menu::zielwahl_aufbau(m == "zielwahlMenu");
-    } else if (m == "NextWaffeMenu") {
+        break;
+    case Menu::Zielwahl:
+    case Menu::SpyZielwahl:
+    case Menu::HijackZielwahl:
+        menu::zielwahl_aufbau(G.meG == Menu::Zielwahl);
+        break;
+    case Menu::NextWaffe:
         return true;
-    } else if (m == "attackvorgabeMenu") {
+    case Menu::Attackvorgabe:
         return menu::attackvorgabe_aufbau();
-    } else if (m == "attackmessageMenu") {
+    case Menu::Attackmessage:
         menu::attackmessage_aufbau();
-    } else if (m == "extrasMenu") {
+        break;
+    case Menu::Extras:
         menu::extras_aufbau();
-    } else if (m == "warteTasteMenu") {
+        break;
+    case Menu::WarteTaste:
         menu::warte_taste_aufbau();
+        break;
+    default:
+        // The status menus are drawn by the status display; any other menu waits for one
+        // key and then ends the turn.
+        break;
     }
-    // "statusMenu" and "extras_StatusSpyMenu" are drawn by the status display; any unknown
-    // menu waits for one key and then ends the turn.
     return false;
 }
 
 void xmenu_neu_aufbauen() {
-    const std::string& m = G.meG;
+    const Menu m = G.meG;
     // Only the menus that print a plain button row; the others act or wait when set up.
-    if (m != "hauptMenu" && m != "moveMenu" && m != "waitmoveMenu" && m != "waffenwahlMenu") return;
+    if (m != Menu::Haupt && m != Menu::Move && m != Menu::Waitmove && m != Menu::Waffenwahl) return;
     const int x = G.menux, y = G.menuy;
     meldung("cls");
     robmeldung("cls");
@@ -76,27 +89,44 @@ void xmenu_neu_aufbauen() {
     show().frame();
 }
 
-std::string xmenu_ausfuehren() {
-    const std::string& m = G.meG;
-    if (m == "hauptMenu") return menu::haupt_wahl();
-    if (m == "moveMenu") return menu::move_wahl();
-    if (m == "waitmoveMenu") return menu::waitmove_wahl();
-    if (m == "waffenwahlMenu") return menu::waffenwahl_wahl();
-    if (m == "zielwahlMenu") return menu::zielwahl_wahl();
-    if (m == "zielwahlMenu2") return menu::spy_ziel_wahl();
-    if (m == "zielwahlMenu3") return menu::hijack_ziel_wahl();
-    if (m == "NextWaffeMenu") return menu::next_waffe_wahl();
-    if (m == "attackvorgabeMenu") return menu::attackvorgabe_wahl();
-    if (m == "attackmessageMenu") return menu::attackmessage_wahl();
-    if (m == "extrasMenu") return menu::extras_wahl();
-    if (m == "extras_StatusSpyMenu") return menu::spy_status_wahl();
-    if (m == "warteTasteMenu") return "FEHLER";
-    if (m != "statusMenu") G.fehlertext = "xmenu: unbekanntes Menue " + m;
-    return "ENDE";
+std::optional<Menu> xmenu_ausfuehren() {
+    switch (G.meG) {
+    case Menu::Haupt:
+        return menu::haupt_wahl();
+    case Menu::Move:
+        return menu::move_wahl();
+    case Menu::Waitmove:
+        return menu::waitmove_wahl();
+    case Menu::Waffenwahl:
+        return menu::waffenwahl_wahl();
+    case Menu::Zielwahl:
+        return menu::zielwahl_wahl();
+    case Menu::SpyZielwahl:
+        return menu::spy_ziel_wahl();
+    case Menu::HijackZielwahl:
+        return menu::hijack_ziel_wahl();
+    case Menu::NextWaffe:
+        return menu::next_waffe_wahl();
+    case Menu::Attackvorgabe:
+        return menu::attackvorgabe_wahl();
+    case Menu::Attackmessage:
+        return menu::attackmessage_wahl();
+    case Menu::Extras:
+        return menu::extras_wahl();
+    case Menu::SpyStatus:
+        return menu::spy_status_wahl();
+    case Menu::WarteTaste:
+        return Menu::Fehler;
+    case Menu::Status:
+        return Menu::Ende;
+    default:
+        G.fehlertext = std::string("xmenu: unbekanntes Menue ") + wort(G.meG);
+        return Menu::Ende;
+    }
 }
 
 void xmenu() {
-    log("proc xmenu meG$=" + G.meG);
+    log(std::string("proc xmenu meG$=") + wort(G.meG));
     log("AvailableScreenMemory()=" + std::to_string(platform::available_screen_memory()));
     meldung("cls");
     robmeldung("cls");
@@ -105,8 +135,7 @@ void xmenu() {
     G.menu_abstand = 0;
     G.menu_zeilenhoehe = 0;
     if (!xmenu_aufbau()) xmenu_eingabe();
-    const std::string naechstes = xmenu_ausfuehren();
-    if (!naechstes.empty()) G.meG = naechstes;
+    if (const std::optional<Menu> naechstes = xmenu_ausfuehren()) G.meG = *naechstes;
 }
 
 } // namespace tk

@@ -1,10 +1,11 @@
 #pragma once
 // The command menu of a human-steered robot: a chain of small button menus in the message
-// window, named by the menu word G.meG ("ENDE" = the turn is over).
+// window, named by G.meG (Menu::Ende = the turn is over).
 
 #include "combat/aim.h"
+#include "core/modes.h"
 
-#include <string>
+#include <optional>
 
 namespace tk {
 
@@ -17,8 +18,8 @@ void xmenu();
 bool xmenu_aufbau();
 // Polls keyboard, mouse and gamepad until an entry is chosen (G.menux, G.menuy, G.taste).
 void xmenu_eingabe();
-// Carries out the entry under the cursor; returns the next menu, or "" when the menu stays.
-std::string xmenu_ausfuehren();
+// Carries out the entry under the cursor; returns the next menu, or none when the menu stays.
+std::optional<Menu> xmenu_ausfuehren();
 // After a dialog closed over the menu (game menu, settings, F9): the menu is printed again
 // from the state as it is now, the cursor kept, and the battlefield redrawn.
 void xmenu_neu_aufbauen();

@@ -24,7 +24,6 @@ void beenden_fragen(std::string_view ort) {
     const std::string knoepfe =
         G.englisch == 0 ? "/Ja/Nein/" : "/yes/no no never ever ever give up/";
     if (box_fragen(translate(frage), knoepfe) == 0) {
-        G.rueckmeldung = "beenden";
         log("Spiel beendet im Spielmenue " + std::string(ort));
         programm_beenden(0, "Spiel beenden");
     }
@@ -68,9 +67,9 @@ void h_Delay(int ms) {
 
 void taste_warten(int r) {
     log("proc taste_warten");
-    const std::string alt_menu = G.meG;
+    const Menu alt_menu = G.meG;
     const int alt_n = G.n;
-    G.meG = "warteTasteMenu";
+    G.meG = Menu::WarteTaste;
     G.n = r;
     // The robot's own player goes on; say whose keys those are.
     if (r >= 0 && r < kRobotSlots && G.spieler[r] >= 0 && G.spieler[r] < kPlayers) {

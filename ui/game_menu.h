@@ -7,10 +7,10 @@
 namespace tk {
 
 // Polls the keyboard once for the player of robot r: handles F1, F9, F11 and F12 itself and
-// leaves the key word in G.rueckmeldung ("a", "d", "w", "s", "space", "esc", "f2",
-// "zahl1-7", "leftalt", the cheat words, or "").
-void tasten_lesen(int r);
-void tasten_lesen(); // for robot G.n
+// returns the key word ("a", "d", "w", "s", "space", "esc", "f2", "zahl1-7", "leftalt", the
+// cheat words, or "").
+std::string tasten_lesen(int r);
+std::string tasten_lesen(); // for robot G.n
 // Only the up/down/choose keys of robot r's player, after a poll: "w", "s", "space" or "".
 // Dialogs use it, so F1, F9 and Esc open nothing over them.
 std::string richtung_lesen(int r);

@@ -70,7 +70,7 @@ std::string klein(std::string s) {
 
 } // namespace
 
-void tasten_lesen(int r) {
+std::string tasten_lesen(int r) {
     platform::examine_keyboard();
     std::string w;
 
@@ -104,11 +104,11 @@ void tasten_lesen(int r) {
     }
 
     richtungstasten_lesen(r, w);
-    G.rueckmeldung = klein(w);
+    return klein(w);
 }
 
-void tasten_lesen() {
-    tasten_lesen(G.n);
+std::string tasten_lesen() {
+    return tasten_lesen(G.n);
 }
 
 std::string richtung_lesen(int r) {

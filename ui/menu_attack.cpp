@@ -18,6 +18,7 @@
 #include "ui/texts.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tk {
@@ -76,9 +77,9 @@ void waffenwahl_aufbau() {
     G.zahltaste = 105;
 }
 
-std::string waffenwahl_wahl() {
+std::optional<Menu> waffenwahl_wahl() {
     const int r = G.n;
-    std::string naechstes;
+    std::optional<Menu> naechstes;
     G.gruppenfeuer = 0;
     if (const int ziffer = gedrueckte_ziffer(); ziffer >= 1 && ziffer <= 5) {
         const int w = ziffer - 1;
@@ -93,16 +94,16 @@ std::string waffenwahl_wahl() {
         if (gewaehlt > 0) {
             if (G.wafname[r][w] == "cancel") {
                 G.wafwahl.fill(0);
-                naechstes = "ENDE";
+                naechstes = Menu::Ende;
             } else {
                 if (gewaehlt > 1) G.gruppenfeuer = 2;
-                naechstes = "zielwahlMenu";
+                naechstes = Menu::Zielwahl;
             }
         } else if (G.wafname[r][w] == "cancel") {
-            naechstes = "ENDE";
+            naechstes = Menu::Ende;
         } else if (waffe_im_slot(r, w) && attack_check_waffe(r, w) == JA) {
             G.wafwahl[w] = 1;
-            naechstes = "zielwahlMenu";
+            naechstes = Menu::Zielwahl;
         }
     }
     G.zahltaste = 9999;
@@ -154,12 +155,12 @@ int gitter_eintrag() {
     return G.zielmenugitter[G.menux][G.menuy];
 }
 
-std::string zielwahl_wahl() {
+std::optional<Menu> zielwahl_wahl() {
     const int r = G.n;
-    std::string naechstes;
+    std::optional<Menu> naechstes;
     if (G.zielfeld_wf >= 0 && G.zielfeld_sf >= 0 && im_feld(G.zielfeld_wf, G.zielfeld_sf)) {
         const int punkt = G.maxrobG + 1;
-        if (punkt < 0 || punkt >= kRobotSlots) return "";
+        if (punkt < 0 || punkt >= kRobotSlots) return std::nullopt;
         G.name[punkt] = " KoordinatenPunkt [zielwahlmenu] ";
         G.wf[punkt] = G.zielfeld_wf;
         G.sf[punkt] = G.zielfeld_sf;
@@ -172,33 +173,34 @@ std::string zielwahl_wahl() {
                 G.n2 = i;
         }
         zeit(6);
-        naechstes = "NextWaffeMenu";
+        naechstes = Menu::NextWaffe;
     } else {
         const int ziel = gitter_eintrag();
         G.n2 = ziel;
         G.zielrob[r] = ziel;
-        if (!ist_roboter(ziel) || G.zeit[ziel] >= kOutOfGame || G.tarnschirm[ziel] != 0) return "";
+        if (!ist_roboter(ziel) || G.zeit[ziel] >= kOutOfGame || G.tarnschirm[ziel] != 0)
+            return std::nullopt;
         zeit(6);
-        naechstes = "NextWaffeMenu";
+        naechstes = Menu::NextWaffe;
     }
     // A Derevuzu among the chosen weapons books its attack instead; nothing else fires.
     for (int w = 0; w < kWeaponSlots; ++w) {
         if (G.wafwahl[w] == 1 && G.wafanimation[r][w] == kDerevuzu) {
             G.wafnr = w;
             derevuzu_buchen(G.n2, "//HUMAN_Derevuzu Zeitnow=", 14);
-            return "ENDE";
+            return Menu::Ende;
         }
     }
     return naechstes;
 }
 
-std::string next_waffe_wahl() {
+std::optional<Menu> next_waffe_wahl() {
     G.wafnr = naechste_waffe();
     log("NextWaffemenu " + std::to_string(G.wafnr));
-    if (G.wafnr < 0) return "ENDE";
+    if (G.wafnr < 0) return Menu::Ende;
     zeit(4);
     G.wafwahl[G.wafnr] = 0;
-    return attack_checken(G.n, G.n2) == JA ? "attackvorgabeMenu" : "attackmessageMenu";
+    return attack_checken(G.n, G.n2) == JA ? Menu::Attackvorgabe : Menu::Attackmessage;
 }
 
 bool attackvorgabe_aufbau() {
@@ -209,7 +211,7 @@ bool attackvorgabe_aufbau() {
     int p = attack_trefferchance(r, ziel, attack_sichtlinie(r, ziel, G.wafnr));
     G.seitenwinkel = attack_schusswinkel("", ziel, r);
     G.trefferzone = attack_trefferzone(G.seitenwinkel);
-    const std::string seite = G.rueckmeldung;
+    const std::string seite = trefferseite(G.seitenwinkel);
     G.zielzone = -1;
     p = attack_zielchancen(p);
     G.schuss_chance = p;
@@ -247,7 +249,7 @@ bool attackvorgabe_aufbau() {
     return false;
 }
 
-std::string attackvorgabe_wahl() {
+std::optional<Menu> attackvorgabe_wahl() {
     const int r = G.n;
     const int ziel = G.n2;
     int p = G.schuss_chance;
@@ -286,7 +288,7 @@ std::string attackvorgabe_wahl() {
         attack_schuss_merken(ziel, -1);
     }
     zielausrichtung_ende(r);
-    return "NextWaffeMenu";
+    return Menu::NextWaffe;
 }
 
 void attackmessage_aufbau() {
@@ -296,9 +298,9 @@ void attackmessage_aufbau() {
     G.menux = G.menuy = 0;
 }
 
-std::string attackmessage_wahl() {
+std::optional<Menu> attackmessage_wahl() {
     G.ziel_xpixel = G.ziel_ypixel = -1;
-    return "NextWaffeMenu";
+    return Menu::NextWaffe;
 }
 
 } // namespace menu

@@ -4,6 +4,7 @@
 #include "ui/menu_parts.h"
 #include "ui/texts.h"
 
+#include <optional>
 #include <string>
 
 namespace tk::menu {
@@ -56,45 +57,45 @@ void extras_aufbau() {
     knopfzeile(letzte, 0, 90);
 }
 
-std::string extras_wahl() {
+std::optional<Menu> extras_wahl() {
     const int r = G.n;
-    if (G.menux < 0 || G.menux >= kExtraSlots) return "";
+    if (G.menux < 0 || G.menux >= kExtraSlots) return std::nullopt;
     const std::string eintrag = G.extras[r][G.menux];
     G.extra_nr = G.menux;
-    if (eintrag == "StatusSpy") return "zielwahlMenu2";
-    if (eintrag == "Hijack") return "zielwahlMenu3";
+    if (eintrag == "StatusSpy") return Menu::SpyZielwahl;
+    if (eintrag == "Hijack") return Menu::HijackZielwahl;
     if (eintrag == "TarnSchirm" || beginnt_mit(eintrag, "Orbit") || eintrag == "Eject") {
         G.extra = eintrag;
-        return "ENDE";
+        return Menu::Ende;
     }
     if (beginnt_mit(eintrag, "SpeedJump") || beginnt_mit(eintrag, "Smoke")) {
         G.extra = verbraucht(eintrag) ? "" : eintrag;
-        return "ENDE";
+        return Menu::Ende;
     }
-    if (eintrag == "cancel") return "ENDE";
+    if (eintrag == "cancel") return Menu::Ende;
     G.fehlertext = "EXTRAS " + eintrag + " gibt es nicht";
-    return "";
+    return std::nullopt;
 }
 
-std::string spy_ziel_wahl() {
+std::optional<Menu> spy_ziel_wahl() {
     const int ziel = gitter_eintrag();
     // A robot out of the game has no status to spy on: the grid stays open.
-    if (ziel < 0 || ziel >= kRobotSlots || G.zeit[ziel] >= kOutOfGame) return "";
+    if (ziel < 0 || ziel >= kRobotSlots || G.zeit[ziel] >= kOutOfGame) return std::nullopt;
     G.n2 = ziel;
-    return "extras_StatusSpyMenu";
+    return Menu::SpyStatus;
 }
 
-std::string spy_status_wahl() {
+std::optional<Menu> spy_status_wahl() {
     zeit(3);
-    return "ENDE";
+    return Menu::Ende;
 }
 
-std::string hijack_ziel_wahl() {
+std::optional<Menu> hijack_ziel_wahl() {
     const int ziel = gitter_eintrag();
-    if (ziel < 0) return "";
+    if (ziel < 0) return std::nullopt;
     G.n2 = ziel;
     G.extra = "Hijack";
-    return "ENDE";
+    return Menu::Ende;
 }
 
 void warte_taste_aufbau() {

@@ -62,8 +62,7 @@ void warten_bis_maus_los() {
 // After a choice by key: nothing happens until the key is let go.
 void warten_bis_keine_taste() {
     for (;;) {
-        tasten_lesen(G.n);
-        if (G.rueckmeldung.empty()) return;
+        if (tasten_lesen(G.n).empty()) return;
         if (platform::quit_requested()) fenster_geschlossen("Fenster geschlossen");
         neu_malen();
         platform::delay(10);
@@ -75,8 +74,7 @@ void warten_auf_wiederholung() {
     neu_malen();
     const long long start = platform::elapsed_ms();
     while (platform::elapsed_ms() - start < kWiederholMs) {
-        tasten_lesen(G.n);
-        if (G.rueckmeldung.empty()) return;
+        if (tasten_lesen(G.n).empty()) return;
         platform::delay(10);
     }
 }
@@ -120,8 +118,7 @@ bool gamepad_spieler() {
 
 // One reading of the keyboard; true when it chose the entry.
 bool tastatur() {
-    tasten_lesen(G.n);
-    G.taste = G.rueckmeldung;
+    G.taste = tasten_lesen(G.n);
     const std::string& t = G.taste;
     if (t == "a" || t == "d") {
         G.menux = umlaufend(G.menux + (t == "a" ? -1 : 1), G.menuxmax);
@@ -156,16 +153,16 @@ void xmenu_eingabe() {
     const long long start = platform::elapsed_ms();
     for (;;) {
         if (platform::config().headless && platform::elapsed_ms() - start > kHeadlessWahlMs) {
-            log("xmenu: keine Eingabe, " + G.meG + " waehlt selbst");
+            log(std::string("xmenu: keine Eingabe, ") + wort(G.meG) + " waehlt selbst");
             G.taste = "space";
             return;
         }
         maus_lesen();
-        G.mauszeiger = G.meG == "zielwahlMenu" ? "Zielfeld" : "";
+        G.mauszeiger = G.meG == Menu::Zielwahl ? "Zielfeld" : "";
         if (G.taste == "leftalt") G.mauszeiger = "leftalt";
         G.zielfeld_wf = G.zielfeld_sf = -1;
 
-        if (G.mausl && G.meG == "zielwahlMenu") {
+        if (G.mausl && G.meG == Menu::Zielwahl) {
             if (const Feld f = hilf_xfeld_yfeld(G.mausx, G.mausy); f.x >= 0 && f.y >= 0) {
                 G.zielfeld_wf = f.x;
                 G.zielfeld_sf = f.y;

@@ -6,6 +6,7 @@
 #include "ui/menu_parts.h"
 #include "ui/texts.h"
 
+#include <optional>
 #include <string>
 
 namespace tk::menu {
@@ -20,18 +21,18 @@ bool liegt() {
     return G.haltung[G.n] == 0;
 }
 
-// The command of move menu column 5, or "" when the robot has none.
-std::string sprungbefehl() {
+// The command of move menu column 5, or none when the robot has none.
+Befehl sprungbefehl() {
     if (G.haltung[G.n] == 3) return kLanding;
     if (G.sprungzeit[G.n] >= 1) return kJumpUp;
     if (G.kurzsprung[G.n] > 0) return kJumpingShort;
-    return "";
+    return Befehl::Keiner;
 }
 
-std::string befehl_geben(const std::string& befehl) {
+Menu befehl_geben(Befehl befehl) {
     G.befehlmove[G.n] = befehl;
     hilf_movezeit_add(G.n);
-    return "waitmoveMenu";
+    return Menu::Waitmove;
 }
 
 } // namespace
@@ -54,24 +55,24 @@ void haupt_aufbau() {
     knopfzeile(5, 1);
 }
 
-std::string haupt_wahl() {
+std::optional<Menu> haupt_wahl() {
     switch (G.menux) {
     case 0:
-        return "waffenwahlMenu";
+        return Menu::Waffenwahl;
     case 1:
-        return liegt() ? befehl_geben(kStandingUp) : "moveMenu";
+        return liegt() ? befehl_geben(kStandingUp) : Menu::Move;
     case 2:
         zeit(10);
-        return "ENDE";
+        return Menu::Ende;
     case 3:
         zeit(30);
-        return "ENDE";
+        return Menu::Ende;
     case 4:
-        return "extrasMenu";
+        return Menu::Extras;
     case 5:
-        return "statusMenu";
+        return Menu::Status;
     default:
-        return "";
+        return std::nullopt;
     }
 }
 
@@ -99,8 +100,8 @@ void move_aufbau() {
     }
 }
 
-std::string move_wahl() {
-    std::string befehl;
+std::optional<Menu> move_wahl() {
+    Befehl befehl = Befehl::Keiner;
     switch (G.menux) {
     case 0:
         befehl = kTurnLeft;
@@ -123,24 +124,24 @@ std::string move_wahl() {
     default:
         break;
     }
-    if (befehl.empty()) return ""; // "---" does nothing
+    if (befehl == Befehl::Keiner) return std::nullopt; // "---" does nothing
     return befehl_geben(befehl);
 }
 
 void waitmove_aufbau() {
     const int r = G.n;
-    meldung("print", kopfzeile() + "    [" + G.befehlmove[r] + " in t+" +
+    meldung("print", kopfzeile() + "    [" + wort(G.befehlmove[r]) + " in t+" +
                          std::to_string(G.zeitmove[r] - G.zeitnowG) + ")  ");
     meldung("print", "");
     meldung("print", "$ButtonX060/attack/waitmove/wait10/wait30/ stop/");
     knopfzeile(4, 1);
 }
 
-std::string waitmove_wahl() {
+std::optional<Menu> waitmove_wahl() {
     const int r = G.n;
     switch (G.menux) {
     case 0:
-        return "waffenwahlMenu";
+        return Menu::Waffenwahl;
     case 1: {
         const int rest = G.zeitmove[r] - G.zeit[r];
         // A negative wait would give time back; the move is due anyway.
@@ -149,20 +150,20 @@ std::string waitmove_wahl() {
         } else {
             zeit(rest);
         }
-        return "ENDE";
+        return Menu::Ende;
     }
     case 2:
         zeit(10);
-        return "ENDE";
+        return Menu::Ende;
     case 3:
         zeit(30);
-        return "ENDE";
+        return Menu::Ende;
     case 4:
         zeit(3);
-        G.befehlmove[r].clear();
-        return "ENDE";
+        G.befehlmove[r] = Befehl::Keiner;
+        return Menu::Ende;
     default:
-        return "";
+        return std::nullopt;
     }
 }
 

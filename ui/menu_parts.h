@@ -1,36 +1,38 @@
 #pragma once
 // The menus of the command menu, each a set-up and a choice. Used only by ui/command_menu.cpp.
 
-#include <string>
+#include "core/modes.h"
+
+#include <optional>
 
 namespace tk::menu {
 
 // Set-ups print the menu and set the cursor limits; they return true when the menu acts at
 // once, without waiting for input. Choices carry out the entry under the cursor and return the
-// next menu, or "" when the menu stays.
+// next menu, or none when the menu stays.
 
 void haupt_aufbau();
-std::string haupt_wahl();
+std::optional<Menu> haupt_wahl();
 void move_aufbau();
-std::string move_wahl();
+std::optional<Menu> move_wahl();
 void waitmove_aufbau();
-std::string waitmove_wahl();
+std::optional<Menu> waitmove_wahl();
 
 void waffenwahl_aufbau();
-std::string waffenwahl_wahl();
+std::optional<Menu> waffenwahl_wahl();
 void zielwahl_aufbau(bool angriff);
-std::string zielwahl_wahl();
-std::string next_waffe_wahl();
+std::optional<Menu> zielwahl_wahl();
+std::optional<Menu> next_waffe_wahl();
 bool attackvorgabe_aufbau();
-std::string attackvorgabe_wahl();
+std::optional<Menu> attackvorgabe_wahl();
 void attackmessage_aufbau();
-std::string attackmessage_wahl();
+std::optional<Menu> attackmessage_wahl();
 
 void extras_aufbau();
-std::string extras_wahl();
-std::string spy_ziel_wahl();
-std::string spy_status_wahl();
-std::string hijack_ziel_wahl();
+std::optional<Menu> extras_wahl();
+std::optional<Menu> spy_ziel_wahl();
+std::optional<Menu> spy_status_wahl();
+std::optional<Menu> hijack_ziel_wahl();
 void warte_taste_aufbau();
 
 // A button row of one line: spacing in pixels between columns, cursor at `start`.

@@ -43,21 +43,18 @@ void warten_bis_losgelassen() {
 
 } // namespace
 
-// The box button under the mouse; it stays the choice until another one is touched.
-void box_treffer() {
+bool box_treffer() {
     const int anzahl = static_cast<int>(knoepfe(G.boxknoepfe).size());
     G.boxzeile = G.mausy < kBoxKnopfY ? -1 : (G.mausy - kBoxKnopfY) / kKnopfAbstand;
     G.box_unter_maus = G.boxzeile >= 0 && G.boxzeile < anzahl && G.mausx >= kBoxKnopfX &&
                        G.mausx < kBoxKnopfX + kBoxKnopfBreite &&
                        (G.mausy - kBoxKnopfY) % kKnopfAbstand < kKnopfHoehe;
-    if (G.box_unter_maus) G.boxwahl = G.boxzeile;
+    return G.box_unter_maus;
 }
 
-// The option under the mouse, or 0.
-void liste_treffer() {
-    G.listenwahl = 0;
-    G.listenspalte = 0;
-    if (G.listenzeilen <= 0) return;
+Listenwahl liste_treffer() {
+    Listenwahl treffer;
+    if (G.listenzeilen <= 0) return treffer;
     const int zeilen = std::clamp(G.listenzeilen, 1, 20);
     const int spalten = std::clamp(G.listenspalten, 0, 20);
     const int links = list_left();
@@ -70,12 +67,11 @@ void liste_treffer() {
             if (eintrag.empty() || eintrag[0] == '$') continue;
             const int x = links + 5 + breite * j;
             if (G.mausx >= x && G.mausx < x + breite - 2 && G.mausy >= y &&
-                G.mausy < y + kKnopfHoehe) {
-                G.listenwahl = i;
-                G.listenspalte = j;
-            }
+                G.mausy < y + kKnopfHoehe)
+                treffer = {i, j};
         }
     }
+    return treffer;
 }
 
 int umlaufend(int wert, int hoechster) {
@@ -108,39 +104,39 @@ struct MausBewegung {
     }
 };
 
-void box_warten() {
+int box_warten() {
     const long long start = platform::elapsed_ms();
-    G.boxwahl = -1;
+    int wahl = -1; // the button touched last, by the mouse or the keys
     TastenFlanke tasten;
     MausBewegung maus;
     bool mit_tasten = false;
     for (;;) {
         eingaben_lesen();
-        box_treffer();
+        if (box_treffer()) wahl = G.boxzeile;
         const bool maus_bewegt = maus.bewegt();
         const int anzahl = static_cast<int>(knoepfe(G.boxknoepfe).size());
         const std::string t = tasten.lesen();
         if (G.box_unter_maus && maus_bewegt) mit_tasten = false;
         if ((t == "w" || t == "s") && anzahl > 0) {
-            const int von = G.boxwahl < 0 ? (t == "w" ? 0 : -1) : G.boxwahl;
-            G.boxwahl = umlaufend(von + (t == "w" ? -1 : 1), anzahl - 1);
+            const int von = wahl < 0 ? (t == "w" ? 0 : -1) : wahl;
+            wahl = umlaufend(von + (t == "w" ? -1 : 1), anzahl - 1);
             mit_tasten = true;
         }
         if (mit_tasten) {
             // The keyboard's choice is lit as the mouse's would be.
-            G.boxzeile = G.boxwahl;
+            G.boxzeile = wahl;
             G.box_unter_maus = true;
         }
         show().frame();
-        if (t == "space" && G.boxwahl >= 0 && G.boxwahl < anzahl) break;
-        const bool auf_knopf = G.boxzeile >= 0 && G.boxzeile < anzahl && G.boxwahl == G.boxzeile;
+        if (t == "space" && wahl >= 0 && wahl < anzahl) break;
+        const bool auf_knopf = G.boxzeile >= 0 && G.boxzeile < anzahl && wahl == G.boxzeile;
         if (G.mausl && auf_knopf) break;
         if (const int antwort = platform::scripted_answer(); antwort > 0) {
-            G.boxwahl = std::min(antwort, std::max(anzahl, 1)) - 1;
+            wahl = std::min(antwort, std::max(anzahl, 1)) - 1;
             break;
         }
         if (platform::config().headless && platform::elapsed_ms() - start > kHeadlessAntwortMs) {
-            G.boxwahl = 0;
+            wahl = 0;
             break;
         }
         platform::delay(20);
@@ -150,16 +146,16 @@ void box_warten() {
     G.box_unter_maus = false;
     warten_bis_losgelassen();
     G.mausr = 0; // a right click in the box was the box's
+    return wahl;
 }
 
 int box_fragen(const std::string& text, const std::string& knoepfe_text) {
     G.boxtext = text;
     G.boxknoepfe = knoepfe_text;
-    box_warten();
-    return G.boxwahl;
+    return box_warten();
 }
 
-void liste_warten() {
+Listenwahl liste_warten() {
     const long long start = platform::elapsed_ms();
     // The options the keys step through: the first column's entries that can be chosen.
     std::vector<int> zeilen;
@@ -168,44 +164,40 @@ void liste_warten() {
     int tastenwahl = -1; // index into zeilen, -1 while the mouse chooses
     TastenFlanke tasten;
     MausBewegung maus;
+    Listenwahl wahl;
     for (;;) {
         eingaben_lesen();
-        liste_treffer();
+        wahl = liste_treffer();
         const bool maus_bewegt = maus.bewegt();
         const std::string t = tasten.lesen();
-        if (G.listenwahl > 0 && maus_bewegt) tastenwahl = -1;
+        if (wahl.zeile > 0 && maus_bewegt) tastenwahl = -1;
         const int anzahl = static_cast<int>(zeilen.size());
         if ((t == "w" || t == "s") && anzahl > 0) {
             const int von = tastenwahl < 0 ? (t == "w" ? 0 : -1) : tastenwahl;
             tastenwahl = umlaufend(von + (t == "w" ? -1 : 1), anzahl - 1);
         }
-        if (tastenwahl >= 0) {
-            G.listenwahl = zeilen[static_cast<std::size_t>(tastenwahl)];
-            G.listenspalte = 0;
-        }
+        if (tastenwahl >= 0) wahl = {zeilen[static_cast<std::size_t>(tastenwahl)], 0};
+        G.listenmarke_zeile = wahl.zeile;
+        G.listenmarke_spalte = wahl.spalte;
         show().frame();
         if (t == "space" && tastenwahl >= 0) break;
-        if (G.mausl && G.listenwahl > 0) break;
+        if (G.mausl && wahl.zeile > 0) break;
         if (platform::config().headless && platform::elapsed_ms() - start > kHeadlessAntwortMs) {
             // Nobody answers: take the first option there is.
-            G.listenwahl = 0;
-            for (int i = 1; i <= G.listenzeilen && i < 21 && G.listenwahl == 0; ++i)
-                if (!G.liste[0][i].empty() && G.liste[0][i][0] != '$') G.listenwahl = i;
-            G.listenspalte = 0;
+            wahl = {zeilen.empty() ? 0 : zeilen.front(), 0};
             break;
         }
         platform::delay(20);
     }
-    const int wahl = G.listenwahl, spalte = G.listenspalte;
-    for (auto& spalte_ : G.liste)
-        spalte_.fill("");
+    for (auto& spalte : G.liste)
+        spalte.fill("");
     G.listenzeilen = 0;
+    G.listenmarke_zeile = G.listenmarke_spalte = 0;
     G.boxtext.clear();
     G.boxknoepfe.clear();
     warten_bis_losgelassen();
     G.mausr = 0;
-    G.listenwahl = wahl;
-    G.listenspalte = spalte;
+    return wahl;
 }
 
 } // namespace tk

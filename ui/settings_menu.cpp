@@ -91,8 +91,8 @@ void lautstaerke_wahl(int spalte) {
 
 void einstellungen_menu() {
     liste_fuellen();
-    liste_warten();
-    switch (G.listenwahl) {
+    const Listenwahl wahl = liste_warten();
+    switch (wahl.zeile) {
     case 1:
         G.moveinfotexte = G.moveinfotexte == 1 ? 0 : 1;
         break;
@@ -113,7 +113,7 @@ void einstellungen_menu() {
         G.eventanzeige = G.eventanzeige == -2 ? 0 : -2;
         break;
     case 7:
-        lautstaerke_wahl(G.listenspalte);
+        lautstaerke_wahl(wahl.spalte);
         break;
     case 8:
         G.robinfotexte = G.robinfotexte == 1 ? 0 : 1;
@@ -122,8 +122,8 @@ void einstellungen_menu() {
         break;
     }
     // Readable text and the battle log.
-    if (G.listenwahl == kZeileLesehilfe) G.lesehilfe = G.lesehilfe == 1 ? 0 : 1;
-    if (G.listenwahl == kZeileKampflog) kampflog_zeigen();
+    if (wahl.zeile == kZeileLesehilfe) G.lesehilfe = G.lesehilfe == 1 ? 0 : 1;
+    if (wahl.zeile == kZeileKampflog) kampflog_zeigen();
 }
 
 } // namespace tk

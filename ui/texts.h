@@ -10,18 +10,25 @@
 
 namespace tk {
 
-// Shows the message box (G.boxtext, G.boxknoepfe) until a button is clicked; result in G.boxwahl.
-void box_warten();
+// Shows the message box (G.boxtext, G.boxknoepfe) until a button is clicked; returns it
+// (0 = first).
+int box_warten();
 // Convenience: fills the box and waits; returns the chosen button (0 = first).
 int box_fragen(const std::string& text, const std::string& knoepfe);
 
-// The box button under the mouse (G.boxzeile, G.box_unter_maus); it becomes G.boxwahl and
-// stays the choice until another button is touched.
-void box_treffer();
-// The option under the mouse (G.listenwahl, G.listenspalte), or 0.
-void liste_treffer();
+// Finds the box button under the mouse (G.boxzeile, G.box_unter_maus, which light it);
+// true when the mouse is on one. box_warten keeps it as the choice until another one is
+// touched.
+bool box_treffer();
 
-// Shows the option list G.liste until an option is clicked; result in G.listenwahl, G.listenspalte.
-void liste_warten();
+// An option of the list: row 1..20 and column; row 0 = none.
+struct Listenwahl {
+    int zeile = 0, spalte = 0;
+};
+// The option under the mouse.
+Listenwahl liste_treffer();
+
+// Shows the option list G.liste until an option is clicked, and returns it.
+Listenwahl liste_warten();
 
 } // namespace tk

@@ -32,13 +32,12 @@ struct UiState {
     std::string boxtext;
     std::string boxknoepfe;
     int boxzeile = 0;
-    bool box_unter_maus = false; // the mouse is on button boxzeile
-    int boxwahl = -1;
+    bool box_unter_maus = false;                         // the mouse is on button boxzeile
     std::array<std::array<std::string, 21>, 21> liste{}; // liste$(j, i): column j, row i
     int listenzeilen = 0;
     int listenspalten = 0;
     int listenbreite = 400;
-    int listenwahl = 0, listenspalte = 0;
+    int listenmarke_zeile = 0, listenmarke_spalte = 0; // the option lit: mouse or keys; 0 = none
     int meldungspause = 900;
     std::array<FlugText, 21> flugtexte{};
     int flugtext_naechster = 0;
