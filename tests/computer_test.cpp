@@ -144,6 +144,22 @@ TEST_F(Computer, PriorityTargetWinsWhenItQualifiesAndIsReportedWhenItDoesNot) {
     EXPECT_EQ(G.cinfo[0], "such= 2   found= -1   RETURN nr=1   range prio_destroy  PrioAbweichung");
 }
 
+// Slot 0 is a robot like any other: a priority target there must win as well.
+TEST_F(Computer, PriorityTargetInSlotZeroWins) {
+    test::roboter(0, "Hawk", 1, kComputer, 30, 10); // far enemy in slot 0
+    test::roboter(1, "Hawk", 1, kComputer, 12, 10); // nearer enemy
+    test::roboter(2, "Hammer", 0, kComputer, 10, 10);
+    G.n = 2;
+    G.missionrob = 0;
+    EXPECT_EQ(cNearestEnemy("all", "prio_destroy"), 0);
+    EXPECT_EQ(G.rueckmeldung, "");
+    EXPECT_EQ(G.cinfo[2], "such= 0   found= 0   RETURN nr=0   all prio_destroy  ");
+
+    G.missionrob = -1;
+    G.auto_rob[2] = 0;
+    EXPECT_EQ(cNearestEnemy("all", "prio_destroy"), 0);
+}
+
 TEST_F(Computer, UnknownWordsOnlySetTheErrorLine) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     test::roboter(1, "Hawk", 1, kComputer, 12, 10);
