@@ -46,7 +46,7 @@ bool ist_roboter(int i) {
 int peilung_feld(int n, int xfeld, int yfeld) {
     G.zielpunkt_x = feld_xpixel(xfeld, yfeld);
     G.zielpunkt_y = feld_ypixel(yfeld);
-    return attack_schusswinkel("", n, -1);
+    return attack_schusswinkel(n, -1);
 }
 
 // A weapon that fires over hills (ballistic missile or Derevuzu) with rounds left.
@@ -256,7 +256,7 @@ void annaehern(int n, int ziel, int e, int weite, const std::string& vorher) {
 // too close, or fires.
 void im_bereich(int n, int ziel, int e, const std::string& vorher) {
     G.weg_wf[n][0] = -1;
-    const int b = attack_schusswinkel("", n, ziel);
+    const int b = attack_schusswinkel(n, ziel);
     const int optimum = optimumrange_berechnen(n, ziel);
     const bool zu_nah = e < optimum && optimum + 35 < G.angriffsweite[n];
     if (b > 45 || b < -45) {
@@ -389,7 +389,7 @@ void cmenu_nur_drehbar() {
     }
     G.cziel = cNearestEnemy("all", "prio_destroy");
     if (ist_roboter(G.cziel)) {
-        const int b = attack_schusswinkel("", n, G.cziel);
+        const int b = attack_schusswinkel(n, G.cziel);
         if (b >= 46) {
             cMove("left");
             return;

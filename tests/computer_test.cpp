@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -266,8 +267,10 @@ TEST_F(Angriff, ADueDerevuzuAtAnEmptyFieldFiresAtTheCoordinatePoint) {
     G.ev_anzahl = 1;
     G.ev_nrG = 0;
     EXPECT_EQ(cAttack(-1, 1, 9999), 1);
-    EXPECT_EQ(G.n2, G.maxrobG + 1);
     EXPECT_GE(G.schaden_tab[0][4], 0); // the impact leaves an explosion to apply
+    // At the booked field, or scattered around it after a miss.
+    EXPECT_LE(std::abs(G.schaden_tab[0][4] - feld_xpixel(13, 10)), 60 + 14);
+    EXPECT_LE(std::abs(G.schaden_tab[0][5] - feld_ypixel(10)), 60 + 12);
 }
 
 // ---------------------------------------------------------------- way search

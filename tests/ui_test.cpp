@@ -195,7 +195,7 @@ TEST_F(Menue, EinzelschussTrifftMitMogelwort) {
     G.meG = "NextWaffeMenu";
     EXPECT_EQ(G.n2, 1);
     EXPECT_EQ(G.zielrob[0], 1);
-    ASSERT_EQ(waehle("NextWaffeMenu", 0), "attackvorgabeMenu") << G.attackmeldung;
+    ASSERT_EQ(waehle("NextWaffeMenu", 0), "attackvorgabeMenu") << G.schuss_ablehnung;
     EXPECT_EQ(G.wafnr, 0);
 
     G.a[0] = 0;
@@ -242,7 +242,7 @@ TEST_F(Menue, GezielterSchuss) {
     G.meG = "attackvorgabeMenu";
     ASSERT_FALSE(xmenu_aufbau());
     for (int z = 0; z < 7; ++z)
-        EXPECT_LE(G.zonentreffer[z], 91);
+        EXPECT_LE(G.zielchancen[z], 91);
     EXPECT_LE(G.schuss_chance, 95);
     G.taste = "zahl1-7";
     G.zahltaste = 3;
@@ -561,7 +561,7 @@ TEST_F(Menue, Einstellungen) {
 }
 
 TEST_F(Menue, EinstellungenLautstaerke) {
-    G.hgsoundnrG = 0; // a background sound plays
+    G.hgsoundnrG = 0;          // a background sound plays
     G.hgsoundzeit = 1LL << 40; // and no other starts while the list waits
     G.hgvolume = 25;
     skript({listen_klick(7, 0)});

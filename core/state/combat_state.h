@@ -8,28 +8,20 @@
 
 namespace tk {
 
-inline constexpr int kTrefferBoni = 51; // modifier list of the hit chance, 0..50
-
 struct CombatState {
-    // Attack target and the result texts of the checks.
-    int n2 = -1;               // robot number, or maxrobG + 1 for the coordinate point
-    std::string attackmeldung; // why the last attack_checken refused; "" after a success
+    // The person's attack target in the command menu.
+    int n2 = -1; // robot number, or maxrobG + 1 for the coordinate point
 
     // Left behind by the last line-of-sight walk.
     int sicht_wald = 0;
     int sicht_rauch = 0;
     int ziel_xpixel = -1, ziel_ypixel = -1; // blocking point shown on the map, -1 = none
 
-    // Directions and substitute points of attack_schusswinkel.
+    // Direction of the flying shot or robot being drawn (0 = east, counter-clockwise).
     int schusswinkel_abs = 0;
-    int autotarget_winkel = 0;
+    // Substitute points of attack_schusswinkel for a target or start that is no robot.
     int zielpunkt_x = 0, zielpunkt_y = 0;
     int startpunkt_x = 0, startpunkt_y = 0;
-
-    // Hit chance explanation.
-    std::array<int, kTrefferBoni> trefferbonus{};
-    std::array<std::string, kTrefferBoni> trefferbonustext{};
-    std::string trefferinfo;
 
     // One attack action.
     std::array<int, kWeaponSlots> wafwahl{};
@@ -49,7 +41,6 @@ struct CombatState {
     // The damage run.
     int trefferzahlmaxG = 0;
     int treffernr = 0;
-    std::array<int, kZones> zonentreffer{};
     std::string schwanktext;
     int schwankchance = 0;
     std::string schadenausfallG;
