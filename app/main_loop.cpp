@@ -56,7 +56,7 @@ bool roboterzug() {
             G.meG = Menu::Waitmove;
         } else {
             log("mainloop call bewegen");
-            bewegen();
+            bewegen_mit_sturzschaden();
             G.befehlmove[n] = Befehl::Keiner;
             log("JUMP TO hilf_FOW_erstellen(n) nach bewegen");
             hilf_FOW_erstellen(n);
@@ -101,7 +101,7 @@ void hauptschleife_durchlauf() {
     else if (!G.extra.empty())
         Extras_ausfuhren();
     if (G.meG == Menu::Ende) {
-        schaden_nach_aktion();
+        schaden_nach_aktion(G.n);
 #ifndef NDEBUG
         invarianten_pruefen();
 #endif

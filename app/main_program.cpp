@@ -4,7 +4,6 @@
 #include "app/main_loop.h"
 #include "app/shows.h"
 #include "battlefield/terrain.h"
-#include "combat/damage.h"
 #include "core/battle_log.h"
 #include "core/catalogue.h"
 #include "core/folders.h"
@@ -89,9 +88,8 @@ void spielvorbereitung(const StartOptionen& o) {
     pruefen(ordner_einrichten(), "TkTessarok2012 FALSCHER DATENPFAD!     ",
             "alle Dateien müssen sich im Ordner " + G.mainpfadG + "  befinden !");
 
-    // 8: the tables with their initial values, and the rules wired together.
+    // 8: the tables with their initial values.
     reset_game_state();
-    kampfregeln_anmelden();
     G.gamepads = gamepads;
     G.max_uhrG = o.max_uhr;
     if (o.sprache == "en") G.englisch = -1;

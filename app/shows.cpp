@@ -76,6 +76,22 @@ void ScreenShow::effect(const std::string& art, int x, int y) {
     effekt(art, x, y);
 }
 
+// The spark lives in the last particle entry.
+void ScreenShow::spark(int x, int y, int groesse, int winkel) {
+    constexpr int p = kPartikel - 1;
+    G.partikel_ende[p] = platform::elapsed_ms() + 2000;
+    G.partikel_groesse[p] = groesse;
+    G.partikel_x[p] = x;
+    G.partikel_y[p] = y;
+    G.partikel_winkel[p] = winkel;
+    G.partikel_alpha[p] = 255;
+}
+
+void ScreenShow::spark_end() {
+    G.partikel_ende[kPartikel - 1] = platform::elapsed_ms() - 1000;
+    G.partikel_nr = 0;
+}
+
 void ScreenShow::sound(const std::string& name) {
     sound_spielen(name);
     SilentShow::sound(name); // the step pause

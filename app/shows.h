@@ -26,6 +26,8 @@ class ScreenShow : public SilentShow {
     void path(int x1, int y1, int x2, int y2, const std::string& art, int tempo) override;
     void turn(int von, int bis, const std::string& art, int schritt) override;
     void effect(const std::string& art, int x, int y) override;
+    void spark(int x, int y, int groesse, int winkel) override;
+    void spark_end() override;
     void sound(const std::string& name) override;
     void stop_sound(int slot) override;
     void background_pause(int ms) override;

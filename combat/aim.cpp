@@ -20,7 +20,7 @@ void zielausrichtung(int r, int ziel) {
         G.zielblick[r] = true;
         G.zielblick_a[r] = G.a[r];
     }
-    const int w = attack_schusswinkel("", r, ziel);
+    const int w = attack_schusswinkel(r, ziel);
     if (G.haltung[r] == 0) {
         G.a[r] += w / 10;
         return;

@@ -57,49 +57,38 @@ Sichtlinie attack_sichtlinie(int n, int n2, int w) {
     return s;
 }
 
-int attack_checken(int n, int n2) {
-    G.attackmeldung = "";
-    const int w = G.wafnr;
+Angriffspruefung attack_checken(int n, int n2, int w) {
     if (!robot_index(n) || !robot_index(n2) || !weapon_index(w)) {
-        G.attackmeldung = kZielVerborgen;
-        return NEIN;
+        return {false, kZielVerborgen};
     }
     const int art = G.wafanimation[n][w];
     if (nahkampf(art) && G.haltung[n] == 0) {
-        G.attackmeldung =
-            "(Da musst du wohl erst aufstehen|You have To stand up before attacking) !";
-        return NEIN;
+        return {false, "(Da musst du wohl erst aufstehen|You have To stand up before attacking) !"};
     }
     const bool geheim = verborgen(n2);
     const int d = rob_entfernung(n, n2);
     if (d > G.wafweite[n][w]) {
-        G.attackmeldung = geheim ? kZielVerborgen
-                                 : "(Ziel ist|Target is) " + std::to_string(d - G.wafweite[n][w]) +
-                                       " pix (ausser Reichweite|aut of range) !";
-        return NEIN;
+        return {false, geheim ? kZielVerborgen
+                              : "(Ziel ist|Target is) " + std::to_string(d - G.wafweite[n][w]) +
+                                    " pix (ausser Reichweite|aut of range) !"};
     }
     if (d < G.wafminweite[n][w]) {
-        G.attackmeldung = geheim
-                              ? kZielVerborgen
+        return {false, geheim ? kZielVerborgen
                               : "(Ziel ist|Target is) " + std::to_string(G.wafminweite[n][w] - d) +
-                                    " pix (zu nah drann|to close by) !";
-        return NEIN;
+                                    " pix (zu nah drann|to close by) !"};
     }
-    const int winkel = attack_schusswinkel("", n, n2);
+    const int winkel = attack_schusswinkel(n, n2);
     if ((winkel > 60 || winkel < -60) && art != 7) {
-        G.attackmeldung = geheim
-                              ? kZielVerborgen
-                              : "(Ziel ist ausserhalb des Schusswinkels|Target is out of angel) !";
-        return NEIN;
+        return {false, geheim ? kZielVerborgen
+                              : "(Ziel ist ausserhalb des Schusswinkels|Target is out of angel) !"};
     }
     const Sichtlinie sicht = attack_sichtlinie(n, n2, w);
     if (sicht.ergebnis == -2) {
         G.ziel_xpixel = sicht.sperre_x;
         G.ziel_ypixel = sicht.sperre_y;
-        G.attackmeldung = translate("(Ziel ist vollkommen verdeckt|Target is covered) !");
-        return NEIN;
+        return {false, translate("(Ziel ist vollkommen verdeckt|Target is covered) !")};
     }
-    return JA;
+    return {true, ""};
 }
 
 int attack_angreifbar(int n, int n2) {
@@ -108,14 +97,15 @@ int attack_angreifbar(int n, int n2) {
     int anzahl = 0;
     for (const char c : G.waffenfolge[n]) {
         if (c < '0' || c > '9') continue;
-        G.wafnr = c - '0';
-        if (attack_check_waffe(n, G.wafnr) == JA) {
-            log("attack_angreifbar: Waffe bereit:" + G.wafname[n][G.wafnr]);
-            if (attack_checken(n, n2) == JA) {
+        const int w = c - '0';
+        if (attack_check_waffe(n, w) == JA) {
+            log("attack_angreifbar: Waffe bereit:" + G.wafname[n][w]);
+            const Angriffspruefung pruefung = attack_checken(n, n2, w);
+            if (pruefung.erlaubt) {
                 ++anzahl;
                 log("attack_angreifbar: attack_checken=-1 (O.K.)");
             } else {
-                log("attack_angreifbar: attackchecken NEGATIV:" + G.attackmeldung);
+                log("attack_angreifbar: attackchecken NEGATIV:" + pruefung.meldung);
             }
         } else {
             log("attack_angreifbar: attack_check_waffe(n,wafnr)=-1 NEGATIV");
@@ -124,7 +114,7 @@ int attack_angreifbar(int n, int n2) {
     return anzahl;
 }
 
-int attack_schusswinkel(const std::string& modus, int n1, int n2) {
+Schusswinkel schusswinkel(int n1, int n2) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (n1 < 0 && n2 < 0) {
         x1 = G.startpunkt_x;
@@ -132,13 +122,13 @@ int attack_schusswinkel(const std::string& modus, int n1, int n2) {
         x2 = G.zielpunkt_x;
         y2 = G.zielpunkt_y;
     } else if (n2 < 0) {
-        if (!robot_index(n1)) return 0;
+        if (!robot_index(n1)) return {};
         x1 = G.xpixel[n1];
         y1 = G.ypixel[n1];
         x2 = G.zielpunkt_x;
         y2 = G.zielpunkt_y;
     } else {
-        if (!robot_index(n1) || !robot_index(n2)) return 0;
+        if (!robot_index(n1) || !robot_index(n2)) return {};
         x1 = G.xpixel[n1];
         y1 = G.ypixel[n1];
         x2 = G.xpixel[n2];
@@ -146,7 +136,7 @@ int attack_schusswinkel(const std::string& modus, int n1, int n2) {
     }
     const int dx = x2 - x1;
     const int dy = -(y2 - y1);
-    if (dx == 0 && dy == 0) return 0;
+    if (dx == 0 && dy == 0) return {};
 
     float w = 0;
     if (dx != 0) {
@@ -157,19 +147,19 @@ int attack_schusswinkel(const std::string& modus, int n1, int n2) {
     } else {
         w = dy > 0 ? 90.0f : 270.0f;
     }
-    if (modus.empty()) {
-        G.schusswinkel_abs = static_cast<int>(w);
-    } else if (modus == "autotarget") {
-        G.autotarget_winkel = static_cast<int>(w);
-    } else {
-        G.fehlertext = "modus attack_schusswinkel unbekannt:" + modus;
-    }
+    Schusswinkel ergebnis;
+    ergebnis.absolut = static_cast<int>(w);
     if (n1 >= 0) {
         w -= static_cast<float>(G.a[n1]);
         if (w > 180) w -= 360;
         if (w < -180) w += 360;
     }
-    return static_cast<int>(std::lround(w));
+    ergebnis.relativ = static_cast<int>(std::lround(w));
+    return ergebnis;
+}
+
+int attack_schusswinkel(int n1, int n2) {
+    return schusswinkel(n1, n2).relativ;
 }
 
 } // namespace tk

@@ -10,6 +10,7 @@
 #include "core/translate.h"
 #include "movement/automove.h"
 #include "movement/falling.h"
+#include "movement/move.h"
 #include "movement/turn.h"
 #include "platform/platform.h"
 
@@ -234,13 +235,17 @@ int zonen_treffer(int t, int z, int b) {
     return b;
 }
 
-// Makes robot r the acting robot for its fall and applies the fall damage.
-void fallen_lassen(int r) {
-    const int acting = G.n;
-    G.n = r;
-    animation_fallen();
-    G.n = acting;
-    if (G.zeit[r] < kOutOfGame) attack_schaden("fallen");
+// Logged and shown by name.
+const char* name_von(Schadensart art) {
+    switch (art) {
+    case Schadensart::waffe:
+        return "waffe";
+    case Schadensart::explosion:
+        return "explosion";
+    case Schadensart::fallen:
+        return "fallen";
+    }
+    return "";
 }
 
 // The statistics of a battle: attacker -1 for falls and a generator's explosion.
@@ -269,43 +274,41 @@ std::string trefferseite(int winkel) {
     return translate(getroffene_seite(winkel).name);
 }
 
-int attack_trefferzone(int winkel) {
+Seitentreffer attack_trefferzone(int winkel) {
     const Seite* seite = &getroffene_seite(winkel);
     int summe = 0;
-    for (int z = 0; z < kZones; ++z) {
-        G.zonentreffer[z] = seite->gewichte[z];
+    for (int z = 0; z < kZones; ++z)
         summe += seite->gewichte[z];
-    }
     const int d = platform::random(summe);
     int laufend = 0;
     for (int z = 0; z < kZones; ++z) {
         laufend += seite->gewichte[z];
-        if (laufend >= d) return z;
+        if (laufend >= d) return {z, seite->gewichte};
     }
-    return kZones - 1;
+    return {kZones - 1, seite->gewichte};
 }
 
-void attack_schaden(const std::string& modus) {
+void attack_schaden(Schadensart art, int n, int felder) {
     log("proc attack_schaden");
     G.schwankchance = 0;
     G.schwanktext = "";
     G.schadenausfallG = "";
     G.ausfallchance = 0;
     if (!robot_index(G.zielG)) return;
-    if (G.zielG <= G.maxrobG) show().damage_marks(modus);
+    if (G.zielG <= G.maxrobG) show().damage_marks(name_von(art));
 
-    if (modus == "waffe")
+    if (art == Schadensart::waffe)
         G.trefferzahlmaxG = G.trefferzahl;
-    else if (modus == "explosion")
+    else if (art == Schadensart::explosion)
         G.trefferzahlmaxG = platform::random(2) + 1;
-    else if (modus == "fallen")
-        G.trefferzahlmaxG = G.sturzanzahl;
+    else if (art == Schadensart::fallen)
+        G.trefferzahlmaxG = felder;
 
     meldung("alt");
     robmeldung("cls");
     drucken(G.name[G.zielG]);
     G.meldungrob = G.zielG;
-    if (modus == "explosion") {
+    if (art == Schadensart::explosion) {
         drucken(">(ist von der Explosion getroffen|is hit from explosion)");
         show().floating_text("", G.name[G.zielG] +
                                      " (ist von der Explosion getroffen|is hit from explosion)");
@@ -314,7 +317,7 @@ void attack_schaden(const std::string& modus) {
     if (G.trefferzahlmaxG == 0)
         G.fehlertext = "Fehler!!!  proc attack_schaden() trefferzahlmaxG=0 ";
 
-    if (modus == "waffe") {
+    if (art == Schadensart::waffe) {
         for (int w = 0; w < kWeaponSlots; ++w) {
             auto& zeile = G.schaden_tab[w];
             if (zeile[0] < 0) continue;
@@ -324,21 +327,17 @@ void attack_schaden(const std::string& modus) {
                 G.zielzone = zeile[2];
                 G.trefferzahl = zeile[3];
                 G.trefferzahlmaxG = G.trefferzahl;
-                for (G.treffernr = 1; G.treffernr <= G.trefferzahlmaxG; ++G.treffernr) {
-                    G.wafnr = w;
-                    attack_schaden_treffer("waffe");
-                }
+                for (G.treffernr = 1; G.treffernr <= G.trefferzahlmaxG; ++G.treffernr)
+                    attack_schaden_treffer(art, n, w);
             }
             for (int k = 0; k <= 3; ++k)
                 zeile[k] = -1;
         }
-        G.wafnr = 0;
-    } else if (modus == "explosion" || modus == "fallen") {
+    } else {
         for (G.treffernr = 1; G.treffernr <= G.trefferzahlmaxG; ++G.treffernr)
-            attack_schaden_treffer(modus);
+            attack_schaden_treffer(art, n, 0);
     }
     G.trefferzahlmaxG = 0;
-    G.sturzanzahl = 0;
     G.trefferzahl = 0;
 
     const int t = G.zielG;
@@ -349,7 +348,7 @@ void attack_schaden(const std::string& modus) {
         const int faellt = test_fallen_usw(
             t, "schwankt", G.schwanktext + translate(" (Sturz droht|probably falling down)!"),
             G.schwankchance);
-        if (faellt == JA) fallen_lassen(t);
+        if (faellt == JA) sturz_mit_schaden(t);
     }
     if (!G.schadenausfallG.empty() && G.haltung[t] > 0) {
         log("schadenausfallG$=" + G.schadenausfallG);
@@ -362,7 +361,7 @@ void attack_schaden(const std::string& modus) {
                     70);
                 if (faellt == JA) {
                     log("fällt");
-                    fallen_lassen(t);
+                    sturz_mit_schaden(t);
                 }
                 log("hzastart");
                 zeit_fuer(t, platform::random(50) + 50);
@@ -374,12 +373,10 @@ void attack_schaden(const std::string& modus) {
     }
 }
 
-void attack_schaden_treffer(const std::string& modus) {
+void attack_schaden_treffer(Schadensart art, int n, int w) {
     const int t = G.zielG;
     if (!robot_index(t)) return;
-    const int n = G.n;
-    const int w = G.wafnr;
-    const bool waffe = modus == "waffe" && robot_index(n) && w >= 0 && w < kWeaponSlots;
+    const bool waffe = art == Schadensart::waffe && robot_index(n) && w >= 0 && w < kWeaponSlots;
 
     if (G.schwarm[t] == 1) {
         const int b = waffe ? G.wafschaden[n][w] : 0;
@@ -389,13 +386,13 @@ void attack_schaden_treffer(const std::string& modus) {
         int b = 0;
         if (waffe)
             b = G.wafschaden[n][w];
-        else if (modus == "explosion")
+        else if (art == Schadensart::explosion)
             b = G.explosionschaden[t] / std::max(1, G.trefferzahlmaxG) + platform::random(4);
-        else if (modus == "fallen")
+        else if (art == Schadensart::fallen)
             b = platform::random(10) + 5;
         // A blast counts for whoever set it off; a fall for no one.
         int von = waffe ? n : -1;
-        if (modus == "explosion") von = G.explosion_von[std::size_t(t)];
+        if (art == Schadensart::explosion) von = G.explosion_von[std::size_t(t)];
         schaden_zaehlen(von, t, b);
 
         const int q = G.robart[t] == kGun016 ? 40 : 15;
@@ -403,7 +400,7 @@ void attack_schaden_treffer(const std::string& modus) {
             waffen_treffer(t);
         } else {
             int z = platform::random(6);
-            if (modus == "waffe") {
+            if (art == Schadensart::waffe) {
                 if (G.zielzone >= 0 && G.zielzone < kZones) {
                     z = G.zielzone;
                     drucken(">(gezielter Schuss erfolgreich|aimed shot successful)");
@@ -412,7 +409,7 @@ void attack_schaden_treffer(const std::string& modus) {
                 } else if (G.trefferzone >= 0 && G.trefferzone < kZones) {
                     z = G.trefferzone;
                 } else if (G.treffernr > 1) {
-                    z = attack_trefferzone(G.seitenwinkel);
+                    z = attack_trefferzone(G.seitenwinkel).zone;
                 } else {
                     G.fehlertext = "Attack_schaden:Trefferort unbekannt im Modus$ Waffe";
                 }
@@ -446,14 +443,14 @@ void explosionsschaden_anwenden() {
     for (int r = 0; r <= G.maxrobG && r < kRobotSlots; ++r) {
         if (G.explosionschaden[r] == 0) continue;
         G.zielG = r;
-        attack_schaden("explosion");
+        attack_schaden(Schadensart::explosion, -1);
         G.explosionschaden[r] = 0;
         G.explosion_von[std::size_t(r)] = -1;
     }
     G.zielG = -1;
 }
 
-void schaden_nach_aktion() {
+void schaden_nach_aktion(int n) {
     for (const auto& zeile : G.schaden_tab)
         if (zeile[0] >= 0) G.zielG = zeile[0];
     for (auto& zeile : G.schaden_tab) {
@@ -463,20 +460,40 @@ void schaden_nach_aktion() {
             const double dx = zeile[4] - G.xpixel[r], dy = zeile[5] - G.ypixel[r];
             if (std::lround(std::sqrt(dx * dx + dy * dy)) < feld_xabstand + 12) {
                 G.explosionschaden[r] = zeile[6];
-                G.explosion_von[std::size_t(r)] = G.n;
+                G.explosion_von[std::size_t(r)] = n;
                 log("explosionschaden");
             }
         }
         zeile[4] = zeile[5] = zeile[6] = -1;
     }
     if (G.zielG >= 0) {
-        attack_schaden("waffe");
+        attack_schaden(Schadensart::waffe, n);
         G.zielG = -1;
     }
 }
 
-void kampfregeln_anmelden() {
-    G.sturzschaden = [](int /*r*/) { attack_schaden("fallen"); };
+void sturzschaden(const Sturz& sturz) {
+    const int r = sturz.r;
+    if (!robot_index(r) || G.zeit[r] >= kOutOfGame) return;
+    const int ziel = G.zielG;
+    G.zielG = r;
+    attack_schaden(Schadensart::fallen, -1, sturz.felder);
+    G.zielG = ziel;
+}
+
+void sturz_mit_schaden(int r) {
+    sturzschaden(fallen(r));
+}
+
+void bewegen_mit_sturzschaden() {
+    const Bewegungsschritt schritt = bewegen();
+    sturzschaden(schritt.sturz);
+    if (schritt.gerempelt >= 0) {
+        // The robot met tests first, then the mover.
+        sturzschaden(nach_kollision_schwanken(schritt.gerempelt, 30));
+        sturzschaden(nach_kollision_schwanken(G.n, 20));
+    }
+    bewegen_ende();
 }
 
 } // namespace tk

@@ -14,6 +14,7 @@
 #include "movement/turn.h"
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -70,8 +71,8 @@ void laser(int n, int zx, int zy) {
     strahl_aus();
 }
 
-void mg(int n, int zx, int zy) {
-    const int d = rob_entfernung(n, G.n2);
+void mg(int n, int ziel, int zx, int zy) {
+    const int d = rob_entfernung(n, ziel);
     for (int i = 0; i < 6; ++i) {
         show().sound("mgsound");
         show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationMg", std::max(1, d / 3));
@@ -81,21 +82,20 @@ void mg(int n, int zx, int zy) {
     }
 }
 
-void gun(int n, int zx, int zy) {
+void gun(int n, int ziel, int zx, int zy) {
     show().sound("gunsound");
-    attack_schusswinkel("", n, G.n2);
     int mx = 0, my = 0;
-    richtung(G.xpixel[n], G.ypixel[n], 12, G.schusswinkel_abs, mx, my);
+    richtung(G.xpixel[n], G.ypixel[n], 12, schusswinkel(n, ziel).absolut, mx, my);
     show().path(mx, my, zx, zy, "AnimationGun", 15);
 }
 
 // High-speed gun and laser gun: a blinking beam from a muzzle beside the centre.
-void schnellfeuer(int n, int zx, int zy, int ox, int oy) {
-    attack_schusswinkel("", n, G.n2);
+void schnellfeuer(int n, int ziel, int zx, int zy, int ox, int oy) {
+    const int winkel = schusswinkel(n, ziel).absolut;
     const int abstand = G.robart[n] == kDefenceBug ? 2 : 10;
     const int seite = platform::random_looks(1) == 0 ? 60 : 196;
     int mx = 0, my = 0;
-    richtung(G.xpixel[n], G.ypixel[n], abstand, G.schusswinkel_abs + seite, mx, my);
+    richtung(G.xpixel[n], G.ypixel[n], abstand, winkel + seite, mx, my);
     const int ex = zx - ox + ox / 2, ey = zy - oy + oy / 2;
     for (int i = 0; i < 14; ++i) {
         show().sound("lasergunsound");
@@ -124,9 +124,9 @@ void nahkampf(int n, int art, int zx, int zy) {
     G.ypixel[n] = alt_y;
 }
 
-void explosion_am_einschlag(int zx, int zy, const std::string& landschaden) {
-    G.schaden_tab[G.wafnr][4] = zx;
-    G.schaden_tab[G.wafnr][5] = zy;
+void explosion_am_einschlag(int w, int zx, int zy, const std::string& landschaden) {
+    G.schaden_tab[w][4] = zx;
+    G.schaden_tab[w][5] = zy;
     G.explosion_x = zx;
     G.explosion_y = zy;
     G.explosion_art = 1;
@@ -134,14 +134,11 @@ void explosion_am_einschlag(int zx, int zy, const std::string& landschaden) {
     Landschaden(zx, zy, landschaden);
 }
 
-void emp(int n, int ziel) {
+void emp(int ziel) {
     show().sound("lasersound");
     show().background_pause(10000);
     log("    !!!EMP erzeugen");
-    // The electric flash: a spark in the last particle entry jumps around the target.
-    constexpr int p = kPartikel - 1;
-    G.partikel_ende[p] = platform::elapsed_ms() + 2000;
-    attack_schusswinkel("", n, ziel);
+    // The electric flash: a spark jumps around the target.
     int zaehler = 0;
     for (int i = 0; i <= 30; ++i) {
         if (zaehler == 2) {
@@ -153,14 +150,12 @@ void emp(int n, int ziel) {
         const int groesse = platform::random_looks(48) + 16;
         const int d = groesse / 2 + platform::random_looks(8);
         const int s = platform::random_looks(360);
-        G.partikel_groesse[p] = groesse;
-        richtung(G.xpixel[ziel], G.ypixel[ziel], d, s, G.partikel_x[p], G.partikel_y[p]);
-        G.partikel_winkel[p] = s;
-        G.partikel_alpha[p] = 255;
+        int x = 0, y = 0;
+        richtung(G.xpixel[ziel], G.ypixel[ziel], d, s, x, y);
+        show().spark(x, y, groesse, s);
         show().frame();
     }
-    G.partikel_ende[p] = platform::elapsed_ms() - 1000;
-    G.partikel_nr = 0;
+    show().spark_end();
 }
 
 } // namespace
@@ -181,95 +176,73 @@ int attack_wurf(bool mensch) {
     return wurf;
 }
 
-int attack_schuss_vorbereiten(int n2) {
-    G.n2 = n2;
-    const int p = attack_trefferchance(G.n, n2, attack_sichtlinie(G.n, n2, G.wafnr));
-    G.seitenwinkel = attack_schusswinkel("", n2, G.n);
-    G.trefferzone = attack_trefferzone(G.seitenwinkel);
+Schussvorbereitung schuss_vorbereiten(int n, int ziel, int w) {
+    Schussvorbereitung v;
+    v.chance = attack_trefferchance(n, ziel, attack_sichtlinie(n, ziel, w));
+    G.seitenwinkel = attack_schusswinkel(ziel, n);
+    v.seite = attack_trefferzone(G.seitenwinkel);
+    G.trefferzone = v.seite.zone;
     G.zielzone = -1;
-    return p;
+    return v;
 }
 
-int attack_schuss_wuerfeln(int n2, int p, int wurf) {
-    G.n2 = n2;
-    if (p > 95) p = 95;
-    if (p < wurf) {
-        attack_ausfuhren(NEIN);
-        G.zielzone = -1;
-        attack_schuss_merken(G.n2, NEIN);
-        return NEIN;
-    }
-    attack_ausfuhren(JA);
-    attack_schuss_merken(G.n2, JA);
-    return JA;
+bool trifft(int p, int wurf) {
+    return std::min(p, 95) >= wurf;
 }
 
-int attack_schuss(int n2, bool mensch) {
-    const int n = G.n;
-    if (!robot_index(n) || !robot_index(n2)) return NEIN;
-    zielausrichtung(n, n2);
-    const int p = attack_schuss_vorbereiten(n2);
-    const int ergebnis = attack_schuss_wuerfeln(n2, p, attack_wurf(mensch));
+int schuss_ausfuehren(int n, int ziel, int w, bool treffer) {
+    const int nach = attack_ausfuhren(n, ziel, w, treffer ? JA : NEIN);
+    if (!treffer) G.zielzone = -1;
+    attack_schuss_merken(n, w, nach, treffer ? JA : NEIN);
+    return nach;
+}
+
+int attack_schuss(int n, int ziel, int w, bool mensch) {
+    if (!robot_index(n) || !robot_index(ziel)) return NEIN;
+    zielausrichtung(n, ziel);
+    const int p = schuss_vorbereiten(n, ziel, w).chance.p;
+    const bool treffer = trifft(p, attack_wurf(mensch));
+    schuss_ausfuehren(n, ziel, w, treffer);
     zielausrichtung_ende(n);
-    return ergebnis;
+    return treffer ? JA : NEIN;
 }
 
-void derevuzu_buchen(int n2, const std::string& notiz, int zeitkosten) {
-    const int n = G.n;
-    if (robot_index(n2))
-        ev_main(G.zeitnowG + 20, "ADD", "E_Angriff", notiz + std::to_string(G.zeitnowG), G.wf[n2],
-                G.sf[n2], n, G.wafnr, 0);
+bool ist_derevuzu(int n, int w) {
+    return robot_index(n) && w >= 0 && w < kWeaponSlots && G.wafanimation[n][w] == 12;
+}
+
+bool derevuzu_buchen(int n, int w, int ziel, Schuetze wer) {
+    if (!ist_derevuzu(n, w)) return false;
+    const bool mensch = wer == Schuetze::mensch;
+    if (robot_index(ziel))
+        ev_main(G.zeitnowG + 20, "ADD", "E_Angriff",
+                (mensch ? "//HUMAN_Derevuzu Zeitnow=" : "//PC_Derevuzu Zeitnow=") +
+                    std::to_string(G.zeitnowG),
+                G.wf[ziel], G.sf[ziel], n, w, 0);
     G.wafwahl.fill(0);
-    hilf_zeit_add(zeitkosten);
+    hilf_zeit_add(mensch ? 14 : 20);
+    return true;
 }
 
-int attack_gruppenfeuer(int n2) {
-    const int n = G.n;
-    if (!robot_index(n) || !robot_index(n2)) return 0;
-    hilf_zeit_add(6);
-    for (int w = 0; w < kWeaponSlots; ++w) {
-        if (G.wafwahl[w] == 1 && G.wafanimation[n][w] == 12) {
-            G.wafnr = w;
-            derevuzu_buchen(n2, "//HUMAN_Derevuzu Zeitnow=", 14);
-            return -1;
-        }
-    }
-    int schuesse = 0;
-    for (int w = naechste_waffe(); w >= 0; w = naechste_waffe()) {
-        G.wafnr = w;
-        hilf_zeit_add(4);
-        G.wafwahl[w] = 0;
-        if (attack_checken(n, n2) == JA) {
-            attack_schuss(n2, true);
-            ++schuesse;
-        } else {
-            log(G.wafname[n][w] + ": " + G.attackmeldung);
-        }
-    }
-    return schuesse;
-}
-
-void attack_ausfuhren(int treffer) {
+int attack_ausfuhren(int n, int ziel, int w, int treffer) {
     log("attack_ausfuhren: Treffer=" + std::to_string(treffer));
-    const int n = G.n;
-    const int w = G.wafnr;
-    if (!robot_index(n) || w < 0 || w >= kWeaponSlots || !robot_index(G.n2)) return;
+    if (!robot_index(n) || w < 0 || w >= kWeaponSlots || !robot_index(ziel)) return ziel;
     const int art = G.wafanimation[n][w];
 
     Versatz versatz;
     if (treffer == JA) {
         if (G.zielzone >= 0) {
-            versatz = attack_trefferpunkt(G.zielzone, G.n2);
+            versatz = attack_trefferpunkt(G.zielzone, ziel);
         } else if (G.trefferzone >= 0) {
-            versatz = attack_trefferpunkt(G.trefferzone, G.n2);
+            versatz = attack_trefferpunkt(G.trefferzone, ziel);
         } else {
             G.fehlertext = "Attack_ausführen: trefferort unbekannt";
         }
     } else if ((art == 11 || art == 12) && G.maxrobG + 1 < kRobotSlots) {
         // The shell lands on a random field near the target.
-        const int t = G.n2;
+        const int t = ziel;
         const int p = G.maxrobG + 1;
-        G.n2 = p;
+        ziel = p;
         G.name[p] = " KEIN TREFFER [attack_ausfuhren_menu] ";
         if (const Feld f = feld_egal_radius(G.xpixel[t], G.ypixel[t], 30, 60); f.x >= 0) {
             G.wf[p] = f.x;
@@ -285,8 +258,8 @@ void attack_ausfuhren(int treffer) {
         versatz.dx = platform::random(60) - 30;
         versatz.dy = platform::random(60) - 30;
     }
-    const int zx = G.xpixel[G.n2] + versatz.dx;
-    const int zy = G.ypixel[G.n2] + versatz.dy;
+    const int zx = G.xpixel[ziel] + versatz.dx;
+    const int zy = G.ypixel[ziel] + versatz.dy;
 
     if (G.wafanzahl[n][w] != 99) G.wafanzahl[n][w] -= 1;
     if (G.robart[n] == kDefenceBug && G.tarnschirm[n] > 0) G.tarnschirm[n] = 0;
@@ -302,10 +275,10 @@ void attack_ausfuhren(int treffer) {
         laser(n, zx, zy);
         break;
     case 2:
-        gun(n, zx, zy);
+        gun(n, ziel, zx, zy);
         break;
     case 3:
-        mg(n, zx, zy);
+        mg(n, ziel, zx, zy);
         break;
     case 4:
         show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationBalRocket", 3);
@@ -320,30 +293,29 @@ void attack_ausfuhren(int treffer) {
         show().path(G.xpixel[n], G.ypixel[n], zx, zy, "SwarmLauncher", 5);
         break;
     case 10:
-        schnellfeuer(n, zx, zy, versatz.dx, versatz.dy);
+        schnellfeuer(n, ziel, zx, zy, versatz.dx, versatz.dy);
         break;
     case 11:
         show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 3);
-        explosion_am_einschlag(zx, zy, "explosion5");
+        explosion_am_einschlag(w, zx, zy, "explosion5");
         break;
     case 12: {
         show().sound("gunsound");
-        attack_schusswinkel("", n, G.n2);
         int px = 0, py = 0;
-        richtung(G.xpixel[n], G.ypixel[n], 15, G.schusswinkel_abs, px, py);
+        richtung(G.xpixel[n], G.ypixel[n], 15, schusswinkel(n, ziel).absolut, px, py);
         show().effect("innenschaden", px, py);
         show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 10);
-        explosion_am_einschlag(zx, zy, "explosion10");
+        explosion_am_einschlag(w, zx, zy, "explosion10");
         break;
     }
     case 13:
-        emp(n, G.n2);
+        emp(ziel);
         break;
     default:
         break;
     }
 
-    if (treffer == JA && echter_roboter(G.n2)) {
+    if (treffer == JA && echter_roboter(ziel)) {
         show().sound("metalhitsound");
         for (int i = 2; i <= G.trefferzahl; ++i) {
             show().pause(platform::random_looks(300) + 100);
@@ -355,12 +327,12 @@ void attack_ausfuhren(int treffer) {
         G.spur_x[n] = G.xpixel[n];
         G.spur_y[n] = G.ypixel[n];
     }
+    return ziel;
 }
 
-void attack_schuss_merken(int n2, int treffer) {
-    const int w = G.wafnr;
-    if (w < 0 || w >= kWeaponSlots || !robot_index(G.n)) return;
-    const int art = G.wafanimation[G.n][w];
+void attack_schuss_merken(int n, int w, int n2, int treffer) {
+    if (w < 0 || w >= kWeaponSlots || !robot_index(n)) return;
+    const int art = G.wafanimation[n][w];
     if (art == 11 || art == 12) {
         G.schaden_tab[w][0] = -1;
         G.schaden_tab[w][6] = art == 11 ? 5 : 20;

@@ -49,11 +49,7 @@ void ueberhitzungstest(int n) {
         translate("(schwankt! Sturz droht | is staggering! probably falling down )!"), 70);
     if (faellt == JA) {
         log("mainllop-schwank");
-        animation_fallen();
-        if (G.zeit[n] < kOutOfGame) {
-            G.zielG = n;
-            attack_schaden("fallen");
-        }
+        sturz_mit_schaden(n);
         G.zielG = -1;
     }
     G.meG = Menu::Ende;

@@ -31,14 +31,15 @@ int waldabzug(int summe) {
     return summe;
 }
 
+// At most 51 entries, as the modifier table always had.
+constexpr std::size_t kTrefferBoni = 51;
+
 struct Liste {
-    int b = 0; // index of the last entry
+    std::vector<Trefferbonus>& boni;
 
     void anfuegen(int wert, std::string text) {
-        if (b + 1 >= kTrefferBoni) return;
-        ++b;
-        G.trefferbonus[b] = wert;
-        G.trefferbonustext[b] = std::move(text);
+        if (boni.size() >= kTrefferBoni) return;
+        boni.push_back({wert, std::move(text)});
     }
 };
 
@@ -60,19 +61,17 @@ Gelaende gelaende_von(int r) {
 
 } // namespace
 
-int attack_trefferchance(int n, int n2, const Sichtlinie& sicht) {
-    G.trefferbonus.fill(0);
-    G.trefferbonustext.fill("");
-    G.trefferinfo = "";
-    if (!robot_index(n) || !robot_index(n2)) return 0;
+Trefferrechnung attack_trefferchance(int n, int n2, const Sichtlinie& sicht) {
+    Trefferrechnung ergebnis;
+    if (!robot_index(n) || !robot_index(n2)) return ergebnis;
     const bool koordinatenpunkt = n2 == G.maxrobG + 1;
     if (koordinatenpunkt) G.haltung[n2] = 2;
 
     const int d = rob_entfernung(n, n2);
-    G.trefferbonus[0] = -(40 * d) / 1000;
-    G.trefferbonustext[0] = "(Entfernung|Distance)";
+    auto& boni = ergebnis.boni;
+    boni.push_back({-(40 * d) / 1000, "(Entfernung|Distance)"});
 
-    Liste liste;
+    Liste liste{boni};
     if (G.befehlmove[n] != Befehl::Keiner)
         liste.anfuegen(-30, G.name[n] + " (bewegt sich|is moving)");
     if (G.befehlmove[n2] != Befehl::Keiner)
@@ -114,33 +113,32 @@ int attack_trefferchance(int n, int n2, const Sichtlinie& sicht) {
     if (v > 0) liste.anfuegen(v, "[(HöhenVorteil|DownHill Fire) +++ ");
     if (v < 0) liste.anfuegen(v, "[(HöhenNachteil|UpHill Fire) ");
 
-    const int b = liste.b;
-    for (int i = 0; i < b; ++i) {
-        for (int j = i + 1; j <= b; ++j) {
-            if (G.trefferbonus[j] * G.trefferbonus[j] > G.trefferbonus[i] * G.trefferbonus[i]) {
-                std::swap(G.trefferbonus[i], G.trefferbonus[j]);
-                std::swap(G.trefferbonustext[i], G.trefferbonustext[j]);
-            }
+    const std::size_t b = boni.size() - 1;
+    for (std::size_t i = 0; i < b; ++i) {
+        for (std::size_t j = i + 1; j <= b; ++j) {
+            if (boni[j].wert * boni[j].wert > boni[i].wert * boni[i].wert)
+                std::swap(boni[i], boni[j]);
         }
     }
     int p = 90;
-    for (int j = 0; j <= b; ++j)
-        p += p * G.trefferbonus[j] / 100;
+    for (const Trefferbonus& bonus : boni)
+        p += p * bonus.wert / 100;
 
     std::string info;
-    for (int j = 0; j <= b; ++j) {
-        const int wert = G.trefferbonus[j];
-        info += " [" + G.trefferbonustext[j] + " " + (wert >= 1 ? " +" : "") +
-                std::to_string(wert) + "%]";
+    for (const Trefferbonus& bonus : boni) {
+        info += " [" + bonus.text + " " + (bonus.wert >= 1 ? " +" : "") +
+                std::to_string(bonus.wert) + "%]";
     }
-    G.trefferinfo = "[ges:" + std::to_string(p) + "%]" + info;
-    return p;
+    ergebnis.p = p;
+    ergebnis.info = "[ges:" + std::to_string(p) + "%]" + info;
+    return ergebnis;
 }
 
-int attack_zielchancen(int p) {
-    for (int& z : G.zonentreffer)
-        z = std::min(91, z * p / 100);
-    return std::min(p, 95);
+std::array<int, kZones> attack_zielchancen(const std::array<int, kZones>& gewichte, int p) {
+    std::array<int, kZones> chancen{};
+    for (int z = 0; z < kZones; ++z)
+        chancen[z] = std::min(91, gewichte[z] * p / 100);
+    return chancen;
 }
 
 } // namespace tk

@@ -14,6 +14,7 @@
 #include "movement/turn.h"
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tk {
@@ -51,14 +52,16 @@ int event_ziel_vorbereiten(int xfeld, int yfeld) {
 
 // Whether weapon w of robot n is ready, may attack ziel and stays below the heat limit; the
 // log names the first reason against it.
-bool waffe_frei(int n, int w, int ziel, int limit) {
+bool waffe_frei(int n, int w, int ziel, int limit, std::string& ablehnung) {
     if (attack_check_waffe(n, w) != JA) {
         log("cAttack: attack_check_waffe(n,wafnr)=-1 NEGATIV");
         return false;
     }
     log("cAttack: Waffe bereit:" + G.wafname[n][w]);
-    if (attack_checken(n, ziel) != JA) {
-        log("cAttack: attackchecken NEGATIV:" + G.attackmeldung);
+    const Angriffspruefung pruefung = attack_checken(n, ziel, w);
+    ablehnung = pruefung.meldung;
+    if (!pruefung.erlaubt) {
+        log("cAttack: attackchecken NEGATIV:" + pruefung.meldung);
         return false;
     }
     log("cAttack: attack_checken=-1 (O.K.)");
@@ -72,6 +75,11 @@ bool waffe_frei(int n, int w, int ziel, int limit) {
 } // namespace
 
 int cAttack(int ziel, int cAttack_anzahl, int limit) {
+    return cAttack_bericht(ziel, cAttack_anzahl, limit).schuesse;
+}
+
+Angriffsbericht cAttack_bericht(int ziel, int cAttack_anzahl, int limit) {
+    Angriffsbericht bericht;
     log("==>");
     log("zeitnowG=" + std::to_string(G.zeitnowG));
     log("cAttack:START cAttack_anzahl=" + std::to_string(cAttack_anzahl));
@@ -100,34 +108,34 @@ int cAttack(int ziel, int cAttack_anzahl, int limit) {
     if (n < 0 || n > G.maxrobG || !ist_slot(ziel)) {
         hilf_zeit_add(2);
         log("cAttack Ende");
-        return 0;
+        return bericht;
     }
 
     int schuesse = 0;
     const std::string folge = G.waffenfolge[n];
     for (const char zeichen : folge) {
         const int stelle = zeichen - '0';
-        G.wafnr = vorgabe >= 0 ? vorgabe : stelle;
-        const int w = G.wafnr;
+        const int w = vorgabe >= 0 ? vorgabe : stelle;
+        bericht.waffe = w;
         if (w < 0 || w >= kWeaponSlots) continue;
 
-        if (waffe_frei(n, w, ziel, limit)) {
+        if (waffe_frei(n, w, ziel, limit, bericht.ablehnung)) {
             log("cAttack: nicht zu heiss");
-            G.n2 = ziel;
-            const bool derevuzu = G.wafanimation[n][w] == 12;
+            const bool derevuzu = ist_derevuzu(n, w);
             if (derevuzu) log("cAttack: Derevuzu (wafanimation(n,wafnr)=12)");
             if (derevuzu && vorgabe < 0) {
                 log("cAttack: Derevuzu wafnr_vorgabe=-1 // KEIN Eventgeführter Angriff mit "
                     "Waffenvorgabe");
                 log("cAttack: Derevuzu //dann NUR neue TargetArea wählen");
-                derevuzu_buchen(ziel, "//PC_Derevuzu Zeitnow=", 20);
+                derevuzu_buchen(n, w, ziel, Schuetze::computer);
                 tat_merken();
                 log("cAttack: Derevuzu UND RAUS (rocedureReturn -1)");
-                return -1;
+                bericht.schuesse = -1;
+                return bericht;
             }
 
-            int chance = attack_schuss_vorbereiten(ziel);
-            if (chance > 95) chance = 95;
+            const Schussvorbereitung v = schuss_vorbereiten(n, ziel, w);
+            const int chance = std::min(v.chance.p, 95);
             const int wurf = platform::random(100);
 
             meldung("cls");
@@ -142,16 +150,15 @@ int cAttack(int ziel, int cAttack_anzahl, int limit) {
             meldung("print", text);
             if (derevuzu) {
                 meldung("print", "");
-                meldung("print", "$Hilftext " + G.trefferinfo);
+                meldung("print", "$Hilftext " + v.chance.info);
                 if (G.comp[n] == 0) show().key_wait(n);
             }
             meldung("cls");
             robmeldung("cls");
             log("cAttack:" + text + std::to_string(wurf));
-            const int treffer = wurf > chance ? NEIN : JA;
-            kampfmeldung(text + std::to_string(wurf) + treffer_wort(treffer == JA));
-            attack_ausfuhren(treffer);
-            attack_schuss_merken(G.n2, treffer);
+            const bool treffer = trifft(chance, wurf);
+            kampfmeldung(text + std::to_string(wurf) + treffer_wort(treffer));
+            schuss_ausfuehren(n, ziel, w, treffer);
             G.a[n] = blick;
             zielausrichtung_ende(n);
             ++schuesse;
@@ -167,7 +174,8 @@ int cAttack(int ziel, int cAttack_anzahl, int limit) {
         hilf_zeit_add(2);
     }
     log("cAttack Ende");
-    return schuesse;
+    bericht.schuesse = schuesse;
+    return bericht;
 }
 
 } // namespace tk

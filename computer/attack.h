@@ -1,7 +1,17 @@
 #pragma once
 // The computer's attack: group fire of the ready weapons at one target.
 
+#include <string>
+
 namespace tk {
+
+// What an attack came to: the shots (-1 when a Derevuzu attack was booked), the last weapon
+// slot tried (-1: none), and why the last weapon checked against the target was refused.
+struct Angriffsbericht {
+    int schuesse = 0;
+    int waffe = -1;
+    std::string ablehnung;
+};
 
 // Fires up to cAttack_anzahl weapons of robot G.n at ziel in the firing order, skipping
 // weapons that are not ready, may not attack, or would reach the heat limit. Charges
@@ -9,5 +19,6 @@ namespace tk {
 // a Derevuzu attack was booked instead. ziel = -1 with a due "E_Angriff" event (G.ev_nrG)
 // carries out that delayed attack.
 int cAttack(int ziel, int cAttack_anzahl, int limit);
+Angriffsbericht cAttack_bericht(int ziel, int cAttack_anzahl, int limit);
 
 } // namespace tk

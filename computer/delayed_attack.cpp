@@ -21,11 +21,15 @@ void derevuzu_angriff() {
     const int angreifer = G.ev_wert[G.ev_nrG][3];
     if (angreifer >= 0 && angreifer <= G.maxrobG && angreifer < kRobotSlots) {
         G.n = angreifer;
-        if (G.ausfall[G.n] == 0 && G.zeit[G.n] < kOutOfGame && cAttack(-1, 1, 9999) == 0) {
-            log("Procedure extrasausführen >> E_Angriff NICHT MÖGLICH " + G.attackmeldung);
-            const int w = G.wafnr >= 0 && G.wafnr < kWeaponSlots ? G.wafnr : 0;
-            kampfmeldung(G.wafname[G.n][w] + ": " + translate(G.attackmeldung));
-            show().key_wait(G.n);
+        if (G.ausfall[G.n] == 0 && G.zeit[G.n] < kOutOfGame) {
+            const Angriffsbericht bericht = cAttack_bericht(-1, 1, 9999);
+            if (bericht.schuesse == 0) {
+                log("Procedure extrasausführen >> E_Angriff NICHT MÖGLICH " + bericht.ablehnung);
+                const int w =
+                    bericht.waffe >= 0 && bericht.waffe < kWeaponSlots ? bericht.waffe : 0;
+                kampfmeldung(G.wafname[G.n][w] + ": " + translate(bericht.ablehnung));
+                show().key_wait(G.n);
+            }
         }
     }
     ev_main(0, "EVENTLOSCHEN");

@@ -108,7 +108,7 @@ void annaehern(int n, int ziel, int e, int weite, const std::string& vorher) {
 // too close, or fires.
 void im_bereich(int n, int ziel, int e, const std::string& vorher) {
     G.weg_wf[n][0] = -1;
-    const int b = attack_schusswinkel("", n, ziel);
+    const int b = attack_schusswinkel(n, ziel);
     const int optimum = optimumrange_berechnen(n, ziel);
     const bool zu_nah = e < optimum && optimum + 35 < G.angriffsweite[n];
     if (b > 45 || b < -45) {

@@ -136,7 +136,7 @@ int schussfelder_zaehlen(int n) {
             if (std::lround(std::sqrt(dx * dx + dy * dy)) >= weite) continue;
             G.zielpunkt_x = px;
             G.zielpunkt_y = py;
-            const int winkel = attack_schusswinkel("", n, -1);
+            const int winkel = attack_schusswinkel(n, -1);
             if (winkel < -90 || winkel > 90) continue;
             if (attack_sichtbar(G.xpixel[n], G.ypixel[n], px, py, "nichtsmalen", 9, n, -1) == -2)
                 continue;

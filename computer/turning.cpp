@@ -40,7 +40,7 @@ void cmenu_nur_drehbar() {
     }
     G.cziel = cNearestEnemy("all", "prio_destroy");
     if (ist_roboter(G.cziel)) {
-        const int b = attack_schusswinkel("", n, G.cziel);
+        const int b = attack_schusswinkel(n, G.cziel);
         if (b >= 46) {
             cMove(Befehl::DrehungLinks);
             return;

@@ -18,7 +18,7 @@ namespace {
 int peilung_feld(int n, int xfeld, int yfeld) {
     G.zielpunkt_x = feld_xpixel(xfeld, yfeld);
     G.zielpunkt_y = feld_ypixel(yfeld);
-    return attack_schusswinkel("", n, -1);
+    return attack_schusswinkel(n, -1);
 }
 
 } // namespace

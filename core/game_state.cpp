@@ -13,7 +13,6 @@ void reset_game_state() {
     frisch->logdatei = G.logdatei;
     frisch->mainpfadG = G.mainpfadG;
     frisch->anzeige = G.anzeige;
-    frisch->sturzschaden = G.sturzschaden;
     frisch->benutzerpfadG = G.benutzerpfadG;
     frisch->speichern_aus = G.speichern_aus;
     G = std::move(*frisch);

@@ -86,6 +86,8 @@ void Show::turn(int von, int bis, const std::string& art, int schritt) {
 }
 
 void Show::effect(const std::string& /*art*/, int /*x*/, int /*y*/) {}
+void Show::spark(int /*x*/, int /*y*/, int /*groesse*/, int /*winkel*/) {}
+void Show::spark_end() {}
 void Show::sound(const std::string& name) {
     // A walking robot's step and a landing take their time whether anybody hears them or not.
     if (name == "movesound" || name == "landingsound") pause(schrittpause());

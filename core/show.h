@@ -38,6 +38,10 @@ class Show {
     virtual void turn(int von, int bis, const std::string& art, int schritt);
     // A particle effect at a screen point ("innenschaden", "hijack", ...).
     virtual void effect(const std::string& art, int x, int y);
+    // One spark of the EMP's electric flash at a screen point, groesse pixels across, turned
+    // winkel degrees; it lasts until the next spark or spark_end().
+    virtual void spark(int x, int y, int groesse, int winkel);
+    virtual void spark_end();
     // An effect sound by name, and stopping a sound slot. "movesound" and "landingsound" pace
     // the robot G.n: they take schrittpause() of message pause, heard or not.
     virtual void sound(const std::string& name);

@@ -152,11 +152,8 @@ struct CoreState {
     int protokoll = -1;                             // -1 = entries are written, 0 = dropped
     std::shared_ptr<platform::LineWriter> logdatei; // open from start-up to the end
 
-    // Wiring that outlives a reset of the tables. The screen the rules talk to (core/show.h);
-    // and the damage of a fall: falls happen in the movement rules, their damage is dealt by
-    // the combat rules a floor higher, which put it here when the game starts.
+    // Wiring that outlives a reset of the tables: the screen the rules talk to (core/show.h).
     Show* anzeige = nullptr;
-    void (*sturzschaden)(int r) = nullptr;
 
     // Bookkeeping of the main program.
     int max_uhrG = -1;       // --max-clock: the program ends when the clock reaches it

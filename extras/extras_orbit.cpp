@@ -82,7 +82,6 @@ void event_orbitstrike() {
         G.zielpunkt_y = zy;
         G.startpunkt_x = zx - 300 < 0 ? zx + 300 : zx - 300;
         G.startpunkt_y = zy < spielfeld_unten / 2 ? 50 : spielfeld_unten - 50;
-        attack_schusswinkel("", -1, -1);
         for (int i = 0; i < 3; ++i) {
             show().sound("beepsound");
             show().pause(150);

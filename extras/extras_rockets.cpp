@@ -84,7 +84,6 @@ void extra_smoke(int n) {
     G.temp[n] += 200;
     G.zielpunkt_x = feld_xpixel(x, y);
     G.zielpunkt_y = feld_ypixel(y);
-    attack_schusswinkel("", n, -1);
     show().path(G.xpixel[n], G.ypixel[n], G.zielpunkt_x, G.zielpunkt_y, "AnimationSmoke", 5);
     G.rauch_bis[x][y] = G.zeitnowG + 100;
     show().sound("explosionkurzsound");

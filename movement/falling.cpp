@@ -130,10 +130,10 @@ int test_fallen_usw(int n, std::string_view modus_in, std::string_view text, int
     return geschieht ? -1 : 0;
 }
 
-void animation_fallen() {
+int animation_fallen() {
     const int n = G.n;
     log("proc animation_fallen");
-    if (n < 0 || n >= kRobotSlots) return;
+    if (n < 0 || n >= kRobotSlots) return 0;
     int schwung = 30, schritt = 3;
     if (platform::random(1) != 0) {
         schwung = -30;
@@ -154,8 +154,8 @@ void animation_fallen() {
     G.a[n] = platform::random(5) * 60;
     G.haltung[n] = 0;
     G.befehlmove[n] = Befehl::Keiner;
-    G.sturzanzahl = 1;
-    if (!auf_feld) return;
+    int felder = 1;
+    if (!auf_feld) return felder;
     sturzgeraeusch(G.wf[n], G.sf[n]);
 
     // Down the slope: each attempt picks a random free neighbour and rolls there if it is lower.
@@ -166,9 +166,19 @@ void animation_fallen() {
         roboter_setzen(n, x, y);
         G.a[n] = platform::random(5) * 60;
         G.haltung[n] = 0;
-        ++G.sturzanzahl;
+        ++felder;
         sturzgeraeusch(x, y);
     }
+    return felder;
+}
+
+Sturz fallen(int r) {
+    if (r < 0 || r >= kRobotSlots) return {};
+    const int acting = G.n;
+    G.n = r;
+    const int felder = animation_fallen();
+    G.n = acting;
+    return {r, felder};
 }
 
 } // namespace tk

@@ -12,9 +12,18 @@ namespace tk {
 // Returns -1 when the event happens, 0 when it does not.
 int test_fallen_usw(int n, std::string_view modus, std::string_view text, int p);
 
+// A robot that fell, and over how many fields (1 for the fall, 1 more per tumble down a slope);
+// r = -1: nobody fell. The fall damage is the caller's next step.
+struct Sturz {
+    int r = -1;
+    int felder = 0;
+};
+
 // Lets robot G.n fall: it lies on its field (or a free neighbour when it was airborne) with a
-// random facing and may tumble down to lower fields. Sets G.sturzanzahl; the caller applies
-// the fall damage afterwards.
-void animation_fallen();
+// random facing and may tumble down to lower fields. Returns the number of fields it fell over.
+int animation_fallen();
+
+// Lets robot r fall as the acting robot for the fall (G.n is restored afterwards).
+Sturz fallen(int r);
 
 } // namespace tk

@@ -16,22 +16,6 @@
 
 namespace tk {
 
-void sturz_mit_schaden(int r) {
-    if (r < 0 || r >= kRobotSlots) return;
-    const int alt = G.n;
-    G.n = r;
-    animation_fallen();
-    G.zielG = r;
-    if (G.zeit[r] < kOutOfGame) {
-        if (G.sturzschaden != nullptr)
-            G.sturzschaden(r);
-        else
-            log("sturz_mit_schaden: keine Schadensregel angemeldet");
-    }
-    G.zielG = -1;
-    G.n = alt;
-}
-
 namespace {
 
 void drehen(int n, int richtung) {
@@ -45,7 +29,7 @@ void drehen(int n, int richtung) {
     show().turn(alt, alt + 60 * richtung, "AnimationTurn", schritt);
 }
 
-void aufstehen(int n) {
+Sturz aufstehen(int n) {
     const int p = std::max(G.system[n][4] - 10, 30);
     const int r = test_fallen_usw(n, "aufstehen",
                                   translate("(versucht aufzustehen | is trying to stand up )!"), p);
@@ -54,10 +38,9 @@ void aufstehen(int n) {
         show().turn(G.a[n] - 15, G.a[n] + 15, "AnimationSchwankt", 5);
     else
         show().turn(G.a[n] + 15, G.a[n] - 15, "AnimationSchwankt", -5);
-    if (r == 0)
-        sturz_mit_schaden(n);
-    else
-        show().sound("movesound");
+    if (r == 0) return fallen(n);
+    show().sound("movesound");
+    return {};
 }
 
 bool feldbefehl(Befehl befehl) {
@@ -67,25 +50,32 @@ bool feldbefehl(Befehl befehl) {
 
 } // namespace
 
-void bewegen() {
+Bewegungsschritt bewegen() {
     log("proc bewegen start");
     const int n = G.n;
-    if (n < 0 || n >= kRobotSlots) {
-        log("proc bewegen ende");
-        return;
-    }
+    if (n < 0 || n >= kRobotSlots) return {};
     // Any executed command restarts entrenchment.
     if (G.deckung[n] != -1) G.deckung[n] = G.zeitnowG;
 
     const Befehl befehl = G.befehlmove[n];
-    if (feldbefehl(befehl))
-        bewegen_feld(n, befehl);
-    else if (befehl == kTurnLeft)
+    if (feldbefehl(befehl)) return bewegen_feld(n, befehl);
+    if (befehl == kTurnLeft)
         drehen(n, 1);
     else if (befehl == kTurnRight)
         drehen(n, -1);
     else if (befehl == kStandingUp)
-        aufstehen(n);
+        return {aufstehen(n)};
+    return {};
+}
+
+Sturz nach_kollision_schwanken(int r, int p) {
+    const std::string text =
+        translate("(schwankt! Sturz droht |is staggering! Probably falling down )!");
+    if (test_fallen_usw(r, "schwankt", text, p) == -1) return fallen(r);
+    return {};
+}
+
+void bewegen_ende() {
     log("proc bewegen ende");
 }
 

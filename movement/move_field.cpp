@@ -104,8 +104,8 @@ Animation animation_fuer(int n, Befehl befehl) {
 }
 
 // Gyro trouble, rough ground, cliffs and landings after a move without collision.
-void schwanken_nach_bewegung(int n, Befehl befehl) {
-    if (G.haltung[n] <= 0 || !im_feld(G.wf[n], G.sf[n])) return;
+Sturz schwanken_nach_bewegung(int n, Befehl befehl) {
+    if (G.haltung[n] <= 0 || !im_feld(G.wf[n], G.sf[n])) return {};
     const int risiko = hilf_feldinfo(G.wf[n], G.sf[n], n).risiko;
     log(wort(befehl));
     const int kreisel = G.system[n][4];
@@ -120,8 +120,8 @@ void schwanken_nach_bewegung(int n, Befehl befehl) {
                    "down)!";
             p = 90;
         }
-        if (test_fallen_usw(n, "schwankt", translate(text), p) == -1) sturz_mit_schaden(n);
-        return;
+        if (test_fallen_usw(n, "schwankt", translate(text), p) == -1) return fallen(n);
+        return {};
     }
     if (befehl == kLanding) {
         // p is the chance of a safe landing here: a result of 0 means the robot comes down hard.
@@ -138,20 +138,21 @@ void schwanken_nach_bewegung(int n, Befehl befehl) {
                                           "more Jumpfuel !!! Try emergency landing !)!"),
                                 p);
         // A robot that never falls answers every stagger test with 0; it lands safely.
-        if (sicher == 0 && G.standfest[n] != 1) sturz_mit_schaden(n);
-        return;
+        if (sicher == 0 && G.standfest[n] != 1) return fallen(n);
+        return {};
     }
     if (platform::random(100) > kreisel) {
         const int p = std::min(110 - kreisel, 70);
         const std::string text =
             "(Kreiselkompass gestört! Sturz droht |Gyro malfunction!| Probably falling down )!";
-        if (test_fallen_usw(n, "schwankt", translate(text), p) == -1) sturz_mit_schaden(n);
+        if (test_fallen_usw(n, "schwankt", translate(text), p) == -1) return fallen(n);
     }
+    return {};
 }
 
 } // namespace
 
-void bewegen_feld(int n, Befehl befehl) {
+Bewegungsschritt bewegen_feld(int n, Befehl befehl) {
     const int sx = G.xpixel[n], sy = G.ypixel[n];
     const int d = befehl == kWalkingBackward ? G.a[n] + 180 : G.a[n];
     const int schritte = befehl == kJumpingShort ? 3 : 1;
@@ -161,8 +162,7 @@ void bewegen_feld(int n, Befehl befehl) {
         ty = feld_nachbarfeld(G.wf[n], G.sf[n], d, "Y", schritte);
     }
     if (tx == -1 || ty == -1 || !im_feld(tx, ty)) {
-        schwanken_nach_bewegung(n, befehl);
-        return;
+        return {schwanken_nach_bewegung(n, befehl)};
     }
 
     G.ziel_xpixel = feld_xpixel(tx, ty);
@@ -180,8 +180,7 @@ void bewegen_feld(int n, Befehl befehl) {
     G.ziel_xpixel = -1;
     G.movemarke = -1;
     if (!erlaubt) {
-        schwanken_nach_bewegung(n, befehl);
-        return;
+        return {schwanken_nach_bewegung(n, befehl)};
     }
 
     bool kollision = false, rempeln = false;
@@ -236,14 +235,8 @@ void bewegen_feld(int n, Befehl befehl) {
         roboter_setzen(n, G.wf[n], G.sf[n]);
     }
 
-    if (kollision) {
-        const std::string text =
-            translate("(schwankt! Sturz droht |is staggering! Probably falling down )!");
-        if (test_fallen_usw(g, "schwankt", text, 30) == -1) sturz_mit_schaden(g);
-        if (test_fallen_usw(n, "schwankt", text, 20) == -1) sturz_mit_schaden(n);
-        return;
-    }
-    schwanken_nach_bewegung(n, befehl);
+    if (kollision) return {{}, g};
+    return {schwanken_nach_bewegung(n, befehl)};
 }
 
 } // namespace tk

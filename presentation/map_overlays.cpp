@@ -32,23 +32,16 @@ bool im_schirm(int x, int y) {
 // The attack checks leave shared results that the rules read right after their own calls, and
 // a refusal for cover sets the map marker; a frame drawn in between must not change them.
 struct GeteilteErgebnisse {
-    int wafnr = G.wafnr;
-    std::string meldung = G.attackmeldung;
     int zx = G.ziel_xpixel, zy = G.ziel_ypixel;
     int px = G.zielpunkt_x, py = G.zielpunkt_y;
     int sx = G.startpunkt_x, sy = G.startpunkt_y;
-    int winkel = G.schusswinkel_abs, auto_winkel = G.autotarget_winkel;
     ~GeteilteErgebnisse() {
-        G.wafnr = wafnr;
-        G.attackmeldung = meldung;
         G.ziel_xpixel = zx;
         G.ziel_ypixel = zy;
         G.zielpunkt_x = px;
         G.zielpunkt_y = py;
         G.startpunkt_x = sx;
         G.startpunkt_y = sy;
-        G.schusswinkel_abs = winkel;
-        G.autotarget_winkel = auto_winkel;
     }
 };
 
@@ -63,8 +56,7 @@ void automove_linien() {
         }
         const int ziel = G.auto_rob[i];
         if (!sichtbar(i) || ziel < 0 || ziel > letzter_robot()) continue;
-        attack_schusswinkel("autotarget", i, ziel);
-        const double t = G.autotarget_winkel * kGrad;
+        const double t = schusswinkel(i, ziel).absolut * kGrad;
         const int laenge = rob_entfernung(i, ziel) - 15;
         const int sx = x + rund(laenge * std::cos(t));
         const int sy = y - rund(laenge * std::sin(t));

@@ -233,9 +233,9 @@ void malen_status(int x, int y, int r, const std::string& modus, int r2) {
     if (zielen) {
         const pf::Color taste = seitenfarbe(G.n);
         for (int j = 0; j < kZones; ++j) {
-            if (G.zonentreffer[j] == 0) continue;
+            if (G.zielchancen[j] == 0) continue;
             const int ry = y - 2 + 11 * j;
-            text(z(zx + 15), z(ry), std::to_string(G.zonentreffer[j]) + "%", kOrange, kSchwarz);
+            text(z(zx + 15), z(ry), std::to_string(G.zielchancen[j]) + "%", kOrange, kSchwarz);
             text(z(zx + 3), z(ry), std::to_string(j + 1) + ".", kWeiss, taste);
         }
     } else {

@@ -31,10 +31,17 @@ class Angriff : public ::testing::Test {
         G.wafweite[0][0] = max;
         G.wafanzahl[0][0] = 10;
         G.wafbereit[0][0] = 0;
-        G.wafnr = 0;
     }
 
     static void gelaende(int x, int y, int klasse) { G.feld_typ[x][y] = klasse; }
+
+    // attack_checken of robot 0 at robot 1 with weapon slot 0: JA or NEIN, the text in meldung.
+    std::string meldung;
+    int checken() {
+        const Angriffspruefung e = attack_checken(0, 1, 0);
+        meldung = e.meldung;
+        return e.erlaubt ? JA : NEIN;
+    }
 
     static int sicht(int von, int zu) {
         return attack_sichtbar(G.xpixel[von], G.ypixel[von], G.xpixel[zu], G.ypixel[zu],
@@ -78,8 +85,8 @@ TEST_F(Angriff, RangeWindowIsInclusiveAndRefusalsNameTheDifference) {
     };
     for (const auto& f : faelle) {
         waffe(2, f.min, f.max);
-        EXPECT_EQ(attack_checken(0, 1), f.erwartet) << f.min << ".." << f.max;
-        EXPECT_EQ(G.attackmeldung, f.text);
+        EXPECT_EQ(checken(), f.erwartet) << f.min << ".." << f.max;
+        EXPECT_EQ(meldung, f.text);
     }
 }
 
@@ -95,10 +102,9 @@ TEST_F(Angriff, FiringArcIsSixtyDegreesEachSideExceptForLegs) {
     for (const auto& f : faelle) {
         waffe(f.art, 0, 800);
         G.a[0] = f.facing;
-        EXPECT_EQ(attack_checken(0, 1), f.erwartet) << "facing " << f.facing << " kind " << f.art;
+        EXPECT_EQ(checken(), f.erwartet) << "facing " << f.facing << " kind " << f.art;
         if (f.erwartet == NEIN) {
-            EXPECT_EQ(G.attackmeldung,
-                      "(Ziel ist ausserhalb des Schusswinkels|Target is out of angel) !");
+            EXPECT_EQ(meldung, "(Ziel ist ausserhalb des Schusswinkels|Target is out of angel) !");
         }
     }
 }
@@ -108,37 +114,37 @@ TEST_F(Angriff, LyingRobotMayFireGunsButNotHandsOrLegs) {
     G.xpixel[1] = G.xpixel[0] + 28; // close enough for close combat
     for (const int art : {5, 6, 7}) {
         waffe(art, 0, 35);
-        EXPECT_EQ(attack_checken(0, 1), NEIN) << art;
-        EXPECT_EQ(G.attackmeldung,
+        EXPECT_EQ(checken(), NEIN) << art;
+        EXPECT_EQ(meldung,
                   "(Da musst du wohl erst aufstehen|You have To stand up before attacking) !");
     }
     for (const int art : {1, 2, 3}) {
         waffe(art, 0, 35);
-        EXPECT_EQ(attack_checken(0, 1), JA) << art;
+        EXPECT_EQ(checken(), JA) << art;
     }
     G.haltung[0] = 2;
     waffe(5, 0, 35);
-    EXPECT_EQ(attack_checken(0, 1), JA);
+    EXPECT_EQ(checken(), JA);
 }
 
 TEST_F(Angriff, HiddenTargetLeaksNothing) {
     G.sichtbar[1] = -99;
     waffe(2, 0, 100);
-    EXPECT_EQ(attack_checken(0, 1), NEIN);
-    EXPECT_EQ(G.attackmeldung, "(Ziel ?\?\?|Target ?\?\?)");
+    EXPECT_EQ(checken(), NEIN);
+    EXPECT_EQ(meldung, "(Ziel ?\?\?|Target ?\?\?)");
     waffe(2, 300, 800);
-    EXPECT_EQ(attack_checken(0, 1), NEIN);
-    EXPECT_EQ(G.attackmeldung, "(Ziel ?\?\?|Target ?\?\?)");
+    EXPECT_EQ(checken(), NEIN);
+    EXPECT_EQ(meldung, "(Ziel ?\?\?|Target ?\?\?)");
 
     // Covered: the refusal is the same as for a visible target, but the marker stays off.
     gelaende(10, kZeile, kBergHoch);
     waffe(2, 0, 800);
     G.ziel_xpixel = 5;
-    EXPECT_EQ(attack_checken(0, 1), NEIN);
+    EXPECT_EQ(checken(), NEIN);
     EXPECT_EQ(G.ziel_xpixel, -1);
     EXPECT_EQ(G.ziel_ypixel, -1);
     G.sichtbar[1] = -1;
-    EXPECT_EQ(attack_checken(0, 1), NEIN);
+    EXPECT_EQ(checken(), NEIN);
     EXPECT_GT(G.ziel_xpixel, G.xpixel[0]);
     EXPECT_LT(G.ziel_xpixel, G.xpixel[1]);
 }
@@ -202,22 +208,22 @@ TEST_F(Angriff, HighTrajectoryFiresOverHillsWithoutForestButKeepsSmoke) {
     G.rauch_bis[7][kZeile] = G.zeitnowG + 5; // before the hill: the walk stops where it blocks
     for (const int art : {4, 11, 12}) {
         waffe(art, 0, 800);
-        EXPECT_EQ(attack_checken(0, 1), JA) << art;
+        EXPECT_EQ(checken(), JA) << art;
         const Sichtlinie s = attack_sichtlinie(0, 1, 0);
         EXPECT_EQ(s.ergebnis, JA);
         EXPECT_EQ(s.wald, 0);
         EXPECT_EQ(s.rauch, 70);
     }
     waffe(2, 0, 800);
-    EXPECT_EQ(attack_checken(0, 1), NEIN);
-    EXPECT_EQ(G.attackmeldung, "Target is covered !");
+    EXPECT_EQ(checken(), NEIN);
+    EXPECT_EQ(meldung, "Target is covered !");
 }
 
 TEST_F(Angriff, TargetOffTheGridIsNotRefusedForCover) {
     G.wf[1] = -2;
     EXPECT_EQ(sicht(0, 1), -3);
     waffe(2, 0, 800);
-    EXPECT_EQ(attack_checken(0, 1), JA);
+    EXPECT_EQ(checken(), JA);
 }
 
 TEST_F(Angriff, SchusswinkelDirections) {
@@ -235,20 +241,20 @@ TEST_F(Angriff, SchusswinkelDirections) {
         G.xpixel[1] = 500 + f.dx;
         G.ypixel[1] = 300 + f.dy;
         G.a[0] = f.facing;
-        EXPECT_EQ(attack_schusswinkel("", 0, 1), f.relativ) << f.dx << "/" << f.dy;
-        EXPECT_EQ(G.schusswinkel_abs, f.absolut);
+        const Schusswinkel w = schusswinkel(0, 1);
+        EXPECT_EQ(w.relativ, f.relativ) << f.dx << "/" << f.dy;
+        EXPECT_EQ(w.absolut, f.absolut) << f.dx << "/" << f.dy;
+        EXPECT_EQ(attack_schusswinkel(0, 1), f.relativ);
     }
-    // Same pixel: 0, and the absolute direction stays.
+    // Same pixel: no direction.
     G.xpixel[1] = 500;
     G.ypixel[1] = 300;
-    EXPECT_EQ(attack_schusswinkel("", 0, 1), 0);
-    EXPECT_EQ(G.schusswinkel_abs, 225);
+    EXPECT_EQ(attack_schusswinkel(0, 1), 0);
+    EXPECT_EQ(schusswinkel(0, 1).absolut, 0);
     // Substitute points.
     G.startpunkt_x = 10, G.startpunkt_y = 10, G.zielpunkt_x = 10, G.zielpunkt_y = 0;
-    EXPECT_EQ(attack_schusswinkel("autotarget", -1, -1), 90);
-    EXPECT_EQ(G.autotarget_winkel, 90);
-    attack_schusswinkel("quer", -1, -1);
-    EXPECT_EQ(G.fehlertext, "modus attack_schusswinkel unbekannt:quer");
+    EXPECT_EQ(attack_schusswinkel(-1, -1), 90);
+    EXPECT_EQ(schusswinkel(-1, -1).absolut, 90);
 }
 
 TEST_F(Angriff, AngreifbarCountsWeaponsPassingBothChecks) {
@@ -259,7 +265,6 @@ TEST_F(Angriff, AngreifbarCountsWeaponsPassingBothChecks) {
         if (G.wafminweite[0][w] <= 280 && G.wafweite[0][w] >= 280 && G.wafanzahl[0][w] > 0)
             ++erwartet;
     EXPECT_EQ(anzahl, erwartet);
-    EXPECT_EQ(G.wafnr, G.waffenfolge[0].back() - '0');
     G.wafanzahl[0].fill(0);
     EXPECT_EQ(attack_angreifbar(0, 1), 0);
 }
@@ -275,28 +280,31 @@ class Trefferchance : public Angriff {
     // The line of sight the hit chance is given.
     static inline Sichtlinie sicht;
     static void abstand(int d) { G.xpixel[1] = G.xpixel[0] + d; }
-    static bool enthaelt(int wert) {
-        for (const int b : G.trefferbonus)
-            if (b == wert) return true;
+    static bool enthaelt(const Trefferrechnung& t, int wert) {
+        for (const Trefferbonus& b : t.boni)
+            if (b.wert == wert) return true;
         return false;
     }
 };
 
 TEST_F(Trefferchance, WorkedExampleAt200Pixels) {
     abstand(200);
-    EXPECT_EQ(attack_trefferchance(0, 1, sicht), 83);
-    EXPECT_EQ(G.trefferinfo, "[ges:83%] [(Entfernung|Distance) -8%]");
+    const Trefferrechnung t = attack_trefferchance(0, 1, sicht);
+    EXPECT_EQ(t.p, 83);
+    EXPECT_EQ(t.info, "[ges:83%] [(Entfernung|Distance) -8%]");
 }
 
 TEST_F(Trefferchance, ModifiersCompoundLargestFirst) {
     abstand(20);
     G.tarnschirm[1] = 500;
     G.haltung[1] = 4;
-    EXPECT_EQ(attack_trefferchance(0, 1, sicht), 67);
-    EXPECT_EQ(G.trefferbonus[0], -50);
-    EXPECT_EQ(G.trefferbonus[1], 50);
-    EXPECT_EQ(G.trefferbonus[2], 0);
-    EXPECT_EQ(G.trefferinfo,
+    const Trefferrechnung t = attack_trefferchance(0, 1, sicht);
+    EXPECT_EQ(t.p, 67);
+    ASSERT_EQ(t.boni.size(), 3u);
+    EXPECT_EQ(t.boni[0].wert, -50);
+    EXPECT_EQ(t.boni[1].wert, 50);
+    EXPECT_EQ(t.boni[2].wert, 0);
+    EXPECT_EQ(t.info,
               "[ges:67%] [(Ziel unsichtbar|no sight on Target) -50%] [(leichtes schwebendes "
               "Ziel|easy hovering Target)  +50%] [(Entfernung|Distance) 0%]");
 }
@@ -317,6 +325,9 @@ TEST_F(Trefferchance, SingleModifiers) {
         {"gyro at 70", [] { G.system[0][4] = 70; }, 0, -30},
         {"target shut down", [] { G.ausfall[1] = JA; }, 0, 50},
         {"attacker moving", [] { G.befehlmove[0] = Befehl::Gehen; }, 0, -30},
+        {"target moving", [] { G.befehlmove[1] = Befehl::Gehen; }, 0, -20},
+        {"attacker lying", [] { G.haltung[0] = 0; }, 0, -20},
+        {"attacker flying", [] { G.haltung[0] = 3; }, 0, -20},
         {"forest 99", [] { sicht.wald = 99; }, 0, -99},
         {"forest 102", [] { sicht.wald = 102; }, 0, -96},
         {"forest 120", [] { sicht.wald = 120; }, 0, -96},
@@ -339,8 +350,8 @@ TEST_F(Trefferchance, SingleModifiers) {
         SetUp();
         f.setzen();
         abstand(f.d);
-        attack_trefferchance(0, 1, sicht);
-        EXPECT_TRUE(enthaelt(f.erwartet)) << f.was << ": " << G.trefferinfo;
+        const Trefferrechnung t = attack_trefferchance(0, 1, sicht);
+        EXPECT_TRUE(enthaelt(t, f.erwartet)) << f.was << ": " << t.info;
     }
 }
 
@@ -348,21 +359,23 @@ TEST_F(Trefferchance, NoModifierWhereTheLimitIsNotPassed) {
     abstand(60);
     G.haltung[1] = 0;
     G.temp[0] = 1000;
-    EXPECT_EQ(attack_trefferchance(0, 1, sicht), 89); // only the distance, -2
-    EXPECT_EQ(G.trefferinfo, "[ges:89%] [(Entfernung|Distance) -2%]");
+    const Trefferrechnung t = attack_trefferchance(0, 1, sicht);
+    EXPECT_EQ(t.p, 89); // only the distance, -2
+    EXPECT_EQ(t.info, "[ges:89%] [(Entfernung|Distance) -2%]");
 }
 
 TEST_F(Trefferchance, EntrenchingThisVeryMomentIsListedAsZero) {
     G.deckung[1] = G.zeitnowG;
     abstand(10);
-    EXPECT_EQ(attack_trefferchance(0, 1, sicht), 90);
-    EXPECT_NE(G.trefferinfo.find("[eingegraben 0%]"), std::string::npos);
+    const Trefferrechnung t = attack_trefferchance(0, 1, sicht);
+    EXPECT_EQ(t.p, 90);
+    EXPECT_NE(t.info.find("[eingegraben 0%]"), std::string::npos);
 }
 
 TEST_F(Trefferchance, CloseLyingTargetIsNotCappedHere) {
     abstand(20);
     G.haltung[1] = 0;
-    EXPECT_EQ(attack_trefferchance(0, 1, sicht), 180);
+    EXPECT_EQ(attack_trefferchance(0, 1, sicht).p, 180);
 }
 
 TEST_F(Trefferchance, CoordinatePointCountsAsStandingAndNeverEntrenched) {
@@ -372,19 +385,18 @@ TEST_F(Trefferchance, CoordinatePointCountsAsStandingAndNeverEntrenched) {
     rob_pixel_setzen(p);
     G.haltung[p] = 0;
     G.deckung[p] = 0;
-    EXPECT_EQ(attack_trefferchance(0, p, sicht), 81); // distance 280: -11
+    EXPECT_EQ(attack_trefferchance(0, p, sicht).p, 81); // distance 280: -11
     EXPECT_EQ(G.haltung[p], 2);
 }
 
 TEST_F(Trefferchance, AimedShotChances) {
-    G.zonentreffer = {30, 0, 80, 80, 80, 0, 0};
-    EXPECT_EQ(attack_zielchancen(83), 83);
-    EXPECT_EQ(G.zonentreffer[0], 24);
-    EXPECT_EQ(G.zonentreffer[2], 66);
-    G.zonentreffer = {30, 0, 80, 80, 80, 0, 0};
-    EXPECT_EQ(attack_zielchancen(180), 95);
-    EXPECT_EQ(G.zonentreffer[0], 54);
-    EXPECT_EQ(G.zonentreffer[3], 91);
+    const std::array<int, kZones> vorne{30, 0, 80, 80, 80, 0, 0};
+    std::array<int, kZones> c = attack_zielchancen(vorne, 83);
+    EXPECT_EQ(c[0], 24);
+    EXPECT_EQ(c[2], 66);
+    c = attack_zielchancen(vorne, 180);
+    EXPECT_EQ(c[0], 54);
+    EXPECT_EQ(c[3], 91);
 }
 
 } // namespace

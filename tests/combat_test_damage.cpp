@@ -32,7 +32,6 @@ class Schaden : public ::testing::Test {
         test::roboter(2, "Hawk", 1, kComputer, 20, 20);
         test::roboter(3, "Hawk", 0, kComputer, 25, 20);
         G.n = 0;
-        G.wafnr = 0;
         G.wafanimation[0][0] = 2;
         G.zielG = 1;
     }
@@ -71,12 +70,12 @@ TEST_F(Schaden, FrontTableDrawBounds) {
         const auto it = erwartet.find(d);
         if (it == erwartet.end() || gesehen.count(d)) continue;
         platform::seed_random(s);
-        EXPECT_EQ(attack_trefferzone(0), it->second) << "draw " << d;
+        EXPECT_EQ(attack_trefferzone(0).zone, it->second) << "draw " << d;
         gesehen.insert(d);
     }
     EXPECT_EQ(gesehen.size(), erwartet.size());
     EXPECT_EQ(trefferseite(0), "front side");
-    EXPECT_EQ(G.zonentreffer[2], 80);
+    EXPECT_EQ(attack_trefferzone(0).gewichte[2], 80);
 }
 
 TEST_F(Schaden, SideTableLimits) {
@@ -86,9 +85,9 @@ TEST_F(Schaden, SideTableLimits) {
         {121, "back side L"},  {180, "back side L"},
     };
     for (const auto& [winkel, seite] : faelle) {
-        const int z = attack_trefferzone(winkel);
+        const Seitentreffer t = attack_trefferzone(winkel);
         EXPECT_EQ(trefferseite(winkel), seite) << winkel;
-        EXPECT_GT(G.zonentreffer[z], 0) << "zone " << z << " has no weight from " << winkel;
+        EXPECT_GT(t.gewichte[t.zone], 0) << "zone " << t.zone << " has no weight from " << winkel;
     }
 }
 
@@ -108,7 +107,7 @@ TEST_F(Schaden, ArmourAndInternalDamage) {
             G.zone[1][6] = f.panzer; // the back reaches a system with every draw
             G.wafschaden[0][0] = f.schaden;
             G.zielzone = 6; // aimed, so no weapon is hit instead
-            attack_schaden_treffer("waffe");
+            attack_schaden_treffer(Schadensart::waffe, 0, 0);
             EXPECT_EQ(G.zone[1][6], f.panzer_danach);
             EXPECT_EQ(G.innenschaden[1], f.innen);
             // The battle statistics count the hit, armour or not.
@@ -129,7 +128,7 @@ TEST_F(Schaden, EmpHitOnlyThreatensAShutdown) {
     G.wafanimation[0][0] = 13;
     G.wafschaden[0][0] = 5;
     G.zielzone = 3;
-    attack_schaden_treffer("waffe");
+    attack_schaden_treffer(Schadensart::waffe, 0, 0);
     EXPECT_EQ(G.zone[1], zonen);
     EXPECT_EQ(G.innenschaden[1], 0);
     EXPECT_EQ(systemverlust(1), 0);
@@ -148,7 +147,7 @@ TEST_F(Schaden, EmpShutdownFollowUpChargesTheTarget) {
         G.schaden_tab[0] = {1, 3, 3, 1, -1, -1, -1};
         G.trefferzahl = 1;
         platform::seed_random(seed);
-        attack_schaden("waffe");
+        attack_schaden(Schadensart::waffe, 0);
         if (G.ausfall[1] != JA) continue;
         EXPECT_GE(G.zeit[1], 50);
         EXPECT_LE(G.zeit[1], 100);
@@ -182,7 +181,7 @@ TEST_F(Schaden, WeaponHitChanceIsLowerForGun016) {
         G.trefferzone = 3;
         G.zielzone = f.zielzone;
         platform::seed_random(f.seed);
-        attack_schaden_treffer("waffe");
+        attack_schaden_treffer(Schadensart::waffe, 0, 0);
         EXPECT_EQ(waffe_zerstoert(1), f.zerstoert) << f.typ << " aimed " << f.zielzone;
     }
 }
@@ -195,7 +194,7 @@ TEST_F(Schaden, GrazingShotWhenNoWeaponIsLeft) {
     G.wafschaden[0][0] = 5;
     G.trefferzone = 3;
     platform::seed_random(seed);
-    attack_schaden_treffer("waffe");
+    attack_schaden_treffer(Schadensart::waffe, 0, 0);
     EXPECT_EQ(G.zone[1], zonen);
     EXPECT_EQ(G.innenschaden[1], 0);
 }
@@ -207,7 +206,7 @@ TEST_F(Schaden, SwarmLosesUnitsInsteadOfArmour) {
     G.wafanimation[0][0] = 8;
     G.schaden_tab[0] = {1, 3, -1, 4, -1, -1, -1};
     G.trefferzahl = 4;
-    attack_schaden("waffe");
+    attack_schaden(Schadensart::waffe, 0);
     EXPECT_GE(G.innenschaden[1], 20);
     EXPECT_LE(G.innenschaden[1], 40);
     EXPECT_EQ(G.innenschaden[1] % 5, 0);
@@ -224,7 +223,7 @@ TEST_F(Schaden, SecondZorozEvizuHitEndsTheRobot) {
     G.zonencode[0] = "666"; // every cockpit hit that gets through reaches the crew
     G.wafschaden[0][0] = 5;
     G.zielzone = 0;
-    attack_schaden_treffer("waffe");
+    attack_schaden_treffer(Schadensart::waffe, 0, 0);
     EXPECT_EQ(G.system[1][6], 0);
     attack_totalschaden();
     EXPECT_EQ(G.zeit[1], kOutOfGame);
@@ -309,7 +308,7 @@ TEST_F(Schaden, ExplosionDamageReachesRobotsWithin40Pixels) {
     G.ypixel[0] = G.ypixel[1];
     G.zeit[2] = kOutOfGame;
     G.xpixel[2] = G.xpixel[1] + 39;
-    schaden_nach_aktion();
+    schaden_nach_aktion(G.n);
     EXPECT_EQ(G.explosionschaden[1], 5);
     EXPECT_EQ(G.explosionschaden[0], 0);
     EXPECT_EQ(G.explosionschaden[2], 0) << "robots out of the game are skipped";
@@ -325,7 +324,7 @@ TEST_F(Schaden, BlastDamageIsCountedForWhoSetItOff) {
     G.schaden_tab[0][4] = G.xpixel[1];
     G.schaden_tab[0][5] = G.ypixel[1];
     G.schaden_tab[0][6] = 20;
-    schaden_nach_aktion();
+    schaden_nach_aktion(G.n);
     G.n = 0; // the next robot's turn begins with the blast
     explosionsschaden_anwenden();
     EXPECT_GT(G.schaden_erlitten[1], 0);
@@ -349,13 +348,11 @@ TEST_F(Schaden, FallDamageUsesTheTumbledFields) {
     G.haltung[1] = 0; // lying: no stagger or shutdown tests follow
     for (int z = 0; z < kZones; ++z)
         G.zone[1][z] = 100;
-    G.sturzanzahl = 3;
-    attack_schaden("fallen");
+    attack_schaden(Schadensart::fallen, -1, 3);
     int verlust = 0;
     for (int z = 0; z < kZones; ++z)
         verlust += 100 - G.zone[1][z];
     EXPECT_LE(verlust, 3 * 14);
-    EXPECT_EQ(G.sturzanzahl, 0);
     EXPECT_TRUE(G.fehlertext.empty()) << G.fehlertext;
 }
 

@@ -1,4 +1,4 @@
-// Firing: the dice, the shot itself, the shot record and the time of a group fire.
+// Firing: the dice, the shot itself, the shot record and the Derevuzu booking.
 #include "battlefield/grid.h"
 #include "combat/firing.h"
 #include "core/game_state.h"
@@ -23,14 +23,12 @@ class Feuer : public ::testing::Test {
         test::roboter(0, "Hawk", 0, 0, 5, 10);
         test::roboter(1, "Hawk", 1, kComputer, 10, 10);
         G.n = 0;
-        G.n2 = 1;
         G.trefferzone = 3;
         G.zielzone = -1;
         waffe(0, 2, 5);
     }
 
     static void waffe(int w, int art, int anzahl) {
-        G.wafnr = w;
         G.wafanimation[0][w] = art;
         G.wafanzahl[0][w] = anzahl;
         G.wafminweite[0][w] = 0;
@@ -47,13 +45,13 @@ TEST_F(Feuer, ShotUsesAmmunitionRecycleAndHeatHitOrMiss) {
     for (const int treffer : {JA, NEIN}) {
         SetUp();
         G.zeit[0] = 40;
-        attack_ausfuhren(treffer);
+        attack_ausfuhren(0, 1, 0, treffer);
         EXPECT_EQ(G.wafanzahl[0][0], 4);
         EXPECT_EQ(G.wafbereit[0][0], 65);
         EXPECT_EQ(G.temp[0], 300);
     }
     waffe(0, 1, 99);
-    attack_ausfuhren(JA);
+    attack_ausfuhren(0, 1, 0, JA);
     EXPECT_EQ(G.wafanzahl[0][0], 99);
 }
 
@@ -61,18 +59,18 @@ TEST_F(Feuer, DefenceBugLosesItsCloakWhenItFires) {
     test::roboter(0, "Defence Bug", 0, kComputer, 5, 10);
     ASSERT_GT(G.tarnschirm[0], 0);
     waffe(0, 2, 5);
-    attack_ausfuhren(NEIN);
+    attack_ausfuhren(0, 1, 0, NEIN);
     EXPECT_EQ(G.tarnschirm[0], 0);
 }
 
 TEST_F(Feuer, HiddenShooterLeavesItsTraceEvenWhenItMisses) {
     G.sichtbar[0] = -99;
-    attack_ausfuhren(NEIN);
+    attack_ausfuhren(0, 1, 0, NEIN);
     EXPECT_EQ(G.spur_x[0], G.xpixel[0]);
     EXPECT_EQ(G.spur_y[0], G.ypixel[0]);
     G.spur_x[0] = G.spur_y[0] = 0;
     G.sichtbar[0] = -1;
-    attack_ausfuhren(NEIN);
+    attack_ausfuhren(0, 1, 0, NEIN);
     EXPECT_EQ(G.spur_x[0], 0);
 }
 
@@ -94,7 +92,7 @@ TEST_F(Feuer, ShotRecord) {
         SetUp();
         waffe(0, f.art, 5);
         G.trefferzahl = 1;
-        attack_schuss_merken(f.ziel, f.treffer);
+        attack_schuss_merken(0, 0, f.ziel, f.treffer);
         EXPECT_EQ(std::vector<int>(G.schaden_tab[0].begin(), G.schaden_tab[0].end()), f.zeile)
             << f.was;
     }
@@ -103,16 +101,15 @@ TEST_F(Feuer, ShotRecord) {
 
 TEST_F(Feuer, SwarmLauncherHitDeliversFourHits) {
     waffe(0, 8, 5);
-    attack_schuss_wuerfeln(1, 95, -1);
+    schuss_ausfuehren(0, 1, 0, trifft(95, -1));
     EXPECT_EQ(G.schaden_tab[0][0], 1);
     EXPECT_EQ(G.schaden_tab[0][3], 4);
 }
 
 TEST_F(Feuer, CrackerLandsAtItsImpactAndMissesScatter) {
     waffe(0, 11, 5);
-    attack_schuss_wuerfeln(1, 0, 101);
     const int p = G.maxrobG + 1;
-    EXPECT_EQ(G.n2, p);
+    EXPECT_EQ(schuss_ausfuehren(0, 1, 0, trifft(0, 101)), p);
     EXPECT_EQ(G.name[p], " KEIN TREFFER [attack_ausfuhren_menu] ");
     EXPECT_EQ(G.schaden_tab[0][4], G.xpixel[p]);
     EXPECT_EQ(G.schaden_tab[0][5], G.ypixel[p]);
@@ -131,7 +128,9 @@ TEST_F(Feuer, ChanceIsCappedAt95AndTheRollDecides) {
                                    {200, 96, NEIN}, {50, -1, JA}, {100, 101, NEIN}};
     for (const auto& f : faelle) {
         SetUp();
-        EXPECT_EQ(attack_schuss_wuerfeln(1, f.p, f.wurf), f.erwartet) << f.p << " vs " << f.wurf;
+        const bool treffer = trifft(f.p, f.wurf);
+        EXPECT_EQ(treffer ? JA : NEIN, f.erwartet) << f.p << " vs " << f.wurf;
+        schuss_ausfuehren(0, 1, 0, treffer);
         EXPECT_EQ(G.schaden_tab[0][0] >= 0, f.erwartet == JA);
     }
 }
@@ -151,42 +150,24 @@ TEST_F(Feuer, CheatWordsWorkForOneHumanShot) {
 
     G.mogelwort = "armvoU20";
     G.system[0][1] = 0; // a poor chance does not matter
-    EXPECT_EQ(attack_schuss(1, true), JA);
+    EXPECT_EQ(attack_schuss(0, 1, 0, true), JA);
     G.mogelwort = "jkjgwJ73";
-    EXPECT_EQ(attack_schuss(1, true), NEIN);
+    EXPECT_EQ(attack_schuss(0, 1, 0, true), NEIN);
 }
 
 TEST_F(Feuer, ShotRestoresTheFacing) {
     G.a[0] = 60;
-    attack_schuss(1, false);
+    attack_schuss(0, 1, 0, false);
     EXPECT_EQ(G.a[0], 60);
-}
-
-TEST_F(Feuer, GroupFireTime) {
-    struct Fall {
-        std::vector<int> slots;
-        int zeit;
-    };
-    for (const Fall& f : std::vector<Fall>{{{0}, 10}, {{0, 1}, 14}, {{0, 1, 2}, 18}}) {
-        SetUp();
-        for (const int w : f.slots) {
-            waffe(w, 2, 5);
-            G.wafwahl[w] = 1;
-        }
-        waffe(1, 2, 5);
-        G.wafminweite[0][1] = 399; // refused, but still paid for
-        EXPECT_EQ(attack_gruppenfeuer(1), static_cast<int>(f.slots.size()) - (f.slots.size() > 1));
-        EXPECT_EQ(G.zeit[0], f.zeit);
-        EXPECT_EQ(naechste_waffe(), -1);
-    }
 }
 
 TEST_F(Feuer, DerevuzuIsBookedNotFired) {
     waffe(2, 12, 5);
     waffe(0, 2, 5);
     G.wafwahl[0] = G.wafwahl[2] = 1;
-    EXPECT_EQ(attack_gruppenfeuer(1), -1);
-    EXPECT_EQ(G.zeit[0], 20);
+    EXPECT_FALSE(derevuzu_buchen(0, 0, 1, Schuetze::mensch)) << "only a Derevuzu is booked";
+    EXPECT_TRUE(derevuzu_buchen(0, 2, 1, Schuetze::mensch));
+    EXPECT_EQ(G.zeit[0], 14) << "a person has paid 6 for the target before";
     EXPECT_EQ(naechste_waffe(), -1);
     EXPECT_EQ(G.wafanzahl[0][0], 5) << "the other weapons do not fire";
     ASSERT_EQ(G.ev_anzahl, 1);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,6 +147,23 @@ TEST_F(Computer, PriorityTargetWinsWhenItQualifiesAndIsReportedWhenItDoesNot) {
     EXPECT_EQ(G.cinfo[0], "such= 2   found= -1   RETURN nr=1   range prio_destroy  PrioAbweichung");
 }
 
+// Slot 0 is a robot like any other: a priority target there must win as well.
+TEST_F(Computer, PriorityTargetInSlotZeroWins) {
+    test::roboter(0, "Hawk", 1, kComputer, 30, 10); // far enemy in slot 0
+    test::roboter(1, "Hawk", 1, kComputer, 12, 10); // nearer enemy
+    test::roboter(2, "Hammer", 0, kComputer, 10, 10);
+    G.n = 2;
+    G.missionrob = 0;
+    const Gegnerwahl wahl = gegner_waehlen("all", "prio_destroy");
+    EXPECT_EQ(wahl.ziel, 0);
+    EXPECT_FALSE(wahl.prio_abweichung);
+    EXPECT_EQ(G.cinfo[2], "such= 0   found= 0   RETURN nr=0   all prio_destroy  ");
+
+    G.missionrob = -1;
+    G.auto_rob[2] = 0;
+    EXPECT_EQ(cNearestEnemy("all", "prio_destroy"), 0);
+}
+
 TEST_F(Computer, UnknownWordsOnlySetTheErrorLine) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     test::roboter(1, "Hawk", 1, kComputer, 12, 10);
@@ -252,8 +270,10 @@ TEST_F(Angriff, ADueDerevuzuAtAnEmptyFieldFiresAtTheCoordinatePoint) {
     G.ev_anzahl = 1;
     G.ev_nrG = 0;
     EXPECT_EQ(cAttack(-1, 1, 9999), 1);
-    EXPECT_EQ(G.n2, G.maxrobG + 1);
     EXPECT_GE(G.schaden_tab[0][4], 0); // the impact leaves an explosion to apply
+    // At the booked field, or scattered around it after a miss.
+    EXPECT_LE(std::abs(G.schaden_tab[0][4] - feld_xpixel(13, 10)), 60 + 14);
+    EXPECT_LE(std::abs(G.schaden_tab[0][5] - feld_ypixel(10)), 60 + 12);
 }
 
 // ---------------------------------------------------------------- way search

@@ -243,7 +243,7 @@ TEST_F(Extras, OrbitStrikeIsBookedFallsAndNeedsFortyUnitsBetweenCalls) {
     // The caller too is hit when it stands where the strike lands.
     G.xpixel[0] = x;
     G.ypixel[0] = y;
-    schaden_nach_aktion();
+    schaden_nach_aktion(G.n);
     EXPECT_EQ(G.explosionschaden[0], 20);
 }
 

@@ -1,6 +1,7 @@
 // Movement orders and their costs, carrying moves out, staggering and falling.
 #include "battlefield/grid.h"
 #include "battlefield/terrain.h"
+#include "combat/damage.h"
 #include "core/game_state.h"
 #include "movement/falling.h"
 #include "movement/move.h"
@@ -35,7 +36,7 @@ class Bewegung : public ::testing::Test {
     static void ausfuehren(int n, Befehl befehl) {
         G.n = n;
         G.befehlmove[n] = befehl;
-        bewegen();
+        bewegen_mit_sturzschaden();
         G.befehlmove[n] = Befehl::Keiner;
     }
 
@@ -291,7 +292,7 @@ TEST_F(Bewegung, RunningOntoCliffsFallsAndTakesTheDamage) {
     ausfuehren(0, kRunning);
     EXPECT_EQ(G.haltung[0], 0);
     EXPECT_NE(feld(0), std::make_pair(11, 10)) << "it tumbles off the cliffs onto open ground";
-    EXPECT_EQ(G.sturzanzahl, 0) << "the fall damage used it up";
+    EXPECT_GT(G.schaden_erlitten[0], 0) << "the fall damage is dealt at once";
     EXPECT_EQ(G.n, 0);
     EXPECT_EQ(G.zielG, -1);
 }
@@ -626,13 +627,13 @@ TEST_F(Bewegung, FallLeavesTheRobotLyingWithoutOrders) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     G.befehlmove[0] = kWalking;
     G.n = 0;
-    animation_fallen();
+    const int felder = animation_fallen();
     EXPECT_EQ(G.haltung[0], 0);
     EXPECT_TRUE(G.befehlmove[0] == Befehl::Keiner);
     EXPECT_EQ(G.a[0] % 60, 0);
     EXPECT_GE(G.a[0], 0);
     EXPECT_LE(G.a[0], 300);
-    EXPECT_EQ(G.sturzanzahl, 1);
+    EXPECT_EQ(felder, 1);
     EXPECT_EQ(feld(0), std::make_pair(10, 10)) << "no lower field on flat ground";
 }
 
@@ -668,15 +669,15 @@ TEST_F(Bewegung, FallOnAPeakRollsDownButNeverIntoForbiddenWater) {
         SCOPED_TRACE(kein_wasser ? "may not enter water" : "may enter water");
         test::roboter(0, "Hawk", 0, kComputer, 10, 10);
         G.kein_wasser[0] = kein_wasser;
-        G.n = 0;
-        animation_fallen();
+        const Sturz sturz = fallen(0);
+        EXPECT_EQ(sturz.r, 0);
         if (kein_wasser) {
             EXPECT_EQ(feld(0), std::make_pair(10, 10));
-            EXPECT_EQ(G.sturzanzahl, 1);
+            EXPECT_EQ(sturz.felder, 1);
         } else {
             EXPECT_NE(feld(0), std::make_pair(10, 10));
             EXPECT_EQ(G.feld_typ[G.wf[0]][G.sf[0]], kWasser);
-            EXPECT_EQ(G.sturzanzahl, 2) << "down once, then the lake is flat";
+            EXPECT_EQ(sturz.felder, 2) << "down once, then the lake is flat";
         }
         EXPECT_EQ(G.haltung[0], 0);
     }
@@ -698,12 +699,12 @@ TEST_F(Bewegung, TumblingDownASlopeCountsEveryField) {
         test::roboter(0, "Hawk", 0, kComputer, 5, 10);
         G.kein_wasser[0] = 1;
         G.n = 0;
-        animation_fallen();
+        const int felder = animation_fallen();
         ASSERT_EQ(G.sf[0], 10) << "never into the water";
         const int hinunter = G.wf[0] - 5;
         EXPECT_GE(hinunter, 0);
         EXPECT_LE(hinunter, 4) << "four steps lead down; the open ground is flat";
-        EXPECT_EQ(G.sturzanzahl, 1 + hinunter);
+        EXPECT_EQ(felder, 1 + hinunter);
         am_weitesten = std::max(am_weitesten, hinunter);
     }
     EXPECT_GE(am_weitesten, 2) << "a fall goes on down the slope after the first tumble";

@@ -346,8 +346,8 @@ TEST_F(Status, ZoneBarsShowArmourLeftAgainstItsStart) {
 }
 
 TEST_F(Status, AimingShowsOnlyZonesAndChancesAtTheRight) {
-    G.zonentreffer.fill(0);
-    G.zonentreffer[2] = 40;
+    G.zielchancen.fill(0);
+    G.zielchancen[2] = 40;
     status("zielen", 1, 0);
     // No general box, no systems box, no name.
     EXPECT_FALSE(region_hat(kX + 100, kY - 6, 110, 105, pf::rgb(0, 0, 0)));

@@ -2,7 +2,6 @@
 
 #include "app/shows.h"
 #include "battlefield/grid.h"
-#include "combat/damage.h"
 #include "core/catalogue.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
@@ -49,7 +48,6 @@ void neue_partie() {
     // A test before may have opened the screen; the rules run without one.
     platform::close_screen();
     reset_game_state();
-    kampfregeln_anmelden();
     platform::seed_random(1);
     katalog_lesen();
 }

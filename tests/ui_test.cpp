@@ -196,7 +196,7 @@ TEST_F(Menue, EinzelschussTrifftMitMogelwort) {
     G.meG = Menu::NextWaffe;
     EXPECT_EQ(G.n2, 1);
     EXPECT_EQ(G.zielrob[0], 1);
-    ASSERT_EQ(waehle("NextWaffeMenu", 0), "attackvorgabeMenu") << G.attackmeldung;
+    ASSERT_EQ(waehle("NextWaffeMenu", 0), "attackvorgabeMenu") << G.schuss_ablehnung;
     EXPECT_EQ(G.wafnr, 0);
 
     G.a[0] = 0;
@@ -241,7 +241,7 @@ TEST_F(Menue, GezielterSchuss) {
     G.meG = Menu::Attackvorgabe;
     ASSERT_FALSE(xmenu_aufbau());
     for (int z = 0; z < 7; ++z)
-        EXPECT_LE(G.zonentreffer[z], 91);
+        EXPECT_LE(G.zielchancen[z], 91);
     EXPECT_LE(G.schuss_chance, 95);
     G.taste = "zahl1-7";
     G.zahltaste = 3;

@@ -25,7 +25,6 @@ namespace tk {
 
 namespace {
 
-constexpr int kDerevuzu = 12;
 constexpr int kElefant = 11;
 
 bool ist_roboter(int r) {
@@ -185,9 +184,8 @@ std::optional<Menu> zielwahl_wahl() {
     }
     // A Derevuzu among the chosen weapons books its attack instead; nothing else fires.
     for (int w = 0; w < kWeaponSlots; ++w) {
-        if (G.wafwahl[w] == 1 && G.wafanimation[r][w] == kDerevuzu) {
+        if (G.wafwahl[w] == 1 && derevuzu_buchen(r, w, G.n2, Schuetze::mensch)) {
             G.wafnr = w;
-            derevuzu_buchen(G.n2, "//HUMAN_Derevuzu Zeitnow=", 14);
             return Menu::Ende;
         }
     }
@@ -200,7 +198,9 @@ std::optional<Menu> next_waffe_wahl() {
     if (G.wafnr < 0) return Menu::Ende;
     zeit(4);
     G.wafwahl[G.wafnr] = 0;
-    return attack_checken(G.n, G.n2) == JA ? Menu::Attackvorgabe : Menu::Attackmessage;
+    const Angriffspruefung pruefung = attack_checken(G.n, G.n2, G.wafnr);
+    G.schuss_ablehnung = pruefung.meldung;
+    return pruefung.erlaubt ? Menu::Attackvorgabe : Menu::Attackmessage;
 }
 
 bool attackvorgabe_aufbau() {
@@ -208,12 +208,10 @@ bool attackvorgabe_aufbau() {
     const int ziel = G.n2;
     zielausrichtung(r, ziel);
 
-    int p = attack_trefferchance(r, ziel, attack_sichtlinie(r, ziel, G.wafnr));
-    G.seitenwinkel = attack_schusswinkel("", ziel, r);
-    G.trefferzone = attack_trefferzone(G.seitenwinkel);
+    const Schussvorbereitung v = schuss_vorbereiten(r, ziel, G.wafnr);
     const std::string seite = trefferseite(G.seitenwinkel);
-    G.zielzone = -1;
-    p = attack_zielchancen(p);
+    G.zielchancen = attack_zielchancen(v.seite.gewichte, v.chance.p);
+    const int p = std::min(v.chance.p, 95);
     G.schuss_chance = p;
 
     std::string zieltext;
@@ -241,7 +239,7 @@ bool attackvorgabe_aufbau() {
             ? "$Taste  (drücke Taste oder 1-7 für gezieltes Feuer|press Key or 1-7 for aimed fire) "
             : "");
     meldung("print", "");
-    meldung("print", "$Hilftext " + G.trefferinfo);
+    meldung("print", "$Hilftext " + v.chance.info);
     G.menux = G.menuy = 0;
 
     if (G.gruppenfeuer == 1) return true; // the rest of a group fire follows without a key
@@ -256,7 +254,7 @@ std::optional<Menu> attackvorgabe_wahl() {
     G.zielzone = -1;
     if (const int ziffer = gedrueckte_ziffer(); ziffer >= 1 && ziffer <= kZones) {
         G.zielzone = ziffer - 1;
-        p = G.zonentreffer[G.zielzone];
+        p = G.zielchancen[G.zielzone];
     }
     G.zahltaste = 9999;
     const int wurf = attack_wurf(true);
@@ -264,7 +262,8 @@ std::optional<Menu> attackvorgabe_wahl() {
         (G.zielzone >= 0 ? " gezielt auf Zone " + std::to_string(G.zielzone + 1) : ""));
 
     meldung("cls");
-    const std::string ergebnis = treffer_wort(p >= wurf);
+    const bool treffer = trifft(p, wurf);
+    const std::string ergebnis = treffer_wort(treffer);
     if (G.zielzone < 0) {
         kampfmeldung(G.schuss_zeile + std::to_string(wurf) + ergebnis);
     } else {
@@ -279,21 +278,15 @@ std::optional<Menu> attackvorgabe_wahl() {
         kampfmeldung(zeile + std::to_string(wurf) + ergebnis);
     }
 
-    if (p < wurf) {
-        attack_ausfuhren(0);
-        G.zielzone = -1;
-        attack_schuss_merken(ziel, 0);
-    } else {
-        attack_ausfuhren(-1);
-        attack_schuss_merken(ziel, -1);
-    }
+    // A missed cracker or Derevuzu leaves the coordinate point as the target of the rest.
+    G.n2 = schuss_ausfuehren(r, ziel, G.wafnr, treffer);
     zielausrichtung_ende(r);
     return Menu::NextWaffe;
 }
 
 void attackmessage_aufbau() {
     const int w = std::clamp(G.wafnr, 0, kWeaponSlots - 1);
-    kampfmeldung(G.wafname[G.n][w] + ": " + G.attackmeldung);
+    kampfmeldung(G.wafname[G.n][w] + ": " + G.schuss_ablehnung);
     meldung("print", "$Taste  (drücke Taste|press Key) ");
     G.menux = G.menuy = 0;
 }

@@ -8,23 +8,15 @@
 
 namespace tk {
 
-inline constexpr int kTrefferBoni = 51; // modifier list of the hit chance, 0..50
-
 struct CombatState {
-    // Attack target and the result texts of the checks.
-    int n2 = -1;               // robot number, or maxrobG + 1 for the coordinate point
-    std::string attackmeldung; // why the last attack_checken refused; "" after a success
+    // The person's attack target in the command menu.
+    int n2 = -1; // robot number, or maxrobG + 1 for the coordinate point
 
-    // Directions and substitute points of attack_schusswinkel.
+    // Direction of the flying shot or robot being drawn (0 = east, counter-clockwise).
     int schusswinkel_abs = 0;
-    int autotarget_winkel = 0;
+    // Substitute points of attack_schusswinkel for a target or start that is no robot.
     int zielpunkt_x = 0, zielpunkt_y = 0;
     int startpunkt_x = 0, startpunkt_y = 0;
-
-    // Hit chance explanation.
-    std::array<int, kTrefferBoni> trefferbonus{};
-    std::array<std::string, kTrefferBoni> trefferbonustext{};
-    std::string trefferinfo;
 
     // One attack action.
     std::array<int, kWeaponSlots> wafwahl{};
@@ -44,7 +36,6 @@ struct CombatState {
     // The damage run.
     int trefferzahlmaxG = 0;
     int treffernr = 0;
-    std::array<int, kZones> zonentreffer{};
     std::string schwanktext;
     int schwankchance = 0;
     std::string schadenausfallG;

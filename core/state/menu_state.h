@@ -21,11 +21,13 @@ struct MenuState {
     // scenario saved in the meantime stores.
     PerRobot<bool> zielblick{};
     PerRobot<int> zielblick_a{};
-    int schuss_chance = 0;    // hit chance of the shot being aimed, capped at 95
-    std::string schuss_zeile; // the aiming line, repeated with the roll
-    int taste_ohne_panel = 0; // 1 = the next key prompt stays out of the robot panel
-    std::string mogelwort;    // cheat word for the next chance roll, used once
-    int bildschirmfoto = 0;   // 1 = save a screenshot at the next drawing
+    int schuss_chance = 0;                 // hit chance of the shot being aimed, capped at 95
+    std::array<int, kZones> zielchancen{}; // aimed-shot chance per zone of that shot
+    std::string schuss_ablehnung;          // why the weapon's check refused the target
+    std::string schuss_zeile;              // the aiming line, repeated with the roll
+    int taste_ohne_panel = 0;              // 1 = the next key prompt stays out of the robot panel
+    std::string mogelwort;                 // cheat word for the next chance roll, used once
+    int bildschirmfoto = 0;                // 1 = save a screenshot at the next drawing
 };
 
 } // namespace tk
