@@ -4,7 +4,6 @@
 #include "battlefield/grid_tables.h"
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
-#include "platform/platform.h"
 
 #include <array>
 #include <bit>
@@ -162,7 +161,8 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
     if (zuletzt_angesehen >= 0)
         hilf_feldinfo(index_spalte(zuletzt_angesehen), index_zeile(zuletzt_angesehen), -1);
 
-    const bool malen = modus == "ONLYDRAW";
+    // ONLYDRAW only looks whether there is a way (the right click's order) and keeps nothing.
+    const bool nichts_behalten = modus == "ONLYDRAW";
     const int ende = gefunden >= 0 ? gefunden : naechstes;
     if (ende >= 0 && vorgaenger[ende] >= 0) {
         G.wegmeldung[r] = "w";
@@ -175,13 +175,10 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
             }
             f = vorgaenger[f];
             --j;
-            if (malen)
-                platform::circle(feld_xpixel(index_spalte(f), index_zeile(f)),
-                                 feld_ypixel(index_zeile(f)), 2, platform::rgb(255, 255, 0));
         }
     }
 
-    if (malen) {
+    if (nichts_behalten) {
         gitter_leeren();
         weg_leeren(r);
         return;

@@ -157,6 +157,9 @@ struct CoreState {
     // the combat rules a floor higher, which put it here when the game starts.
     Show* anzeige = nullptr;
     void (*sturzschaden)(int r) = nullptr;
+    // This state is a copy of the battle that the computer player plays on
+    // (computer/battle_copy.h): nothing of it reaches the landscape picture.
+    bool probelauf = false;
 
     // Bookkeeping of the main program.
     int max_uhrG = -1;       // --max-clock: the program ends when the clock reaches it
