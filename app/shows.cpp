@@ -47,6 +47,18 @@ int SilentShow::maus_links(int& x, int& y) {
     return platform::mouse_button(1) ? 1 : 0;
 }
 
+// Only Esc and the right button are taken; any other key or click stays for the next menu
+// that waits for it.
+Show::Blick SilentShow::computer_blick() {
+    Blick b;
+    b.esc = platform::key_looked_at(platform::Key::Escape);
+    platform::examine_mouse_for(2);
+    b.x = platform::mouse_x();
+    b.y = platform::mouse_y();
+    b.rechts = platform::mouse_button(2);
+    return b;
+}
+
 int SilentShow::box(const std::string& text, const std::string& knoepfe) {
     return box_fragen(text, knoepfe);
 }

@@ -15,6 +15,7 @@ class SilentShow : public Show {
     void key_wait(int r) override;
     int box(const std::string& text, const std::string& knoepfe) override;
     int maus_links(int& x, int& y) override;
+    Blick computer_blick() override;
     void game_menu(std::string_view ort) override;
     [[noreturn]] void winner() override;
 };

@@ -92,6 +92,7 @@ void welle(int x, int y, long long t0) {
 } // namespace
 
 void Landschaden(int x, int y, const std::string& modus) {
+    if (G.probelauf) return;
     const bool explosion = modus.rfind("explosion", 0) == 0;
     // Footprints come every frame of a walk: only the craters go to the log.
     if (explosion) log("Landschaden");

@@ -11,7 +11,6 @@
 #include "core/messages.h"
 #include "core/show.h"
 #include "core/translate.h"
-#include "platform/platform.h"
 
 #include <string>
 
@@ -26,12 +25,11 @@ bool ist_roboter(int i) {
 // A computer turn only looks for Esc (the game menu) and a right click (orders and stopping an
 // automove); any other input stays for the next menu that waits for it.
 bool eingabe_lesen() {
-    const bool esc = platform::key_looked_at(platform::Key::Escape);
-    platform::examine_mouse_for(2);
-    G.mausx = platform::mouse_x();
-    G.mausy = platform::mouse_y();
-    G.mausr = platform::mouse_button(2) ? 1 : 0;
-    return esc;
+    const Show::Blick b = show().computer_blick();
+    G.mausx = b.x;
+    G.mausy = b.y;
+    G.mausr = b.rechts ? 1 : 0;
+    return b.esc;
 }
 
 // A robot that can hijack approaches a shut-down enemy that is close by way.

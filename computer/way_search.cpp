@@ -4,7 +4,6 @@
 #include "battlefield/grid_tables.h"
 #include "battlefield/terrain.h"
 #include "core/game_state.h"
-#include "platform/platform.h"
 
 #include <array>
 #include <bit>
@@ -154,7 +153,8 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
         ring = naechster;
     }
 
-    const bool malen = modus == "ONLYDRAW";
+    // ONLYDRAW only looks whether there is a way (the right click's order) and keeps nothing.
+    const bool nichts_behalten = modus == "ONLYDRAW";
     const int ende = gefunden >= 0 ? gefunden : naechstes;
     if (ende >= 0 && vorgaenger[ende] >= 0) {
         G.wegmeldung[r] = "w";
@@ -167,13 +167,10 @@ void such_weg(int start_wf, int start_sf, int ziel_wf, int ziel_sf, std::string_
             }
             f = vorgaenger[f];
             --j;
-            if (malen)
-                platform::circle(feld_xpixel(index_spalte(f), index_zeile(f)),
-                                 feld_ypixel(index_zeile(f)), 2, platform::rgb(255, 255, 0));
         }
     }
 
-    if (malen) {
+    if (nichts_behalten) {
         gitter_leeren();
         weg_leeren(r);
         return;

@@ -116,6 +116,10 @@ int Show::maus_links(int& /*x*/, int& /*y*/) {
     return -1;
 }
 
+Show::Blick Show::computer_blick() {
+    return {false, G.mausx, G.mausy, false};
+}
+
 void Show::game_menu(std::string_view /*ort*/) {}
 
 void Show::winner() {

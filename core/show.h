@@ -69,6 +69,15 @@ class Show {
     // Reads the mouse once for a field pick: 1 with the point (x, y) while the left button is
     // down, 0 while it is up, -1 when nobody can click (this screen).
     virtual int maus_links(int& x, int& y);
+    // What a computer turn looks at: Esc (the game menu), and the right button with the
+    // mouse's place (a player's order for the robot). Other input stays for the menus. This
+    // screen: no key, no button, the mouse where it was.
+    struct Blick {
+        bool esc = false;
+        int x = 0, y = 0;
+        bool rechts = false;
+    };
+    virtual Blick computer_blick();
     // The Esc game menu, opened at ort ("xmenu", "h_Delay", "Cmenu").
     virtual void game_menu(std::string_view ort);
     // The battle is over (G.gewinner set): shows the winner and the robots, then ends the

@@ -154,6 +154,9 @@ struct CoreState {
 
     // Wiring that outlives a reset of the tables: the screen the rules talk to (core/show.h).
     Show* anzeige = nullptr;
+    // This state is a copy of the battle that the computer player plays on
+    // (computer/battle_copy.h): nothing of it reaches the landscape picture.
+    bool probelauf = false;
 
     // Bookkeeping of the main program.
     int max_uhrG = -1;       // --max-clock: the program ends when the clock reaches it

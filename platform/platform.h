@@ -327,6 +327,23 @@ class SetDice : public Dice {
   private:
     std::deque<int> rolls_;
 };
+// The dice set now (nullptr: the seeded generator).
+Dice* current_dice();
+// Dice of their own that start where the seeded generator stands now (or the own dice set
+// now): a copy of the battle rolls what the battle would roll next, and the battle's own
+// generator does not move.
+class OwnDice : public Dice {
+  public:
+    OwnDice();
+    OwnDice(const OwnDice&);
+    OwnDice& operator=(const OwnDice&);
+    ~OwnDice() override;
+    int roll(int max) override;
+
+  private:
+    struct Generator;
+    std::unique_ptr<Generator> gen_;
+};
 int random_looks(int max); // looks: 0..max inclusive, never touches the rules' generator
 void seed_random(std::uint32_t seed);
 

@@ -56,6 +56,32 @@ int SetDice::roll(int max) {
     rolls_.pop_front();
     return r;
 }
+Dice* current_dice() {
+    return g_dice;
+}
+
+struct OwnDice::Generator {
+    std::mt19937 gen;
+};
+
+// Within a copy (its own dice set), a copy of the copy goes on from the copy's dice.
+OwnDice::OwnDice() {
+    const auto* eigene = dynamic_cast<const OwnDice*>(g_dice);
+    gen_ = std::make_unique<Generator>(eigene != nullptr ? *eigene->gen_ : Generator{g_rules});
+}
+OwnDice::OwnDice(const OwnDice& o) : gen_(std::make_unique<Generator>(*o.gen_)) {}
+OwnDice& OwnDice::operator=(const OwnDice& o) {
+    *gen_ = *o.gen_;
+    return *this;
+}
+OwnDice::~OwnDice() {
+    if (g_dice == this) g_dice = nullptr;
+}
+
+int OwnDice::roll(int max) {
+    return draw(gen_->gen, max);
+}
+
 int random_looks(int max) {
     return draw(g_looks, max);
 }

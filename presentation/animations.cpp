@@ -29,6 +29,14 @@ bool roboter_ok(int r) {
     return r >= 0 && r < kRobotSlots;
 }
 
+// The drawing shows robot r from its rules' place and facing on, until the animation ends.
+void anzeige_beginnen(int r) {
+    G.anzeige_rob = r;
+    G.anzeige_x = G.xpixel[r];
+    G.anzeige_y = G.ypixel[r];
+    G.anzeige_a = G.a[r];
+}
+
 // The direction of the flight in the game's degrees (0 = east, counter-clockwise on screen).
 int flugrichtung(int x1, int y1, int x2, int y2) {
     if (x1 == x2 && y1 == y2) return G.schusswinkel_abs;
@@ -40,9 +48,10 @@ int flugrichtung(int x1, int y1, int x2, int y2) {
 class Strecke {
   public:
     Strecke(int x1, int y1, int x2, int y2, const std::string& art)
-        : art_(art), n_(G.n), a_alt_(roboter_ok(G.n) ? G.a[G.n] : 0),
-          x_alt_(roboter_ok(G.n) ? G.xpixel[G.n] : 0), y_alt_(roboter_ok(G.n) ? G.ypixel[G.n] : 0),
-          winkel_alt_(G.schusswinkel_abs), richtung_(flugrichtung(x1, y1, x2, y2)) {
+        : art_(art), n_(G.n), winkel_alt_(G.schusswinkel_abs),
+          richtung_(flugrichtung(x1, y1, x2, y2)) {
+        if ((art == "AnimationRun" || art == "AnimationJumpRocket") && roboter_ok(n_))
+            anzeige_beginnen(n_);
         G.anim_hoehe = 0;
         G.anim_groesse = art == "AnimationBalRocket" ? 16 : 32;
         G.partikel_nr = -1;
@@ -65,23 +74,19 @@ class Strecke {
         }
     }
 
-    // The walker's facing and place, and the rules' drawing direction, come back as they were:
-    // the rules have set the robot's place before the walk, and a robot that bumps into
-    // another bounces back.
+    // The rules' drawing direction comes back as it was; the walker is shown where the rules
+    // have it again (they set its place before the walk, and one that bumps into another
+    // bounces back).
     void ende() {
-        if ((art_ == "AnimationRun" || art_ == "AnimationJumpRocket") && roboter_ok(n_)) {
-            G.xpixel[n_] = x_alt_;
-            G.ypixel[n_] = y_alt_;
-        }
-        if (art_ == "AnimationRun" && roboter_ok(n_)) G.a[n_] = a_alt_;
+        G.anzeige_rob = -1;
         G.schusswinkel_abs = winkel_alt_;
     }
 
   private:
     void gehen(const StreckenPunkt& p) {
         if (!roboter_ok(n_)) return;
-        G.xpixel[n_] = p.x;
-        G.ypixel[n_] = p.y;
+        G.anzeige_x = p.x;
+        G.anzeige_y = p.y;
         // The body sways from step to step, unless it runs or is built too steady for it.
         const bool ruhig =
             G.befehlmove[n_] == Befehl::Rennen || G.robart[n_] == 8 || G.robart[n_] == 11;
@@ -92,7 +97,7 @@ class Strecke {
         } else {
             wiegen_ = -wiegen_;
         }
-        G.a[n_] += wiegen_;
+        G.anzeige_a += wiegen_;
         Landschaden(p.x, p.y, G.haltung[n_] == 3 ? "schweben" : "laufen");
         if (G.haltung[n_] > 3 && G.partikel_nr < 95) {
             for (int i = 1; i <= 5; ++i)
@@ -108,8 +113,8 @@ class Strecke {
         G.anim_art = 0;
         spur_partikel(naechster_rauch(), p.x, p.y, Spur::Rakete, zufall(10) - 32, zufall(32));
         if (!roboter_ok(n_)) return;
-        G.xpixel[n_] = p.x;
-        G.ypixel[n_] = p.y;
+        G.anzeige_x = p.x;
+        G.anzeige_y = p.y;
     }
 
     void fliegen(const StreckenPunkt& p) {
@@ -192,17 +197,22 @@ class Strecke {
 
     const std::string& art_;
     const int n_;
-    const int a_alt_;
-    const int x_alt_, y_alt_;
     const int winkel_alt_;
     int richtung_;
     int wiegen_ = 0; // the walker's sway
     int schwung_ = 0, takt_ = 0;
 };
 
+// The animated robot is shown apart from where the rules have it, until the animation ends
+// (also when the program ends in the middle of it).
+struct AnzeigeEnde {
+    ~AnzeigeEnde() { G.anzeige_rob = -1; }
+};
+
 } // namespace
 
 void animation_strecke(int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
+    const AnzeigeEnde anzeige_ende;
     Strecke s(x1, y1, x2, y2, art);
     strecke_ablaufen(x1, y1, x2, y2, art, tempo, [&s](const StreckenPunkt& p) { s.punkt(p); });
     s.ende();
@@ -214,17 +224,17 @@ void animation_drehung(int von, int bis, const std::string& art, int schritt) {
         drehung_ablaufen(von, bis, art, schritt);
         return;
     }
-    const int a_alt = G.a[n];
+    const AnzeigeEnde anzeige_ende;
+    anzeige_beginnen(n);
     const bool drehen = art == "AnimationTurn";
     drehung_ablaufen(von, bis, art, schritt, [&](const DrehPunkt& d) {
         if (drehen) {
-            G.a[n] = d.winkel;
+            G.anzeige_a = d.winkel;
             Landschaden(G.xpixel[n], G.ypixel[n], G.haltung[n] == 3 ? "schweben" : "laufen");
         } else if (art == "AnimationSchwankt") {
-            G.a[n] = d.winkel + zufall(5);
+            G.anzeige_a = d.winkel + zufall(5);
         }
     });
-    G.a[n] = a_alt;
 }
 
 } // namespace tk

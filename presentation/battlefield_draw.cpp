@@ -12,11 +12,38 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace tk {
 
 using namespace zeichnen;
 namespace pf = platform;
+
+namespace {
+
+// The robot that an animation moves or turns is painted where the animation shows it; every
+// part of the picture finds it there. Its rules' place is back before anything else runs, so
+// no rule ever reads a place that only the drawn frames have.
+class AnzeigeLage {
+  public:
+    AnzeigeLage() : r_(G.anzeige_rob >= 0 && G.anzeige_rob < kRobotSlots ? G.anzeige_rob : -1) {
+        tauschen();
+    }
+    ~AnzeigeLage() { tauschen(); }
+    AnzeigeLage(const AnzeigeLage&) = delete;
+    AnzeigeLage& operator=(const AnzeigeLage&) = delete;
+
+  private:
+    void tauschen() {
+        if (r_ < 0) return;
+        std::swap(G.xpixel[r_], G.anzeige_x);
+        std::swap(G.ypixel[r_], G.anzeige_y);
+        std::swap(G.a[r_], G.anzeige_a);
+    }
+    const int r_;
+};
+
+} // namespace
 
 void malen_spielfeld(const std::string& modus) {
     if (modus == "init") {
@@ -27,6 +54,7 @@ void malen_spielfeld(const std::string& modus) {
     // In the background nothing is drawn and nothing waits.
     if (!pf::is_screen_active()) return;
 
+    const AnzeigeLage lage;
     {
         auto schirm = pf::DrawingScope::screen();
         rahmen::karte_malen();

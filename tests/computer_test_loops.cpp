@@ -2,13 +2,16 @@
 // stuck in a pointless loop (ramming a wreck, backing into a mountain or water, walking off and
 // back in front of an unreachable target, fleeing to a field it cannot reach, turning with
 // nothing to fire, standing out of reach with only short-range weapons left).
+#include "app/dump_state.h"
 #include "app/main_loop.h"
 #include "battlefield/grid.h"
 #include "battlefield/terrain.h"
+#include "computer/battle_copy.h"
 #include "computer/movement.h"
 #include "computer/way_search.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
+#include "platform/platform.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +216,74 @@ TEST_F(Schleifen, TheEngageDistanceIsTheReachOfWhatCanStillFire) {
     EXPECT_EQ(kampfweite(0), 0);
     test::roboter(1, "Hammer", 0, kComputer, 5, 12); // cannons reach 120, angriffsweite 100
     EXPECT_EQ(kampfweite(1), 100);
+}
+
+// ---------------------------------------------------------------- a copy of the battle
+
+class Kopie : public ::testing::Test {
+  protected:
+    // Six computer robots of every kind against six, one side on each edge of the map.
+    void SetUp() override {
+        test::neue_schlacht(0);
+        const char* typen[2][6] = {
+            {"Hawk", "BlackBird", "RoroDore", "AirViper", "GUN 016", "Rabbit"},
+            {"Hammer", "Elefant", "ZividUdozoz", "Tubs", "M.R.M.Launcher", "DozoVir"}};
+        for (int s = 0; s < 2; ++s)
+            for (int i = 0; i < 6; ++i) {
+                const int n = s * 6 + i;
+                test::roboter(n, typen[s][i], s, kComputer, s == 0 ? 1 + i % 2 : 33 - i % 2,
+                              2 + 4 * i);
+                G.a[n] = s == 0 ? 0 : 180;
+            }
+        G.max_uhrG = 4000;
+        G.meG = Menu::Ende;
+    }
+
+    // The state of the copy as the dump shows it.
+    static std::string dump_von(Schlachtkopie& k) {
+        std::swap(G, k.zustand());
+        const std::string j = zustand_json();
+        std::swap(G, k.zustand());
+        return j;
+    }
+};
+
+TEST_F(Kopie, SteppingACopyLeavesTheBattleAndItsDiceAlone) {
+    for (int i = 0; i < 20; ++i) // into the battle: shots fired, robots moved
+        hauptschleife_durchlauf();
+    const std::string vorher = zustand_json();
+    const platform::OwnDice gleich; // where the battle's dice stand
+    Schlachtkopie k;
+    for (int i = 0; i < 60 && k.schritt() == Schlachtstand::laeuft; ++i) {
+    }
+    EXPECT_NE(dump_von(k), vorher); // the copy went on
+    EXPECT_EQ(zustand_json(), vorher);
+    platform::OwnDice probe = gleich;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(platform::random(1000), probe.roll(1000)) << i;
+}
+
+TEST_F(Kopie, ACopyPlayedToTheEndEndsLikeTheBattle) {
+    Schlachtkopie k;
+    int schritte = 0;
+    while (k.schritt() == Schlachtstand::laeuft)
+        ASSERT_LT(++schritte, 100000);
+
+    std::string grund;
+    try {
+        for (;;)
+            hauptschleife_durchlauf();
+    } catch (const ProgrammEnde& e) {
+        grund = e.grund;
+    }
+    const std::string erwartet = k.stand() == Schlachtstand::gewonnen        ? "winner"
+                                 : k.stand() == Schlachtstand::unentschieden ? "draw"
+                                                                             : "clock limit";
+    EXPECT_EQ(grund, erwartet);
+    EXPECT_EQ(k.zustand().gewinner, G.gewinner);
+    EXPECT_EQ(dump_von(k), zustand_json());
+    // Once over, a copy stays over.
+    EXPECT_EQ(k.schritt(), k.stand());
 }
 
 } // namespace

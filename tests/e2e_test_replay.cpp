@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,37 @@ TEST_P(Unbeobachtet, ASilentRunEndsAsADrawnOne) {
     const std::string gezeichnet = spielen(schlacht(menschen), menschen, {"--draw-frames"});
     ASSERT_FALSE(still.empty());
     EXPECT_EQ(still, gezeichnet);
+}
+
+// A right click gives the robot due an order on every frame, drawn or not: one it takes while
+// a robot walks or jumps is measured from the robot's place in the rules, never from where a
+// drawn frame shows it on its way. The RoroDore of a person gets an automove by a right click
+// in its first menu and then walks and jumps (SpeedJump) toward the far field, while right
+// clicks keep coming.
+TEST(Unbeobachtet, RightClicksDuringAWalkAndAJumpTakeTheSameCourse) {
+    const auto spielen_mit_klicks = [](bool gezeichnet) {
+        const std::string d = datenordner_mit_landschaft();
+        scenario_schreiben(d, 0, {{"RoroDore", 0, 5, 20, 0, 0}, {"Hawk", 180, 30, 8, -100, 1}});
+        {
+            std::ofstream s(d + "klicks.txt");
+            s << "wait 3000\nclick 726 500 right\nwait 3000\nkey space\n";
+            for (int i = 0; i < 150; ++i)
+                s << "wait 400\nclick 726 500 right\n";
+        }
+        std::vector<std::string> args{"--headless",   "--fast",
+                                      "--seed",       "1",
+                                      "--data",       d,
+                                      "--scenario",   "0",
+                                      "--script",     d + "klicks.txt",
+                                      "--max-clock",  "300",
+                                      "--dump-state", d + "s.json"};
+        if (gezeichnet) args.push_back("--draw-frames");
+        EXPECT_EQ(spiel_starten(args, 600), 0);
+        return datei_lesen(d + "s.json");
+    };
+    const std::string still = spielen_mit_klicks(false);
+    ASSERT_FALSE(still.empty());
+    EXPECT_EQ(still, spielen_mit_klicks(true));
 }
 
 INSTANTIATE_TEST_SUITE_P(HumanAndComputerBattle, Unbeobachtet, ::testing::Values(true, false));

@@ -242,10 +242,14 @@ TEST_F(Animation, WalkingRobotIsDrawnBetweenTheFieldsAndLeavesFootprints) {
     std::vector<int> xs;
     std::vector<bool> gezeichnet;
     // Each step's sound pause shows the same picture again; one entry per picture.
+    // The rules keep the robot on its field; the drawing shows it on its way.
+    std::vector<int> regel_xs;
     schirm.nach_dem_bild = [&] {
-        if (!xs.empty() && xs.back() == G.xpixel[0]) return;
-        xs.push_back(G.xpixel[0]);
-        gezeichnet.push_back(nah(schirm_pixel(G.xpixel[0], G.ypixel[0]), kRobot));
+        regel_xs.push_back(G.xpixel[0]);
+        ASSERT_EQ(G.anzeige_rob, 0);
+        if (!xs.empty() && xs.back() == G.anzeige_x) return;
+        xs.push_back(G.anzeige_x);
+        gezeichnet.push_back(nah(schirm_pixel(G.anzeige_x, G.anzeige_y), kRobot));
     };
     const int a = G.a[0];
     G.befehlmove[0] = Befehl::Gehen;
@@ -257,6 +261,9 @@ TEST_F(Animation, WalkingRobotIsDrawnBetweenTheFieldsAndLeavesFootprints) {
     EXPECT_EQ(gezeichnet, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(G.a[0], a);
     EXPECT_EQ(G.xpixel[0], 334);
+    EXPECT_EQ(G.anzeige_rob, -1);
+    for (const int x : regel_xs)
+        EXPECT_EQ(x, 334);
 
     // Footprints pressed into the ground within a few pixels of the way, and nowhere else.
     int spuren = 0;
@@ -275,7 +282,8 @@ TEST_F(Animation, WalkingRobotIsDrawnBetweenTheFieldsAndLeavesFootprints) {
 TEST_F(Animation, TurnShowsEveryStepAndRestoresTheFacing) {
     std::vector<int> a;
     schirm.nach_dem_bild = [&] {
-        if (a.empty() || a.back() != G.a[0]) a.push_back(G.a[0]); // not the step pauses
+        EXPECT_EQ(G.a[0], 60); // the rules' facing; the drawing shows the turn
+        if (a.empty() || a.back() != G.anzeige_a) a.push_back(G.anzeige_a); // not the pauses
     };
     G.a[0] = 60;
     schirm.turn(0, 60, "AnimationTurn", 25);

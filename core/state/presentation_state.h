@@ -55,6 +55,12 @@ struct PresentationState {
     int anim_groesse = 0;
     int anim_art = 0;
 
+    // Where the drawing shows the robot that a walk, jump or turn animates (anzeige_rob, -1 =
+    // none). The rules' place and facing of that robot stay as the rules set them, so that
+    // nothing the rules read depends on whether the frames are drawn.
+    int anzeige_rob = -1;
+    int anzeige_x = 0, anzeige_y = 0, anzeige_a = 0;
+
     // Particle table.
     std::array<long long, kPartikel> partikel_ende{};
     std::array<int, kPartikel> partikel_alpha{}, partikel_groesse{}, partikel_max{},
