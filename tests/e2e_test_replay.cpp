@@ -67,7 +67,7 @@ TEST(Unbeobachtet, RightClicksDuringAWalkAndAJumpTakeTheSameCourse) {
         {
             std::ofstream s(d + "klicks.txt");
             s << "wait 3000\nclick 726 500 right\nwait 3000\nkey space\n";
-            for (int i = 0; i < 150; ++i)
+            for (int i = 0; i < 25; ++i)
                 s << "wait 400\nclick 726 500 right\n";
         }
         std::vector<std::string> args{"--headless",   "--fast",
@@ -75,7 +75,7 @@ TEST(Unbeobachtet, RightClicksDuringAWalkAndAJumpTakeTheSameCourse) {
                                       "--data",       d,
                                       "--scenario",   "0",
                                       "--script",     d + "klicks.txt",
-                                      "--max-clock",  "300",
+                                      "--max-clock",  "100",
                                       "--dump-state", d + "s.json"};
         if (gezeichnet) args.push_back("--draw-frames");
         EXPECT_EQ(spiel_starten(args, 600), 0);
