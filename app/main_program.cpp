@@ -21,6 +21,7 @@
 #include "setup/setup_screen.h"
 #include "setup/title_menu.h"
 
+#include <filesystem>
 #include <iostream>
 
 #ifndef TESSAROK_INSTALLED_DATA
@@ -69,6 +70,19 @@ bool hoerbar(const StartOptionen& o) {
     return !o.headless || o.zeichnen;
 }
 
+// The data folder when none beside bin/ is found: in the Debian games layout the program lies in
+// games/ and its data in share/games/tessarok; else the folder the build was made for.
+std::string eingebauter_datenordner() {
+    const std::string programm = platform::program_folder();
+    if (!programm.empty()) {
+        const std::string spiele = std::filesystem::path(programm + "../share/games/tessarok/")
+                                       .lexically_normal()
+                                       .string();
+        if (platform::is_directory(spiele + "land")) return spiele;
+    }
+    return TESSAROK_INSTALLED_DATA;
+}
+
 void spielvorbereitung(const StartOptionen& o) {
     // 1-5: the platform's services.
     pruefen(platform::init_fonts(), "TK_Tessarok", "Fonts Arial / small not found");
@@ -84,7 +98,7 @@ void spielvorbereitung(const StartOptionen& o) {
     const int gamepads = platform::gamepad_count();
 
     // 6-7: data folder, user folder and log.
-    ordner_festlegen(o.daten, TESSAROK_INSTALLED_DATA);
+    ordner_festlegen(o.daten, eingebauter_datenordner());
     pruefen(ordner_einrichten(), "TkTessarok2012 FALSCHER DATENPFAD!     ",
             "alle Dateien müssen sich im Ordner " + G.mainpfadG + "  befinden !");
 

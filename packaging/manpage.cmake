@@ -64,7 +64,7 @@ robot with the lowest time account acts next.
 .TP
 .I share/tessarok/ \fRbeside the\fP bin/ \fRfolder of the program\fP
 the pictures, sounds, landscapes and scenarios that come with the game
-(/usr/share/tessarok/ when installed from the Debian package)
+(/usr/share/games/tessarok/ when installed from the Debian package)
 .TP
 .I $XDG_DATA_HOME/tessarok/ \fRor\fP ~/.local/share/tessarok/
 the user folder: the log file TkTessarok_LOG.txt, the saved scenarios in scenarios/, the

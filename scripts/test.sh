@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the normal build (with the
-# install test), the Debian package, the same tests under AddressSanitizer +
+# install test), the Debian package (checked by lintian), the same tests under AddressSanitizer +
 # UndefinedBehaviorSanitizer, and a bounded run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,9 +18,12 @@ echo "== Debian package =="
 rm -f build/tessarok_*.deb
 (cd build && cpack -G DEB)
 deb=$(ls build/tessarok_*.deb)
-dpkg-deb --field "$deb" Package Version Depends
-contents=$(dpkg-deb --contents "$deb")
-grep -q ' \./usr/bin/tessarok$' <<<"$contents"
+dpkg-deb --field "$deb" Package Version Maintainer Depends
+# Debian's checks of the package: any error or warning fails.
+lintian --fail-on error,warning "$deb"
+appstreamcli validate --no-net packaging/tessarok.metainfo.xml
+# The games layout: the unpacked package finds its data and its landscape creator.
+bash tests/install_test.sh --deb "$deb"
 
 echo "== build and test with sanitizers =="
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSAROK_SANITIZE=ON \

@@ -11,6 +11,8 @@
 #include "core/translate.h"
 #include "platform/platform.h"
 
+#include <filesystem>
+
 namespace tk {
 
 namespace pf = platform;
@@ -19,6 +21,19 @@ namespace {
 
 std::string landdatei(int nr, const char* endung) {
     return landordner() + "land" + std::to_string(nr) + endung;
+}
+
+// The creator lies in the data folder; in the Debian games layout it is a program of its own in
+// lib/games/tessarok beside the game's games/ folder, since share/ holds no machine code.
+std::string landcreator_programm() {
+    const std::string im_datenordner = G.mainpfadG + kLandcreator;
+    const std::string programm = pf::program_folder();
+    if (pf::file_exists(im_datenordner) || programm.empty()) return im_datenordner;
+    const std::string spiele =
+        std::filesystem::path(programm + "../lib/games/tessarok/" + kLandcreator)
+            .lexically_normal()
+            .string();
+    return pf::file_exists(spiele) ? spiele : im_datenordner;
 }
 
 // A temporary picture slot for the readability test.
@@ -49,7 +64,7 @@ bool landschaft_lesbar(int nr) {
 }
 
 bool landcreator_starten() {
-    const std::string programm = G.mainpfadG + kLandcreator;
+    const std::string programm = landcreator_programm();
     if (!pf::file_exists(programm)) {
         pf::message_box(kLandcreator, "no landcreator / kein landcreator");
         return false;

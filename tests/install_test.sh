@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# The installed game: install the build into a temporary prefix, start the installed program
-# with an empty home, and check that it finds its data, writes only into the user folder and
-# leaves the prefix as it was installed.
+# The installed game: install the build into a temporary prefix (or unpack the Debian package
+# into a temporary root), start the installed program with an empty home, and check that it
+# finds its data and its landscape creator, writes only into the user folder and leaves the
+# installation as it was.
 #
-#   tests/install_test.sh BUILD_DIR
+#   tests/install_test.sh BUILD_DIR          cmake --install: bin/, share/tessarok
+#   tests/install_test.sh --deb PACKAGE      the Debian games layout: games/, share/games/tessarok,
+#                                            the creator in lib/games/tessarok
 set -euo pipefail
 
-build=$(cd "$1" && pwd)
 work=$(mktemp -d -t tessarok-install.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 fail() {
@@ -17,17 +18,27 @@ fail() {
     exit 1
 }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+creator=tk_landcreator5_RETRO_PLUGIN.exe
+docs=(README.md copyright)
+if [[ ${1:-} == --deb ]]; then
+    dpkg-deb -x "$2" "$work/root"
+    prefix=$work/root/usr bindir=games datadir=share/games/tessarok creatordir=lib/games/tessarok
+    docs+=(changelog.Debian.gz)
+    [[ -z $(find "$work/root" -mindepth 1 -maxdepth 1 ! -name usr) ]] || fail "files outside /usr"
+else
+    prefix=$work/prefix bindir=bin datadir=share/tessarok creatordir=share/tessarok
+    cmake --install "$1" --prefix "$prefix" >/dev/null
+fi
+data=$prefix/$datadir
 
 # Everything a desktop expects, where it expects it.
-for f in bin/tessarok share/tessarok/land/land0.bmp share/tessarok/land/land0.dat \
-    share/tessarok/scenarios/scenario0.txt share/tessarok/bmp/TessarokIntroPart1.bmp \
-    share/applications/tessarok.desktop share/man/man6/tessarok.6.gz \
-    share/doc/tessarok/README.md; do
+for f in $bindir/tessarok $datadir/land/land0.bmp $datadir/land/land0.dat \
+    $datadir/scenarios/scenario0.txt $datadir/bmp/TessarokIntroPart1.bmp \
+    share/applications/tessarok.desktop share/metainfo/invalid.tessarok.tessarok.metainfo.xml \
+    share/man/man6/tessarok.6.gz "${docs[@]/#/share/doc/tessarok/}"; do
     [[ -f $prefix/$f ]] || fail "$f is not installed"
 done
-[[ -x $prefix/share/tessarok/tk_landcreator5_RETRO_PLUGIN.exe ]] ||
-    fail "the landscape creator is not installed as a program"
+[[ -x $prefix/$creatordir/$creator ]] || fail "the landscape creator is not installed as a program"
 for n in 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${n}x${n}/apps/tessarok.png
     [[ -f $icon ]] || fail "no ${n}x${n} icon"
@@ -38,6 +49,9 @@ done
 [[ -z $(find "$prefix" -name '*.stamp') ]] || fail "build stamps are installed"
 grep -qx 'Exec=tessarok' "$prefix/share/applications/tessarok.desktop" ||
     fail "the desktop entry does not start tessarok"
+grep -q '<launchable type="desktop-id">tessarok.desktop</launchable>' \
+    "$prefix/share/metainfo/invalid.tessarok.tessarok.metainfo.xml" ||
+    fail "the metainfo does not name the desktop entry"
 gzip -dc "$prefix/share/man/man6/tessarok.6.gz" | grep -q '^\.B \\-\\-data' ||
     fail "the man page lacks the options of --help"
 
@@ -50,7 +64,7 @@ run() { # run NAME CLOCK ENV... : runs the installed game in $work/NAME; output 
     local name=$1 clock=$2
     shift 2
     mkdir -p "$work/$name"
-    (cd "$work/$name" && env "$@" "$prefix/bin/tessarok" --headless --fast --seed 1 \
+    (cd "$work/$name" && env "$@" "$prefix/$bindir/tessarok" --headless --fast --seed 1 \
         --scenario 0 --max-clock "$clock" --dump-state "$work/$name.json" >"$work/$name.out" 2>&1)
 }
 # The log is written with CR LF line ends.
@@ -62,11 +76,11 @@ run xdg 200 HOME="$work/home" XDG_DATA_HOME="$work/xdg" || fail "the battle fail
 user=$work/xdg/tessarok
 grep -Eq '"zeitnowG": ?200' "$work/xdg.json" || fail "the battle did not reach the clock limit"
 logged 'mainloop-start' "$user/TkTessarok_LOG.txt" || fail "no log in the user folder"
-logged "mainpfadG\$=$prefix/share/tessarok/" "$user/TkTessarok_LOG.txt" ||
+logged "mainpfadG\$=$data/" "$user/TkTessarok_LOG.txt" ||
     fail "the installed data folder was not found"
-cmp -s "$user/land/land0.bmp" "$prefix/share/tessarok/land/land0.bmp" ||
+cmp -s "$user/land/land0.bmp" "$data/land/land0.bmp" ||
     fail "the landscapes were not copied into the user folder"
-[[ $(ls "$user/land" | wc -l) == $(ls "$prefix/share/tessarok/land" | wc -l) ]] ||
+[[ $(ls "$user/land" | wc -l) == $(ls "$data/land" | wc -l) ]] ||
     fail "not every landscape was copied"
 [[ -f $user/scenarios/scenario0.txt ]] || fail "the scenarios were not copied"
 [[ -z $(ls -A "$work/home") ]] || fail "the game wrote into HOME although XDG_DATA_HOME is set"
@@ -91,6 +105,20 @@ run blocked 5 HOME="$work/home3" XDG_DATA_HOME="$work/not-a-folder/xdg" ||
 [[ $(grep -c 'cannot be written' "$work/blocked.out") == 1 ]] ||
     fail "the unwritable user folder was not reported exactly once: $(cat "$work/blocked.out")"
 grep -Eq '"zeitnowG": ?5' "$work/blocked.json" || fail "the battle without saving did not run"
+
+# "fight" in the title menu, then "create" on the setup screen: the installed landscape creator
+# runs in the user folder and adds a landscape there.
+printf 'click 960 690\nclick 960 550\n' >"$work/create.txt"
+mkdir -p "$work/create" "$work/home4"
+(cd "$work/create" && env -u XDG_DATA_HOME HOME="$work/home4" "$prefix/$bindir/tessarok" \
+    --headless --fast --seed 1 --skip-intro --script "$work/create.txt" >"$work/create.out" 2>&1) ||
+    fail "the run with the landscape creator failed: $(cat "$work/create.out")"
+user=$work/home4/.local/share/tessarok
+logged "landcreator: starte $prefix/$creatordir/$creator in $user/" "$user/TkTessarok_LOG.txt" ||
+    fail "the landscape creator was not started from $creatordir: $(tr -d '\r' <"$user/TkTessarok_LOG.txt" | grep landcreator)"
+logged 'landcreator: Ende mit 0' "$user/TkTessarok_LOG.txt" || fail "the landscape creator failed"
+[[ $(ls "$user/land" | wc -l) -gt $(ls "$data/land" | wc -l) ]] ||
+    fail "the landscape creator made no landscape"
 
 [[ $(snapshot) == "$before" ]] || fail "the game wrote into the installation: $(diff <(echo "$before") <(snapshot))"
 echo "install test: passed"
