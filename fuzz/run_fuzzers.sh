@@ -15,7 +15,7 @@ seconds=$2
 runs=${3:-0}
 shift 2
 [ $# -gt 0 ] && shift
-all="landscape_fuzz scenario_fuzz script_fuzz catalogue_fuzz picture_fuzz wav_fuzz"
+all="landscape_fuzz scenario_fuzz script_fuzz catalogue_fuzz picture_fuzz wav_fuzz net_message_fuzz"
 targets=${*:-$all}
 src=$(cd "$(dirname "$0")/.." && pwd)
 data=$src/build/data
@@ -92,6 +92,10 @@ for name, ch, width, rate in (("mono8.wav", 1, 1, 8000), ("stereo16.wav", 2, 2, 
         w.setnchannels(ch); w.setsampwidth(width); w.setframerate(rate)
         w.writeframes(bytes((i * 37) & 255 for i in range(64 * ch * width)))
 PY
+        ;;
+    net_message_fuzz)
+        # one message of each kind, written by the target itself
+        TESSAROK_FUZZ_SEED="$2" "$build/fuzz/net_message_fuzz" -runs=0 "$2" >/dev/null 2>&1
         ;;
     esac
 }

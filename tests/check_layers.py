@@ -24,7 +24,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 FLOORS = ["platform", "core", "battlefield", "movement", "combat", "extras", "computer",
-          "presentation", "ui", "setup", "app"]
+          "presentation", "ui", "net", "setup", "app"]
 LEVEL = {f: i for i, f in enumerate(FLOORS)}
 RULE_FLOORS = ["core", "battlefield", "movement", "combat", "extras", "computer"]
 KNOWN = ROOT / "tests" / "layers_known.txt"

@@ -13,7 +13,7 @@ case $what in includes | calls | state | all) ;; *)
     exit 2
     ;;
 esac
-floors=(platform core battlefield movement combat extras computer presentation ui setup app)
+floors=(platform core battlefield movement combat extras computer presentation ui net setup app)
 declare -A level
 for i in "${!floors[@]}"; do level[${floors[$i]}]=$i; done
 bad=0
@@ -33,7 +33,7 @@ if [[ $what == includes || $what == all ]]; then
     done
     # Only the platform sees SDL.
     if grep -rln '#include <SDL' --include='*.cpp' --include='*.h' \
-        core battlefield movement combat extras computer presentation ui setup app; then
+        core battlefield movement combat extras computer presentation ui net setup app; then
         echo "SDL included outside platform/"
         bad=1
     fi

@@ -1,0 +1,176 @@
+#pragma once
+// The messages machines send each other in a network battle, and the one reader of them.
+//
+// Every message is [u32 length][u8 type][fields]: the length counts the type byte and the
+// fields, integers are little-endian, texts and byte strings carry a u32 length and have a
+// bound each. A message is at most kMaxMessage bytes long (64 KiB), a landscape pair at most
+// kMaxLandscapeMessage (4 MiB: its picture alone is 2.3 MB). read_message() takes any bytes
+// and gives a message or a reason for refusing them; it allocates nothing beyond those bounds.
+
+#include "net/input_line.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tk::net {
+
+// Goes up whenever a message changes its form or meaning.
+inline constexpr std::uint16_t kProtocolVersion = 1;
+
+inline constexpr std::size_t kHeaderBytes = 5;
+inline constexpr std::size_t kMaxMessage = 64 * 1024;
+inline constexpr std::size_t kMaxLandscapeMessage = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxVersionText = 32;
+inline constexpr std::size_t kMaxReasonText = 200;
+inline constexpr std::size_t kMaxChatText = 120;
+inline constexpr std::size_t kMaxScenarioBytes = 48 * 1024;
+inline constexpr std::size_t kMaxTerrainBytes = 64 * 1024;
+inline constexpr std::size_t kMaxPictureBytes = kMaxLandscapeMessage - kMaxTerrainBytes - 64;
+inline constexpr int kSeats = 4;      // players 1..4 on seats 0..3; the host is seat 0
+inline constexpr int kListPlaces = 6; // robots on one player's list
+
+enum class MessageType : std::uint8_t {
+    Hello = 1,
+    SeatGrant,
+    Refusal,
+    BattleSetup,
+    Landscape,
+    Input,
+    Checksum,
+    TakeOver,
+    Chat,
+    End,
+    OutOfSync,
+};
+
+// Sent by a joining machine, and by the host in answer: both compare them.
+struct Hello {
+    std::uint16_t protocol = kProtocolVersion;
+    std::string game_version;       // printable ASCII
+    std::uint64_t catalogue = 0;    // catalogue_checksum()
+    std::uint64_t rejoin_token = 0; // 0: a new player; else the token of an earlier join
+    friend bool operator==(const Hello&, const Hello&) = default;
+};
+
+struct SeatGrant {
+    std::uint8_t seat = 0;          // 0..3
+    std::uint64_t rejoin_token = 0; // keep it to get this seat back after a drop
+    friend bool operator==(const SeatGrant&, const SeatGrant&) = default;
+};
+
+enum class RefusalReason : std::uint8_t {
+    ProtocolVersion = 1,
+    GameVersion,
+    Catalogue,
+    Full,         // a fifth seat
+    UnknownToken, // a rejoin token nobody was given
+    SeatInUse,    // a rejoin into a seat whose machine is still there
+    WrongSeat,    // input for a seat the peer does not play
+    BadMessage,   // bytes the reader refused
+};
+
+struct Refusal {
+    RefusalReason reason = RefusalReason::BadMessage;
+    std::string text; // printable, names what differs: shown to the player
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+struct RobotChoice {
+    std::uint8_t robart = 0; // robot type 0..12
+    bool computer = false;
+    friend bool operator==(const RobotChoice&, const RobotChoice&) = default;
+};
+
+// What every machine needs to start the same battle. The landscape goes by the checksum of
+// its pair; a machine without that pair is sent a Landscape message.
+struct BattleSetup {
+    std::uint32_t seed = 0;
+    std::array<std::vector<RobotChoice>, kSeats> robot_lists{}; // at most kListPlaces each
+    std::uint64_t landscape = 0;                                // landscape_checksum()
+    std::vector<std::uint8_t> scenario;                         // a scenario file, or empty
+    friend bool operator==(const BattleSetup&, const BattleSetup&) = default;
+};
+
+// A landscape pair as the files hold it: the picture (.bmp) and the terrain data (.dat).
+struct Landscape {
+    std::vector<std::uint8_t> picture;
+    std::vector<std::uint8_t> terrain;
+    friend bool operator==(const Landscape&, const Landscape&) = default;
+};
+
+// An input of seat's player, taken at input point `decision`; frame tags the right-click
+// orders the battle takes while it draws.
+struct Input {
+    std::uint8_t seat = 0;
+    std::uint32_t decision = 0;
+    std::uint32_t frame = 0;
+    InputEvent event;
+    friend bool operator==(const Input&, const Input&) = default;
+};
+
+// The rules' state after a decision (state_checksum()).
+struct Checksum {
+    std::uint32_t decision = 0;
+    std::int32_t clock = 0; // zeitnowG, for the message a mismatch shows
+    std::uint64_t value = 0;
+    friend bool operator==(const Checksum&, const Checksum&) = default;
+};
+
+// From the next decision on, the seat's robots are played by the computer, or by their player
+// again.
+struct TakeOver {
+    std::uint8_t seat = 0;
+    bool computer = true;
+    std::uint32_t decision = 0;
+    friend bool operator==(const TakeOver&, const TakeOver&) = default;
+};
+
+struct Chat {
+    std::uint8_t seat = 0;
+    std::string text; // printable (UTF-8 without control characters), at most kMaxChatText
+    friend bool operator==(const Chat&, const Chat&) = default;
+};
+
+enum class EndReason : std::uint8_t { HostLeaves = 1, BattleOver };
+
+struct End {
+    EndReason reason = EndReason::BattleOver;
+    std::int32_t gewinner = -1; // the winning side, -1 = none
+    friend bool operator==(const End&, const End&) = default;
+};
+
+// Two machines' states differ after a decision: the battle stops everywhere.
+struct OutOfSync {
+    std::uint32_t decision = 0;
+    std::int32_t clock = 0;
+    std::uint8_t seat = 0; // the machine whose checksum differed
+    std::uint64_t expected = 0, got = 0;
+    friend bool operator==(const OutOfSync&, const OutOfSync&) = default;
+};
+
+using Message = std::variant<Hello, SeatGrant, Refusal, BattleSetup, Landscape, Input, Checksum,
+                             TakeOver, Chat, End, OutOfSync>;
+
+MessageType message_type(const Message& m);
+// The largest message of a type.
+std::size_t message_limit(MessageType type);
+
+// The bytes of a message. A value beyond a bound (a chat line too long, a seat 7) encodes to
+// bytes read_message() refuses: check with read_message() before sending what a person typed.
+std::vector<std::uint8_t> encode(const Message& m);
+
+struct ReadResult {
+    std::optional<Message> message; // empty: refused
+    std::string refusal;            // why, when refused
+};
+ReadResult read_message(std::span<const std::uint8_t> bytes);
+
+// Printable text for a chat line or a refusal: well-formed UTF-8 without control characters.
+bool printable_text(std::string_view text);
+
+} // namespace tk::net
