@@ -134,9 +134,7 @@ int schussfelder_zaehlen(int n) {
             const int px = feld_xpixel(x, y), py = feld_ypixel(y);
             const double dx = px - G.xpixel[n], dy = py - G.ypixel[n];
             if (std::lround(std::sqrt(dx * dx + dy * dy)) >= weite) continue;
-            G.zielpunkt_x = px;
-            G.zielpunkt_y = py;
-            const int winkel = attack_schusswinkel(n, -1);
+            const int winkel = attack_schusswinkel_zu(n, px, py);
             if (winkel < -90 || winkel > 90) continue;
             if (attack_sichtbar(G.xpixel[n], G.ypixel[n], px, py, "nichtsmalen", 9, n, -1) == -2)
                 continue;

@@ -16,9 +16,7 @@ namespace {
 
 // Bearing of the centre of a field relative to the facing of robot n.
 int peilung_feld(int n, int xfeld, int yfeld) {
-    G.zielpunkt_x = feld_xpixel(xfeld, yfeld);
-    G.zielpunkt_y = feld_ypixel(yfeld);
-    return attack_schusswinkel(n, -1);
+    return attack_schusswinkel_zu(n, feld_xpixel(xfeld, yfeld), feld_ypixel(yfeld));
 }
 
 } // namespace

@@ -82,9 +82,7 @@ void extra_smoke(int n) {
     extra_verbrauchen(n);
     hilf_zeit_add(5);
     G.temp[n] += 200;
-    G.zielpunkt_x = feld_xpixel(x, y);
-    G.zielpunkt_y = feld_ypixel(y);
-    show().path(G.xpixel[n], G.ypixel[n], G.zielpunkt_x, G.zielpunkt_y, "AnimationSmoke", 5);
+    show().path(G.xpixel[n], G.ypixel[n], feld_xpixel(x, y), feld_ypixel(y), "AnimationSmoke", 5);
     G.rauch_bis[x][y] = G.zeitnowG + 100;
     show().sound("explosionkurzsound");
     show().pause(1000);

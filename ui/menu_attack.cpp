@@ -200,6 +200,11 @@ std::optional<Menu> next_waffe_wahl() {
     G.wafwahl[G.wafnr] = 0;
     const Angriffspruefung pruefung = attack_checken(G.n, G.n2, G.wafnr);
     G.schuss_ablehnung = pruefung.meldung;
+    // The refusal shows where the line of sight is blocked.
+    if (pruefung.sperre_x >= 0) {
+        G.ziel_xpixel = pruefung.sperre_x;
+        G.ziel_ypixel = pruefung.sperre_y;
+    }
     return pruefung.erlaubt ? Menu::Attackvorgabe : Menu::Attackmessage;
 }
 
