@@ -127,7 +127,7 @@ TEST(AnimationsAblauf, FramesOfPathsAndTurns) {
     G.frame_takt_aus = true;
     for (const Drehung& d : drehungen) {
         std::vector<int> gezeigt;
-        drehung_ablaufen(d.von, d.bis, "AnimationSchwankt", d.schritt,
+        drehung_ablaufen(0, d.von, d.bis, "AnimationSchwankt", d.schritt,
                          [&](const DrehPunkt& p) { gezeigt.push_back(p.winkel); });
         EXPECT_EQ(gezeigt, d.winkel) << d.von << " to " << d.bis << " by " << d.schritt;
         EXPECT_EQ(drehung_schritte(d.von, d.bis, d.schritt), static_cast<int>(d.winkel.size()));
