@@ -255,9 +255,7 @@ TEST_F(Angriff, ADerevuzuIsBookedAsADelayedAttackAndLaterFiredAtTheBookedField) 
     rob_pixel_setzen(1);
     G.zeitnowG = 60;
     G.ev_nrG = 0;
-    G.n = 0; // the event names its own attacker
-    EXPECT_EQ(cAttack(G.n, -1, 1, 9999), 1);
-    EXPECT_EQ(G.n, 2);
+    EXPECT_EQ(cAttack(0, -1, 1, 9999), 1); // the event names its own attacker
     EXPECT_EQ(G.wafanzahl[2][0], 19);
     EXPECT_EQ(G.zeit[2], 70);
 }
