@@ -23,7 +23,7 @@ constexpr int kHgSlot = 40; // the background sound's slot
 // What every frame does for the game, drawn or not: a right click on the battlefield while the
 // main menu waits gives the robot an order.
 void frame_regeln() {
-    cmenu_rechtsklick();
+    cmenu_rechtsklick(G.n);
 }
 
 } // namespace
@@ -76,12 +76,12 @@ void ScreenShow::frame() {
     malen_spielfeld();
 }
 
-void ScreenShow::path(int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
-    animation_strecke(x1, y1, x2, y2, art, tempo);
+void ScreenShow::path(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
+    animation_strecke(r, x1, y1, x2, y2, art, tempo);
 }
 
-void ScreenShow::turn(int von, int bis, const std::string& art, int schritt) {
-    animation_drehung(von, bis, art, schritt);
+void ScreenShow::turn(int r, int von, int bis, const std::string& art, int schritt) {
+    animation_drehung(r, von, bis, art, schritt);
 }
 
 void ScreenShow::effect(const std::string& art, int x, int y) {

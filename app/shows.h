@@ -24,8 +24,8 @@ class SilentShow : public Show {
 class ScreenShow : public SilentShow {
   public:
     void frame() override;
-    void path(int x1, int y1, int x2, int y2, const std::string& art, int tempo) override;
-    void turn(int von, int bis, const std::string& art, int schritt) override;
+    void path(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo) override;
+    void turn(int r, int von, int bis, const std::string& art, int schritt) override;
     void effect(const std::string& art, int x, int y) override;
     void spark(int x, int y, int groesse, int winkel) override;
     void spark_end() override;

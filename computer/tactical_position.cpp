@@ -153,7 +153,7 @@ void position_meiste_schussfeld(int c1, int r1, int c2, int r2, const std::strin
     int gezeigt = 0;
     for (int n = 0; n <= G.maxrobG && n < kRobotSlots; ++n) {
         if (G.spieler[n] != 1 || G.zeit[n] >= kOutOfGame) continue;
-        G.n = n;
+        G.n = n; // the robot being placed is the one whose turn the screen shows
         log("position_meiste_schussfelder n=:" + std::to_string(n) + " modus$=" + modus);
         G.sichtbar[n] = -99;
         G.a[n] = blick_zur_mitte(c1, r1, c2, r2);

@@ -77,12 +77,12 @@ void Show::pause(int ms) {
 
 // The course of a path or a turn (its frames, sounds and pauses) is part of the game's pacing,
 // so the unwatched screen walks it as the drawn one does, only without painting.
-void Show::path(int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
-    strecke_ablaufen(x1, y1, x2, y2, art, tempo);
+void Show::path(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
+    strecke_ablaufen(r, x1, y1, x2, y2, art, tempo);
 }
 
-void Show::turn(int von, int bis, const std::string& art, int schritt) {
-    drehung_ablaufen(von, bis, art, schritt);
+void Show::turn(int r, int von, int bis, const std::string& art, int schritt) {
+    drehung_ablaufen(r, von, bis, art, schritt);
 }
 
 void Show::effect(const std::string& /*art*/, int /*x*/, int /*y*/) {}

@@ -32,10 +32,11 @@ class Show {
     // A message pause of ms milliseconds that keeps the battlefield going (Esc there opens the
     // game menu, so it reads the keyboard).
     virtual void pause(int ms);
-    // Moves an object (or robot G.n) from (x1, y1) to (x2, y2); see animation_strecke.
-    virtual void path(int x1, int y1, int x2, int y2, const std::string& art, int tempo);
-    // Turns robot G.n from angle von to bis in steps of schritt degrees; the caller keeps G.a.
-    virtual void turn(int von, int bis, const std::string& art, int schritt);
+    // Moves an object of robot r (or, walking or jumping, robot r itself) from (x1, y1) to
+    // (x2, y2); see animation_strecke.
+    virtual void path(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo);
+    // Turns robot r from angle von to bis in steps of schritt degrees; the caller keeps G.a.
+    virtual void turn(int r, int von, int bis, const std::string& art, int schritt);
     // A particle effect at a screen point ("innenschaden", "hijack", ...).
     virtual void effect(const std::string& art, int x, int y);
     // One spark of the EMP's electric flash at a screen point, groesse pixels across, turned

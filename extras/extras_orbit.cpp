@@ -36,7 +36,7 @@ void extra_orbit(int n) {
     if (p < 0 || p >= kPlayers) return;
     if (G.orbitbereit[p] > G.zeitnowG) {
         show().sound("deniedsound");
-        hilf_zeit_add(5);
+        hilf_zeit_add(n, 5);
         return;
     }
     int x = G.extra_wf, y = G.extra_sf;
@@ -54,7 +54,7 @@ void extra_orbit(int n) {
     }
     G.orbitbereit[p] = G.zeitnowG + 40;
     show().sound("acknowledsound");
-    hilf_zeit_add(10);
+    hilf_zeit_add(n, 10);
 }
 
 void event_orbitstrike() {
@@ -87,7 +87,7 @@ void event_orbitstrike() {
         show().sound("rocketorbitsound");
         meldung("cls");
         show().pause(2000);
-        show().path(start_x, start_y, zx, zy, "Orbit", 20);
+        show().path(-1, start_x, start_y, zx, zy, "Orbit", 20);
         G.wafnr = 0;
         G.schaden_tab[0][4] = zx;
         G.schaden_tab[0][5] = zy;

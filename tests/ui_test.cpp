@@ -633,7 +633,7 @@ TEST_F(Dialoge, RechtsklickErreichtDasSpielfeldNurOhneOffenenDialog) {
         G.mausr = 1;
         G.mausx = 26 + 8 * 28 + 14;
         G.mausy = 20 + 5 * 24 + 12;
-        cmenu_rechtsklick();
+        cmenu_rechtsklick(G.n);
         EXPECT_EQ(G.comp[0] == -1, f.automove) << f.name;
     }
     G.boxtext.clear();
@@ -833,7 +833,7 @@ TEST_F(Anzeige, StopAutomovesTakesAutomoveOffTheMenu) {
     G.mausr = 1;
     G.mausx = 26 + 8 * 28 + 14;
     G.mausy = 20 + 5 * 24 + 12;
-    cmenu_rechtsklick();
+    cmenu_rechtsklick(G.n);
     G.mausr = 0;
     ASSERT_EQ(G.comp[0], -1);
     ASSERT_NE(G.meldung[1].find("/automove/"), std::string::npos) << G.meldung[1];

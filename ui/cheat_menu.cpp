@@ -68,7 +68,7 @@ std::string mogel_menu(int r) {
         G.ausfall[r] = -1;
         const int alt_n = G.n;
         G.n = r;
-        hilf_zeit_add(100);
+        hilf_zeit_add(G.n, 100);
         G.n = alt_n;
         break;
     }

@@ -29,7 +29,7 @@ void knopfzeile(int hoechste_spalte, int start, int abstand) {
 }
 
 void zeit(int t) {
-    hilf_zeit_add(t);
+    hilf_zeit_add(G.n, t);
 }
 
 } // namespace menu
