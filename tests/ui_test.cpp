@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "movement/turn.h"
 #include "platform/platform.h"
+#include "presentation/message_window.h"
 #include "tests/test_support.h"
 #include "ui/command_menu.h"
 #include "ui/game_menu.h"
@@ -280,6 +281,35 @@ TEST_F(Menue, ZielmenueBleibtOffenOhneGueltigesZiel) {
         EXPECT_EQ(waehle("zielwahlMenu", f.x, f.y), f.naechstes);
     }
     EXPECT_EQ(G.zeit[0], 6);
+
+    // The wreck is not offered at all; the cloaked robot is, with the reason beside it, and
+    // the reason tells no more than that it is cloaked.
+    G.meG = Menu::Zielwahl;
+    xmenu_aufbau();
+    EXPECT_EQ(G.zielmenugitter[0][0], 1);
+    EXPECT_EQ(G.zielmenugitter[0][1], 3);
+    EXPECT_EQ(G.zielmenugitter[0][2], -1);
+    for (const int sprache : {0, -1}) {
+        G.englisch = sprache;
+        G.menux = 0;
+        G.menuy = 1;
+        auto schirm = platform::DrawingScope::screen();
+        platform::trace_texts(true);
+        meldungsfenster_malen();
+        platform::trace_texts(false);
+        std::string grund;
+        for (const platform::DrawnText& d : platform::traced_texts())
+            if (d.text.find(sprache ? "cloaked" : "getarnt") != std::string::npos) grund = d.text;
+        EXPECT_FALSE(grund.empty()) << sprache;
+        EXPECT_EQ(grund.find("Rabbit"), std::string::npos) << grund;
+        G.menuy = 0; // a robot that can be chosen has no reason
+        platform::trace_texts(true);
+        meldungsfenster_malen();
+        platform::trace_texts(false);
+        for (const platform::DrawnText& d : platform::traced_texts())
+            EXPECT_EQ(d.text.find("cannot"), std::string::npos) << d.text;
+    }
+    G.englisch = 0;
 }
 
 TEST_F(Menue, FeldAlsZiel) {
