@@ -37,6 +37,10 @@ class ScreenShow : public SilentShow {
     void wreck_marks(int r) override;
     void scorch(int x, int y) override;
     void floating_text(std::string_view modus, std::string_view text) override;
+
+  private:
+    static constexpr long long kOhneAnimationMs = 250;
+    long long gezeichnet_ = 0; // clock of the last frame drawn without animations
 };
 
 } // namespace tk
