@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include "app/shows.h"
 #include "computer/turn_cycle.h"
 #include "core/show.h"
 #include "ui/command_menu.h"
@@ -10,7 +11,7 @@ namespace {
 
 // A person's menu runs at speed 1; what they chose is shown at the game speed.
 void xmenu_der_person() {
-    const SpeedScope person(SpeedScope::Pace::Person);
+    const SpeedScope person(gefragt());
     xmenu();
 }
 

@@ -21,6 +21,7 @@
 #include "setup/deployment.h"
 #include "setup/setup_screen.h"
 #include "setup/title_menu.h"
+#include "ui/game_menu.h"
 
 #include <filesystem>
 #include <iostream>
@@ -111,7 +112,7 @@ void spielvorbereitung(const StartOptionen& o) {
     if (!o.headless) {
         const std::string ordner = platform::user_config_home();
         einstellungsdatei_festlegen(ordner.empty() ? ordner : ordner + "tessarok/");
-        einstellungen_laden();
+        if (const auto e = einstellungen_laden()) einstellungen_setzen(*e);
     }
     if (o.sprache == "en") G.englisch = -1;
     if (o.sprache == "de") G.englisch = 0;

@@ -28,6 +28,10 @@ void frame_regeln() {
 
 } // namespace
 
+SpeedScope::Pace gefragt() {
+    return platform::script_input_left() ? SpeedScope::Pace::Person : SpeedScope::Pace::Game;
+}
+
 void SilentShow::frame() {
     frame_regeln();
     if (G.bildschirmfoto == 1)
@@ -37,7 +41,7 @@ void SilentShow::frame() {
 }
 
 void SilentShow::key_wait(int r) {
-    const SpeedScope person(SpeedScope::Pace::Person);
+    const SpeedScope person(gefragt());
     taste_warten(r);
 }
 
@@ -54,11 +58,11 @@ Show::Blick SilentShow::computer_blick() {
     Blick b;
     b.esc = platform::key_looked_at(platform::Key::Escape);
     if (platform::key_looked_at(platform::Key::F1)) {
-        const SpeedScope person(SpeedScope::Pace::Person);
+        const SpeedScope person(gefragt());
         einstellungen_menu(true);
     }
     if (platform::key_looked_at(platform::Key::F3)) {
-        const SpeedScope person(SpeedScope::Pace::Person);
+        const SpeedScope person(gefragt());
         kampflog_zeigen();
     }
     platform::examine_mouse_for(2);
@@ -69,17 +73,17 @@ Show::Blick SilentShow::computer_blick() {
 }
 
 int SilentShow::box(const std::string& text, const std::string& knoepfe) {
-    const SpeedScope person(SpeedScope::Pace::Person);
+    const SpeedScope person(gefragt());
     return box_fragen(text, knoepfe);
 }
 
 void SilentShow::game_menu(std::string_view ort) {
-    const SpeedScope person(SpeedScope::Pace::Person);
+    const SpeedScope person(gefragt());
     spielmenu(ort);
 }
 
 void SilentShow::winner() {
-    const SpeedScope person(SpeedScope::Pace::Person);
+    const SpeedScope person(gefragt());
     gewinner();
 }
 

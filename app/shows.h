@@ -5,6 +5,10 @@
 
 namespace tk {
 
+// The pace of a question to a person: speed 1, or the game speed when nobody is left to answer
+// (a headless run whose script has ended waits out its time-outs).
+SpeedScope::Pace gefragt();
+
 // Headless runs: nothing is drawn or heard, but every frame, pause and animation takes its
 // clock, and every question goes to the players (the input script) as on the screen. A frame
 // that is to be saved as a screenshot is drawn all the same.

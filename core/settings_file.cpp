@@ -86,31 +86,20 @@ Einstellungen einstellungen_jetzt() {
     return e;
 }
 
-void einstellungen_setzen(const Einstellungen& e) {
-    G.englisch = e.englisch;
-    G.hgvolume = e.hgvolume;
-    G.lesehilfe = e.lesehilfe;
-    G.maus_spieler2 = e.maus_spieler2;
-    G.spieltempo = e.tempo;
-}
-
 void einstellungsdatei_festlegen(const std::string& ordner) {
     G.einstellungsdatei = ordner.empty() ? std::string() : ordner + "settings.txt";
 }
 
-void einstellungen_laden() {
-    if (G.einstellungsdatei.empty()) return;
+std::optional<Einstellungen> einstellungen_laden() {
+    if (G.einstellungsdatei.empty()) return std::nullopt;
     const auto zeilen = platform::read_lines(G.einstellungsdatei);
     if (!zeilen) {
         log("Einstellungen: " + G.einstellungsdatei + " fehlt, es gelten die Vorgaben");
-        return;
+        return std::nullopt;
     }
-    const std::optional<Einstellungen> e = einstellungen_aus_zeilen(*zeilen);
-    if (!e) {
-        log("Einstellungen: " + G.einstellungsdatei + " ist unlesbar, es gelten die Vorgaben");
-        return;
-    }
-    einstellungen_setzen(*e);
+    std::optional<Einstellungen> e = einstellungen_aus_zeilen(*zeilen);
+    if (!e) log("Einstellungen: " + G.einstellungsdatei + " ist unlesbar, es gelten die Vorgaben");
+    return e;
 }
 
 bool einstellungen_speichern() {

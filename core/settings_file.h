@@ -24,15 +24,14 @@ std::vector<std::string> einstellungen_zeilen(const Einstellungen& e);
 // The settings of the file's lines; nullopt when a line is unknown or broken, or one is missing.
 std::optional<Einstellungen> einstellungen_aus_zeilen(const std::vector<std::string>& zeilen);
 
-// The remembered settings as they stand in G, and put into G.
+// The remembered settings as they stand in G (ui/game_menu.h puts them into G).
 Einstellungen einstellungen_jetzt();
-void einstellungen_setzen(const Einstellungen& e);
 
 // The settings file in the folder (a trailing '/'): G.einstellungsdatei.
 void einstellungsdatei_festlegen(const std::string& ordner);
-// Reads G.einstellungsdatei into G. A missing or broken file leaves G's defaults and says so in
-// one log line. Nothing without a file (headless runs).
-void einstellungen_laden();
+// The settings of G.einstellungsdatei. A missing or broken file gives nullopt (the defaults
+// hold) and says so in one log line. Nothing without a file (headless runs).
+std::optional<Einstellungen> einstellungen_laden();
 // Writes the settings of G into G.einstellungsdatei (temporary file, then rename); false when
 // that failed. Nothing without a file.
 bool einstellungen_speichern();

@@ -4,6 +4,7 @@
 #include "core/settings_file.h"
 #include "platform/platform.h"
 #include "tests/test_support.h"
+#include "ui/game_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,9 @@ TEST_F(Einstellungsdatei, WrittenAndReadBack) {
     const std::string datei = G.einstellungsdatei;
     test::neue_partie(); // the defaults again
     G.einstellungsdatei = datei;
-    einstellungen_laden();
+    const auto gelesen = einstellungen_laden();
+    ASSERT_TRUE(gelesen.has_value());
+    einstellungen_setzen(*gelesen);
     EXPECT_EQ(G.englisch, -1);
     EXPECT_EQ(G.hgvolume, 25);
     EXPECT_EQ(G.lesehilfe, 0);
@@ -66,8 +69,8 @@ TEST_F(Einstellungsdatei, BrokenOrMissingMeansTheDefaults) {
     const std::string gut = "language=en\nmusic_volume=50\nreadable_text=0\nplayer2_mouse=1\n"
                             "speed=2\n";
     schreiben(gut);
-    einstellungen_laden();
-    EXPECT_EQ(G.spieltempo, 2); // the fixture's file is good, with lone LFs too
+    ASSERT_TRUE(einstellungen_laden().has_value()); // good, with lone LFs too
+    EXPECT_EQ(einstellungen_laden()->tempo, 2);
 
     const std::vector<std::string> kaputt = {
         "",                                               // empty
@@ -86,14 +89,12 @@ TEST_F(Einstellungsdatei, BrokenOrMissingMeansTheDefaults) {
         test::neue_partie();
         einstellungsdatei_festlegen(ordner);
         schreiben(text);
-        einstellungen_laden();
-        EXPECT_EQ(einstellungen_jetzt(), Einstellungen{});
+        EXPECT_FALSE(einstellungen_laden().has_value());
     }
 
     test::neue_partie();
     einstellungsdatei_festlegen(test::temp_ordner());
-    einstellungen_laden(); // missing
-    EXPECT_EQ(einstellungen_jetzt(), Einstellungen{});
+    EXPECT_FALSE(einstellungen_laden().has_value()); // missing
 }
 
 // The game's own defaults and the file's are the same.
@@ -108,8 +109,7 @@ TEST(Einstellungen, NoFileNoWrite) {
     G.einstellungsdatei.clear();
     G.spieltempo = 4;
     EXPECT_TRUE(einstellungen_speichern());
-    einstellungen_laden();
-    EXPECT_EQ(G.spieltempo, 4);
+    EXPECT_FALSE(einstellungen_laden().has_value());
 }
 
 } // namespace

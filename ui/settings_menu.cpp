@@ -117,6 +117,14 @@ void lautstaerke_wahl(int spalte) {
 
 } // namespace
 
+void einstellungen_setzen(const Einstellungen& e) {
+    G.englisch = e.englisch;
+    G.hgvolume = e.hgvolume;
+    G.lesehilfe = e.lesehilfe;
+    G.maus_spieler2 = e.maus_spieler2;
+    G.spieltempo = e.tempo;
+}
+
 void einstellungen_menu(bool im_computerzug) {
     const Einstellungen gemerkt = einstellungen_jetzt();
     liste_fuellen(im_computerzug);
