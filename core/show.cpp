@@ -66,6 +66,7 @@ void frame_takt() {
 }
 
 void Show::pause(int ms) {
+    const SpeedScope spieltempo(SpeedScope::Pace::Game);
     const long long start = pf::elapsed_ms();
     if (ms > 100 && pf::key_looked_at(pf::Key::Escape)) game_menu("h_Delay");
     for (;;) {
@@ -96,6 +97,24 @@ void Show::sound(const std::string& name) {
 int schrittpause() {
     const int n = G.n;
     return n >= 0 && n < kRobotSlots && G.befehlmove[n] == Befehl::Rennen ? 250 : 400;
+}
+
+SpeedScope::SpeedScope(Pace pace) : vorher_(G.tempo_an) {
+    G.tempo_an = pace == Pace::Game;
+    tempo_anwenden();
+}
+
+SpeedScope::~SpeedScope() {
+    G.tempo_an = vorher_;
+    tempo_anwenden();
+}
+
+int tempo_jetzt() {
+    return G.tempo_an ? G.spieltempo : 1;
+}
+
+void tempo_anwenden() {
+    pf::set_speed(tempo_jetzt());
 }
 
 void Show::stop_sound(int /*slot*/) {}

@@ -71,8 +71,9 @@ class Show {
     // down, 0 while it is up, -1 when nobody can click (this screen).
     virtual int maus_links(int& x, int& y);
     // What a computer turn looks at: Esc (the game menu), and the right button with the
-    // mouse's place (a player's order for the robot). Other input stays for the menus. This
-    // screen: no key, no button, the mouse where it was.
+    // mouse's place (a player's order for the robot). F1 and F3 open the settings and the
+    // battle log at once, which change nothing in the battle. Other input stays for the menus.
+    // This screen: no key, no button, the mouse where it was.
     struct Blick {
         bool esc = false;
         int x = 0, y = 0;
@@ -94,6 +95,27 @@ void show_installieren(Show* s);
 
 // The pause after a step sound of robot G.n: 250 ms while it runs, 400 ms otherwise.
 int schrittpause();
+
+// The game speed (G.spieltempo) paces the battle's show: its frames, pauses and animations take
+// 1/tempo of their wall time (none at tempo 0), while the platform clock ends every wait where
+// it would at speed 1, so the battle takes the same course at every speed. Wherever a person
+// is asked (menus, key waits, message boxes) the game runs at speed 1. A scope sets which of
+// the two holds until it ends; the battle's main loop is shown at the game speed.
+class SpeedScope {
+  public:
+    enum class Pace { Game, Person };
+    explicit SpeedScope(Pace pace);
+    ~SpeedScope();
+    SpeedScope(const SpeedScope&) = delete;
+    SpeedScope& operator=(const SpeedScope&) = delete;
+
+  private:
+    bool vorher_;
+};
+// The speed the show runs at now: G.spieltempo inside the game's pace, else 1.
+int tempo_jetzt();
+// Hands tempo_jetzt() to the platform clock (after G.spieltempo changed).
+void tempo_anwenden();
 
 // A frame's bookkeeping (count, fps, start) and its pacing to 25 ms after the start. Every
 // frame, drawn or not, runs both; the drawn one draws in between.

@@ -121,6 +121,7 @@ void drehung_gehen(int von, int bis, int schritt, Schritt&& schritt_machen) {
 
 void strecke_ablaufen(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo,
                       const StreckenMaler& malen) {
+    const SpeedScope spieltempo(SpeedScope::Pace::Game);
     StreckenTon ton(r, art);
     strecke_gehen(
         x1, y1, x2, y2, art, tempo,
@@ -135,6 +136,7 @@ void strecke_ablaufen(int r, int x1, int y1, int x2, int y2, const std::string& 
 
 void drehung_ablaufen(int r, int von, int bis, const std::string& art, int schritt,
                       const DrehMaler& malen) {
+    const SpeedScope spieltempo(SpeedScope::Pace::Game);
     const bool drehen = art == "AnimationTurn";
     bool geflogen = false;
     drehung_gehen(von, bis, schritt, [&](const DrehPunkt& d) {

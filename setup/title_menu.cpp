@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/program_end.h"
+#include "core/settings_file.h"
 #include "core/translate.h"
 #include "platform/platform.h"
 #include "presentation/intro.h"
@@ -207,6 +208,7 @@ void titelmenue() {
             break;
         case kSprache:
             G.englisch = G.englisch == 0 ? -1 : 0;
+            einstellungen_speichern();
             zeigen_bis_losgelassen(fokus);
             break;
         default:

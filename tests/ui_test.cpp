@@ -2,6 +2,7 @@
 
 #include "computer/computer_turn.h"
 #include "core/game_state.h"
+#include "core/settings_file.h"
 #include "movement/turn.h"
 #include "platform/platform.h"
 #include "presentation/message_window.h"
@@ -579,7 +580,9 @@ TEST_F(Menue, Einstellungen) {
         {3, &G.fow_aus, 0, -1},      {3, &G.fow_aus, -1, 0},      {4, &G.steuerart[1], 1, 2},
         {4, &G.steuerart[1], 2, 1},  {4, &G.steuerart[1], 0, 2},  {5, &G.waffenradius, -1, 0},
         {5, &G.waffenradius, 0, -1}, {6, &G.eventanzeige, 0, -2}, {6, &G.eventanzeige, -2, 0},
-        {8, &G.robinfotexte, 0, 1},  {9, &G.robinfotexte, 1, 1},
+        {8, &G.robinfotexte, 0, 1},  {9, &G.robinfotexte, 1, 1},  {9, &G.lesehilfe, 1, 0},
+        {10, &G.spieltempo, 1, 2},   {10, &G.spieltempo, 2, 4},   {10, &G.spieltempo, 4, 0},
+        {10, &G.spieltempo, 0, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -588,6 +591,31 @@ TEST_F(Menue, Einstellungen) {
         einstellungen_menu();
         EXPECT_EQ(*f.wert, f.nachher);
     }
+}
+
+// A remembered setting changed in F1 is written at once; a change of another is not.
+// Opened in a computer's turn, the list leaves the fog alone.
+TEST_F(Menue, EinstellungenWerdenGemerkt) {
+    const std::string ordner = test::temp_ordner() + "config/tessarok/";
+    einstellungsdatei_festlegen(ordner);
+    skript({listen_klick(1)});
+    einstellungen_menu(); // MoveInfoTexte is not remembered
+    EXPECT_FALSE(platform::file_exists(G.einstellungsdatei));
+    G.spieltempo = 1;
+    skript({listen_klick(10)});
+    einstellungen_menu();
+    const auto zeilen = platform::read_lines(G.einstellungsdatei);
+    ASSERT_TRUE(zeilen.has_value());
+    const auto gelesen = einstellungen_aus_zeilen(*zeilen);
+    ASSERT_TRUE(gelesen.has_value());
+    EXPECT_EQ(gelesen->tempo, 2);
+
+    G.fow_aus = 0;
+    skript({listen_klick(3), listen_klick(9)});
+    einstellungen_menu(true);
+    EXPECT_EQ(G.fow_aus, 0);
+    EXPECT_EQ(G.lesehilfe, 0); // the click on the fog row chose nothing; the next one chose
+    G.einstellungsdatei.clear();
 }
 
 TEST_F(Menue, EinstellungenLautstaerke) {
@@ -902,7 +930,7 @@ TEST_F(Anzeige, HelpLineNamesTheBattleLog) {
 
 // The F1 list closed with "- cancel -" is drawn no more over the battlefield.
 TEST_F(Anzeige, AClosedOptionListIsNotDrawnAgain) {
-    const int abbrechen = 11; // the last row of the settings list
+    const int abbrechen = 12; // the last row of the settings list
     const auto danach = texte_nach_dialog(
         {"key f1", "wait 100", "move 500 " + std::to_string(112 + 36 * abbrechen + 17),
          "click 500 " + std::to_string(112 + 36 * abbrechen + 17), "wait 500", "key space"},

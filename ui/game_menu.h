@@ -23,8 +23,12 @@ void h_Delay(int ms);
 void taste_warten(int r);
 void taste_warten(); // for robot G.n
 
-// F1: the settings list.
-void einstellungen_menu();
+// F1: the settings list. Opened in a computer's turn (im_computerzug), it offers nothing the
+// rules read: the fog stays as it is.
+void einstellungen_menu(bool im_computerzug = false);
+// Puts remembered settings (core/settings_file.h) into G.
+struct Einstellungen;
+void einstellungen_setzen(const Einstellungen& e);
 // F3: the battle log viewer, until the player closes it.
 void kampflog_zeigen();
 // F9: the cheat box for robot r.
