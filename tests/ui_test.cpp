@@ -555,7 +555,7 @@ TEST_F(Menue, Einstellungen) {
         SCOPED_TRACE(f.zeile);
         *f.wert = f.vorher;
         skript({listen_klick(f.zeile)});
-        einstellungen_menu();
+        einstellungen_menu(G.n);
         EXPECT_EQ(*f.wert, f.nachher);
     }
 }
@@ -565,11 +565,11 @@ TEST_F(Menue, EinstellungenLautstaerke) {
     G.hgsoundzeit = 1LL << 40; // and no other starts while the list waits
     G.hgvolume = 25;
     skript({listen_klick(7, 0)});
-    einstellungen_menu(); // "leiser" at 25 stops it
+    einstellungen_menu(G.n); // "leiser" at 25 stops it
     EXPECT_EQ(G.hgvolume, 0);
     EXPECT_EQ(G.hgsoundnrG, -1);
     skript({listen_klick(7, 2)});
-    einstellungen_menu(); // "nächster Sound" is still offered and restarts at 75
+    einstellungen_menu(G.n); // "nächster Sound" is still offered and restarts at 75
     EXPECT_EQ(G.hgvolume, 75);
 }
 
@@ -788,7 +788,7 @@ std::vector<std::string> texte_nach_dialog(const std::vector<std::string>& einga
                                            const std::string& dialog_titel) {
     skript(eingabe);
     platform::trace_texts(true);
-    xmenu_eingabe();
+    xmenu_eingabe(G.n);
     platform::trace_texts(false);
     const auto& alle = platform::traced_texts();
     std::size_t ab = 0;

@@ -89,7 +89,7 @@ void lautstaerke_wahl(int spalte) {
 
 } // namespace
 
-void einstellungen_menu() {
+void einstellungen_menu(int r) {
     liste_fuellen();
     const Listenwahl wahl = liste_warten();
     switch (wahl.zeile) {
@@ -101,7 +101,7 @@ void einstellungen_menu() {
         break;
     case 3:
         G.fow_aus = G.fow_aus != 0 ? 0 : -1;
-        hilf_FOW_erstellen(G.n); // the fog changes at once, not at the next turn
+        hilf_FOW_erstellen(r); // the fog changes at once, not at the next turn
         break;
     case 4:
         G.steuerart[1] = G.steuerart[1] == 2 ? 1 : 2;
@@ -123,7 +123,7 @@ void einstellungen_menu() {
     }
     // Readable text and the battle log.
     if (wahl.zeile == kZeileLesehilfe) G.lesehilfe = G.lesehilfe == 1 ? 0 : 1;
-    if (wahl.zeile == kZeileKampflog) kampflog_zeigen();
+    if (wahl.zeile == kZeileKampflog) kampflog_zeigen(r);
 }
 
 } // namespace tk
