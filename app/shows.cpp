@@ -59,11 +59,11 @@ Show::Blick SilentShow::computer_blick() {
     b.esc = platform::key_looked_at(platform::Key::Escape);
     if (platform::key_looked_at(platform::Key::F1)) {
         const SpeedScope person(gefragt());
-        einstellungen_menu(true);
+        einstellungen_menu(G.n, true);
     }
     if (platform::key_looked_at(platform::Key::F3)) {
         const SpeedScope person(gefragt());
-        kampflog_zeigen();
+        kampflog_zeigen(G.n);
     }
     platform::examine_mouse_for(2);
     b.x = platform::mouse_x();

@@ -72,7 +72,7 @@ pf::Color farbe(Rgb c) {
 }
 
 int spieler() {
-    return G.n >= 0 && G.n < kPlayers ? G.n : 0;
+    return G.wahlspieler >= 0 && G.wahlspieler < kPlayers ? G.wahlspieler : 0;
 }
 
 void tooltip_setzen(int x, int y, int breite, const char* text) {

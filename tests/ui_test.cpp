@@ -588,7 +588,7 @@ TEST_F(Menue, Einstellungen) {
         SCOPED_TRACE(f.zeile);
         *f.wert = f.vorher;
         skript({listen_klick(f.zeile)});
-        einstellungen_menu();
+        einstellungen_menu(G.n);
         EXPECT_EQ(*f.wert, f.nachher);
     }
 }
@@ -599,11 +599,11 @@ TEST_F(Menue, EinstellungenWerdenGemerkt) {
     const std::string ordner = test::temp_ordner() + "config/tessarok/";
     einstellungsdatei_festlegen(ordner);
     skript({listen_klick(1)});
-    einstellungen_menu(); // MoveInfoTexte is not remembered
+    einstellungen_menu(G.n); // MoveInfoTexte is not remembered
     EXPECT_FALSE(platform::file_exists(G.einstellungsdatei));
     G.spieltempo = 1;
     skript({listen_klick(10)});
-    einstellungen_menu();
+    einstellungen_menu(G.n);
     const auto zeilen = platform::read_lines(G.einstellungsdatei);
     ASSERT_TRUE(zeilen.has_value());
     const auto gelesen = einstellungen_aus_zeilen(*zeilen);
@@ -612,7 +612,7 @@ TEST_F(Menue, EinstellungenWerdenGemerkt) {
 
     G.fow_aus = 0;
     skript({listen_klick(3), listen_klick(9)});
-    einstellungen_menu(true);
+    einstellungen_menu(G.n, true);
     EXPECT_EQ(G.fow_aus, 0);
     EXPECT_EQ(G.lesehilfe, 0); // the click on the fog row chose nothing; the next one chose
     G.einstellungsdatei.clear();
@@ -623,11 +623,11 @@ TEST_F(Menue, EinstellungenLautstaerke) {
     G.hgsoundzeit = 1LL << 40; // and no other starts while the list waits
     G.hgvolume = 25;
     skript({listen_klick(7, 0)});
-    einstellungen_menu(); // "leiser" at 25 stops it
+    einstellungen_menu(G.n); // "leiser" at 25 stops it
     EXPECT_EQ(G.hgvolume, 0);
     EXPECT_EQ(G.hgsoundnrG, -1);
     skript({listen_klick(7, 2)});
-    einstellungen_menu(); // "nächster Sound" is still offered and restarts at 75
+    einstellungen_menu(G.n); // "nächster Sound" is still offered and restarts at 75
     EXPECT_EQ(G.hgvolume, 75);
 }
 
@@ -846,7 +846,7 @@ std::vector<std::string> texte_nach_dialog(const std::vector<std::string>& einga
                                            const std::string& dialog_titel) {
     skript(eingabe);
     platform::trace_texts(true);
-    xmenu_eingabe();
+    xmenu_eingabe(G.n);
     platform::trace_texts(false);
     const auto& alle = platform::traced_texts();
     std::size_t ab = 0;

@@ -125,7 +125,7 @@ void einstellungen_setzen(const Einstellungen& e) {
     G.spieltempo = e.tempo;
 }
 
-void einstellungen_menu(bool im_computerzug) {
+void einstellungen_menu(int r, bool im_computerzug) {
     const Einstellungen gemerkt = einstellungen_jetzt();
     liste_fuellen(im_computerzug);
     const Listenwahl wahl = liste_warten();
@@ -138,7 +138,7 @@ void einstellungen_menu(bool im_computerzug) {
         break;
     case 3:
         G.fow_aus = G.fow_aus != 0 ? 0 : -1;
-        hilf_FOW_erstellen(G.n); // the fog changes at once, not at the next turn
+        hilf_FOW_erstellen(r); // the fog changes at once, not at the next turn
         break;
     case 4:
         G.steuerart[1] = G.steuerart[1] == 2 ? 1 : 2;
@@ -165,7 +165,7 @@ void einstellungen_menu(bool im_computerzug) {
         G.spieltempo = naechstes_tempo(G.spieltempo);
         tempo_anwenden();
     }
-    if (wahl.zeile == kZeileKampflog) kampflog_zeigen();
+    if (wahl.zeile == kZeileKampflog) kampflog_zeigen(r);
     if (einstellungen_jetzt() != gemerkt) einstellungen_speichern();
 }
 
