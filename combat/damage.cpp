@@ -339,17 +339,17 @@ void attack_schaden(Schadensart art, int n, int felder) {
 
     if (!G.schwanktext.empty() && G.haltung[t] > 0) {
         const int faellt = test_fallen_usw(
-            t, "schwankt", G.schwanktext + translate(" (Sturz droht|probably falling down)!"),
+            t, Probe::Schwankt, G.schwanktext + translate(" (Sturz droht|probably falling down)!"),
             G.schwankchance);
         if (faellt == JA) sturz_mit_schaden(t);
     }
     if (!G.schadenausfallG.empty() && G.haltung[t] > 0) {
         log("schadenausfallG$=" + G.schadenausfallG);
         if (G.ausfall[t] != JA) {
-            if (test_fallen_usw(t, "hitzetest", G.schadenausfallG, G.ausfallchance) == JA) {
+            if (test_fallen_usw(t, Probe::Hitze, G.schadenausfallG, G.ausfallchance) == JA) {
                 log("ausgefallen");
                 const int faellt = test_fallen_usw(
-                    t, "schwankt",
+                    t, Probe::Schwankt,
                     translate("(schwankt! Sturz droht |is staggering! Probably falling down )!"),
                     70);
                 if (faellt == JA) {

@@ -34,7 +34,7 @@ void ueberhitzungstest(int n) {
     const int p = std::min(90, (G.temp[n] - 1500) / 10);
     log("mainloop-hitzetest");
     const int ausfall = test_fallen_usw(
-        n, "hitzetest",
+        n, Probe::Hitze,
         hitze(n) +
             translate(
                 "( ist überhitzt! Betriebsausfall droht !| is overheaded! probably shut down !  )"),
@@ -45,7 +45,7 @@ void ueberhitzungstest(int n) {
     G.wegmeldung[n] = ".";
     log("mainllop-hitzetest-ausfall");
     const int faellt = test_fallen_usw(
-        n, "schwankt",
+        n, Probe::Schwankt,
         translate("(schwankt! Sturz droht | is staggering! probably falling down )!"), 70);
     if (faellt == JA) {
         log("mainllop-schwank");
@@ -63,8 +63,9 @@ void neustart(int n) {
     const int a = std::min(90, (G.temp[n] - 1500) / 10);
     const int p = std::min(90, 100 - a);
     log("mainloop-neustart");
-    const int ok = test_fallen_usw(
-        n, "neustart", hitze(n) + translate("( versucht Neustart | tries to start again )!"), p);
+    const int ok =
+        test_fallen_usw(n, Probe::Neustart,
+                        hitze(n) + translate("( versucht Neustart | tries to start again )!"), p);
     if (ok == JA) {
         G.ausfall[n] = 0;
     } else {
@@ -84,7 +85,7 @@ void main_hitze_und_exp_testen(int n) {
             meldung("cls");
             robmeldung("cls");
             const int explodiert = test_fallen_usw(
-                n, "explosiontest",
+                n, Probe::Explosion,
                 hitze(n) +
                     translate("( Generator-Explosion droht | probably Generator-Explosion ) !!!"),
                 p);

@@ -27,11 +27,7 @@ void cmenu_move2feld(int n) {
             c_warten(n, G.zeitmove[n] - G.zeit[n]);
             return;
         }
-        G.cziel = cNearestEnemy(n, "range", "prio_destroy");
-        if (G.cziel < 0)
-            c_warten(n, 2);
-        else
-            cAttack(n, G.cziel, 1, G.chitzelimit);
+        naechsten_beschiessen(n, 1);
         return;
     }
 

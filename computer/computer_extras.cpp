@@ -96,12 +96,14 @@ int cExtrasSmoke(int r, int t) {
     return gezaehltes_extra(r, "Smoke", t == -1);
 }
 
-int cExtrasSpeedJump(int r, std::string_view modus) {
-    if (modus != "Test") {
-        G.extra_wf = G.sprung_wf;
-        G.extra_sf = G.sprung_sf;
-    }
-    return gezaehltes_extra(r, "SpeedJump", modus == "Test");
+int cExtrasSpeedJump(int r) {
+    return gezaehltes_extra(r, "SpeedJump", true);
+}
+
+void cExtrasSpeedJump(int r, Feld landung) {
+    G.extra_wf = landung.x;
+    G.extra_sf = landung.y;
+    gezaehltes_extra(r, "SpeedJump", false);
 }
 
 void cExtrasOrbitstrike(int r, int t) {

@@ -2,7 +2,7 @@
 // The computer's extras decisions: each finds its extra among the robot's extras, checks its
 // conditions and hands it to the extras execution.
 
-#include <string_view>
+#include "battlefield/grid.h"
 
 namespace tk {
 
@@ -14,8 +14,10 @@ void cmenu_extras(int n);
 int cExtrasEject(int r, int t);
 int cExtrasHijack(int r, int t);
 int cExtrasSmoke(int r, int t);
-// modus "Test" asks for the jump range (0 = none); "" jumps to G.sprung_wf / G.sprung_sf.
-int cExtrasSpeedJump(int r, std::string_view modus);
+// The jump range of robot r's speed jump (0 = none).
+int cExtrasSpeedJump(int r);
+// Robot r makes its speed jump onto the landing field its jump decision chose.
+void cExtrasSpeedJump(int r, Feld landung);
 void cExtrasOrbitstrike(int r, int t);
 void cExtrasTarnschirm(int r);
 

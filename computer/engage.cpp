@@ -164,23 +164,23 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
         G.wegmeldung[n] = "landing";
         return;
     }
-    G.cziel = cNearestEnemy(n, "range", "prio_destroy");
-    if (G.cziel < 0)
-        c_warten(n, 2);
-    else
-        cAttack(n, G.cziel, 3, G.chitzelimit);
+    naechsten_beschiessen(n, 3);
 }
 
 } // namespace
 
+void cbewegung::naechsten_beschiessen(int n, int anzahl) {
+    G.cziel = cNearestEnemy(n, "range", "prio_destroy");
+    if (G.cziel < 0)
+        c_warten(n, 2);
+    else
+        cAttack(n, G.cziel, anzahl, G.chitzelimit);
+}
+
 void cmenu_normal_bewegbar(int n) {
     if (laufender_zug(n)) {
         log("cmenu_normal_bewegbar(): zeitmove(n)>zeit(n) ");
-        G.cziel = cNearestEnemy(n, "range", "prio_destroy");
-        if (G.cziel < 0)
-            c_warten(n, 2);
-        else
-            cAttack(n, G.cziel, 2, G.chitzelimit);
+        naechsten_beschiessen(n, 2);
         return;
     }
 

@@ -13,7 +13,7 @@ using namespace cbewegung;
 
 int cmenu_sprung(int r, int ziel_wf, int ziel_sf, int d, int f) {
     if (!ist_roboter(r)) return 0;
-    const int j = cExtrasSpeedJump(r, "Test");
+    const int j = cExtrasSpeedJump(r);
     if (G.haltung[r] == 2 && G.sprungzeit[r] > 0) {
         cMove(r, Befehl::Hochspringen);
         return 1;
@@ -39,9 +39,7 @@ int cmenu_sprung(int r, int ziel_wf, int ziel_sf, int d, int f) {
     if (!im_feld(lx, ly)) return 0;
     const Feld frei = feld_frei_suchen(r, lx, ly);
     if (!im_feld(frei.x, frei.y)) return 0;
-    G.sprung_wf = frei.x;
-    G.sprung_sf = frei.y;
-    cExtrasSpeedJump(r, "");
+    cExtrasSpeedJump(r, frei);
     return 1;
 }
 

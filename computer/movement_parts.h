@@ -27,5 +27,8 @@ bool bekaempfbar_von(int n, int j, int x, int y, int weite);
 // When ziel cannot be got at: the nearest other enemy that robot n can fight from where it
 // stands, or get within reach of along the fields of the last flood; -1 = none.
 int anderer_gegner(int n, int ziel, int weite);
+// Robot n fires up to anzahl weapons at the nearest enemy in range (G.cziel), or waits 2 time
+// units when none is in range.
+void naechsten_beschiessen(int n, int anzahl);
 
 } // namespace tk::cbewegung

@@ -86,9 +86,10 @@ void extra_hijack(int n, int n2) {
         return;
     }
     strahl(n, n2);
-    const int erfolg = test_fallen_usw(
-        n, "Hijack", translate("(Übernahmeversuch auf|is trying to hijack) ") + G.name[n2], 70);
-    if (erfolg == -1) {
+    const int erfolg =
+        test_fallen_usw(n, Probe::Hijack,
+                        translate("(Übernahmeversuch auf|is trying to hijack) ") + G.name[n2], 70);
+    if (erfolg == JA) {
         show().sound("lukesound");
         doppelmeldung(n, ">>>>> " + G.name[n2] +
                              translate(" (ist vom Gegner übernommen worden|is hijacked)"));

@@ -67,17 +67,14 @@ int feldhoehe(int x, int y) {
 
 } // namespace
 
-int test_fallen_usw(int n, std::string_view modus_in, std::string_view text, int p) {
+int test_fallen_usw(int n, Probe probe, std::string_view text, int p) {
     if (n < 0 || n >= kRobotSlots) return 0;
-    std::string modus(modus_in);
-    if (modus == "schwankt" && (G.zeit[n] > kOutOfGame - 1 || G.haltung[n] == 0))
-        modus = "NOMESSAGEschwankt";
-    bool still = false;
-    if (modus == "NOMESSAGEschwankt") {
-        modus = "schwankt";
-        still = true;
-    }
-    if (modus == "schwankt" && G.standfest[n] == 1) return 0;
+    // A robot out of the battle or lying already staggers unseen.
+    if (probe == Probe::Schwankt && (G.zeit[n] > kOutOfGame - 1 || G.haltung[n] == 0))
+        probe = Probe::SchwanktStill;
+    const bool still = probe == Probe::SchwanktStill;
+    if (still) probe = Probe::Schwankt;
+    if (probe == Probe::Schwankt && G.standfest[n] == 1) return 0;
 
     G.meldungrob = n;
     G.farbrob = n;
@@ -85,10 +82,10 @@ int test_fallen_usw(int n, std::string_view modus_in, std::string_view text, int
     meldung("alt");
     robmeldung("cls");
 
-    if (modus == "explosiontest") {
+    if (probe == Probe::Explosion) {
         show().sound("alarmsound");
         show().background_now("Spannung\\HGSound2_LAUT99_SpannungExplosion.WAV");
-    } else if (modus == "hitzetest") {
+    } else if (probe == Probe::Hitze) {
         show().sound("alarmsound");
         show().background_now("Spannung\\HGSound2_LAUT99_SpannungAusfall.WAV");
     }
@@ -98,22 +95,22 @@ int test_fallen_usw(int n, std::string_view modus_in, std::string_view text, int
         const int r = still ? platform::random(99) + 1 : sichtbar_wuerfeln(n, text, p);
         geschieht = r <= p;
         if (!geschieht) {
-            if (modus == "neustart") {
+            if (probe == Probe::Neustart) {
                 show().sound("ausfallsound");
-            } else if (modus == "Hijack") {
+            } else if (probe == Probe::Hijack) {
                 beide(translate("(Übernahme fehlgeschlagen!|no hijacking!)"));
                 show().pause(G.meldungspause);
-            } else if (modus != "explosiontest" && modus != "aufstehen" && !still) {
+            } else if (probe != Probe::Explosion && probe != Probe::Aufstehen && !still) {
                 beide(translate("(Glück gehabt.....|fortune for you.....)"));
             }
         } else {
-            if (modus == "neustart") {
+            if (probe == Probe::Neustart) {
                 G.ausfall[n] = 0;
                 show().sound("neustartsound");
                 beide(translate("(Neustart....O.K..|starting .....O.K)"));
-            } else if (modus == "Hijack") {
+            } else if (probe == Probe::Hijack) {
                 beide(translate("(Übernahme läuft.....|hijacking.....)"));
-            } else if (modus == "hitzetest") {
+            } else if (probe == Probe::Hitze) {
                 G.ausfall[n] = -1;
                 G.tarnschirm[n] = 0;
                 G.wegmeldung[n] = ".";

@@ -6,11 +6,21 @@
 
 namespace tk {
 
-// Rolls whether the event of modus happens to robot n with p percent (p = -1: certainly).
-// Modes: "schwankt", "NOMESSAGEschwankt", "aufstehen", "explosiontest", "hitzetest",
-// "neustart", "Hijack". text is shown after the robot's name, already translated.
-// Returns -1 when the event happens, 0 when it does not.
-int test_fallen_usw(int n, std::string_view modus, std::string_view text, int p);
+// What test_fallen_usw rolls for.
+enum class Probe {
+    Schwankt,      // "schwankt": a staggering robot falls
+    SchwanktStill, // "NOMESSAGEschwankt": the same, rolled unseen and without a message
+    Aufstehen,     // "aufstehen": a lying robot stands up
+    Explosion,     // "explosiontest": the generator explodes
+    Hitze,         // "hitzetest": the robot shuts down from heat
+    Neustart,      // "neustart": a shut-down robot starts again
+    Hijack,        // "Hijack": the hijack succeeds
+};
+
+// Rolls whether the event of probe happens to robot n with p percent (p = -1: certainly).
+// text is shown after the robot's name, already translated.
+// Returns JA (-1) when the event happens, NEIN (0) when it does not.
+int test_fallen_usw(int n, Probe probe, std::string_view text, int p);
 
 // A robot that fell, and over how many fields (1 for the fall, 1 more per tumble down a slope);
 // r = -1: nobody fell. The fall damage is the caller's next step.

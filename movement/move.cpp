@@ -31,7 +31,7 @@ void drehen(int n, int richtung) {
 
 Sturz aufstehen(int n) {
     const int p = std::max(G.system[n][4] - 10, 30);
-    const int r = test_fallen_usw(n, "aufstehen",
+    const int r = test_fallen_usw(n, Probe::Aufstehen,
                                   translate("(versucht aufzustehen | is trying to stand up )!"), p);
     G.haltung[n] = 2;
     if (platform::random(1) == 0)
@@ -70,7 +70,7 @@ Bewegungsschritt bewegen(int n) {
 Sturz nach_kollision_schwanken(int r, int p) {
     const std::string text =
         translate("(schwankt! Sturz droht |is staggering! Probably falling down )!");
-    if (test_fallen_usw(r, "schwankt", text, p) == -1) return fallen(r);
+    if (test_fallen_usw(r, Probe::Schwankt, text, p) == JA) return fallen(r);
     return {};
 }
 

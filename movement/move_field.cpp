@@ -120,7 +120,7 @@ Sturz schwanken_nach_bewegung(int n, Befehl befehl) {
                    "down)!";
             p = 90;
         }
-        if (test_fallen_usw(n, "schwankt", translate(text), p) == -1) return fallen(n);
+        if (test_fallen_usw(n, Probe::Schwankt, translate(text), p) == JA) return fallen(n);
         return {};
     }
     if (befehl == kLanding) {
@@ -129,11 +129,11 @@ Sturz schwanken_nach_bewegung(int n, Befehl befehl) {
         int sicher;
         if (G.sprungzeit[n] != 0)
             sicher =
-                test_fallen_usw(n, "NOMESSAGEschwankt",
+                test_fallen_usw(n, Probe::SchwanktStill,
                                 translate("( versuche sichere Landung |tries save landing )!"), p);
         else
             sicher =
-                test_fallen_usw(n, "schwankt",
+                test_fallen_usw(n, Probe::Schwankt,
                                 translate("( JumpTreibstoff zu Ende!!! Versuche Notlandung !| No "
                                           "more Jumpfuel !!! Try emergency landing !)!"),
                                 p);
@@ -145,7 +145,7 @@ Sturz schwanken_nach_bewegung(int n, Befehl befehl) {
         const int p = std::min(110 - kreisel, 70);
         const std::string text =
             "(Kreiselkompass gestört! Sturz droht |Gyro malfunction!| Probably falling down )!";
-        if (test_fallen_usw(n, "schwankt", translate(text), p) == -1) return fallen(n);
+        if (test_fallen_usw(n, Probe::Schwankt, translate(text), p) == JA) return fallen(n);
     }
     return {};
 }

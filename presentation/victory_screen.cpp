@@ -7,6 +7,7 @@
 #include "core/program_end.h"
 #include "core/show.h"
 #include "platform/platform.h"
+#include "presentation/mouse_state.h"
 
 #include <string>
 
@@ -19,12 +20,7 @@ constexpr long long kHeadlessBlaetternMs = 3000;
 
 void maus_lesen() {
     platform::examine_keyboard();
-    platform::examine_mouse();
-    G.mausx = platform::mouse_x();
-    G.mausy = platform::mouse_y();
-    G.mausl = platform::mouse_button(1) ? 1 : 0;
-    G.mausr = platform::mouse_button(2) ? 1 : 0;
-    if (platform::quit_requested()) G.mausr = 1;
+    if (maus_stand_lesen()) G.mausr = 1;
     stopsignal_pruefen();
 }
 

@@ -338,9 +338,9 @@ TEST_F(ComputerExtras, CloakAndOrbitStrikeWhenReady) {
 
 TEST_F(ComputerExtras, JumpRangeAndHijackQueries) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
-    EXPECT_EQ(cExtrasSpeedJump(0, "Test"), 90);
+    EXPECT_EQ(cExtrasSpeedJump(0), 90);
     G.extras[0][slot(0, "SpeedJump")] = "SpeedJump90 (0)";
-    EXPECT_EQ(cExtrasSpeedJump(0, "Test"), 0);
+    EXPECT_EQ(cExtrasSpeedJump(0), 0);
     G.system[0][6] = 1;
     EXPECT_EQ(cExtrasHijack(0, -1), 0);
     G.system[0][6] = 2;
@@ -351,10 +351,8 @@ TEST_F(ComputerExtras, JumpRangeAndHijackQueries) {
 TEST_F(ComputerExtras, JumpsToTheFieldItChose) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     test::roboter(1, "BlackBird", 1, kMensch, 30, 10);
-    G.sprung_wf = 13;
-    G.sprung_sf = 10;
     G.n = 0;
-    cExtrasSpeedJump(0, "");
+    cExtrasSpeedJump(0, Feld{13, 10});
     EXPECT_EQ(G.wf[0], 13);
     EXPECT_EQ(G.sf[0], 10);
     EXPECT_EQ(G.haltung[0], 5);

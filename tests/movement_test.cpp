@@ -307,7 +307,7 @@ TEST_F(Bewegung, ARollHappensUpToItsChance) {
     for (const Fall f : {Fall{29, -1}, Fall{30, -1}, Fall{31, 0}, Fall{99, 0}, Fall{0, -1}}) {
         platform::SetDice wuerfel{f.wuerfel};
         platform::set_dice(&wuerfel);
-        EXPECT_EQ(test_fallen_usw(0, "hitzetest", "overheated", 31), f.ergebnis) << f.wuerfel;
+        EXPECT_EQ(test_fallen_usw(0, Probe::Hitze, "overheated", 31), f.ergebnis) << f.wuerfel;
     }
     // Unset when the dice go: the seeded generator rolls again.
     platform::seed_random(7);
@@ -569,19 +569,19 @@ TEST_F(Bewegung, ChanceTestBounds) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     G.haltung[0] = 0; // lying: "schwankt" is rolled silently
     for (int i = 0; i < 300; ++i) {
-        ASSERT_EQ(test_fallen_usw(0, "schwankt", "x", 0), 0) << "rolls start at 1";
-        ASSERT_EQ(test_fallen_usw(0, "schwankt", "x", 100), -1) << "rolls end at 100";
+        ASSERT_EQ(test_fallen_usw(0, Probe::Schwankt, "x", 0), 0) << "rolls start at 1";
+        ASSERT_EQ(test_fallen_usw(0, Probe::Schwankt, "x", 100), -1) << "rolls end at 100";
     }
     EXPECT_FALSE(gemeldet("Probability")) << "the silent roll shows nothing";
     EXPECT_FALSE(gemeldet("fortune"));
-    EXPECT_EQ(test_fallen_usw(0, "hitzetest", "x", -1), -1) << "-1 is certain";
+    EXPECT_EQ(test_fallen_usw(0, Probe::Hitze, "x", -1), -1) << "-1 is certain";
     EXPECT_EQ(G.ausfall[0], 0) << "a certain event skips the mode's effects";
 }
 
 TEST_F(Bewegung, VisibleRollShowsTheChanceAndTheLuck) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     G.mogelwort = "armvoU20"; // set before the test: cleared, not used
-    EXPECT_EQ(test_fallen_usw(0, "schwankt", "wobbles", 0), 0);
+    EXPECT_EQ(test_fallen_usw(0, Probe::Schwankt, "wobbles", 0), 0);
     EXPECT_TRUE(G.mogelwort.empty());
     EXPECT_TRUE(gemeldet("Hawk wobbles  [Probability:0%] >"));
     EXPECT_TRUE(gemeldet("fortune for you....."));
@@ -591,33 +591,33 @@ TEST_F(Bewegung, VisibleRollShowsTheChanceAndTheLuck) {
 
 TEST_F(Bewegung, RobotThatNeverFallsIsNotShownAStagger) {
     test::roboter(0, "GUN 016", 0, kComputer, 10, 10);
-    EXPECT_EQ(test_fallen_usw(0, "schwankt", "wobbles", 100), 0);
+    EXPECT_EQ(test_fallen_usw(0, Probe::Schwankt, "wobbles", 100), 0);
     EXPECT_FALSE(gemeldet("wobbles"));
-    EXPECT_EQ(test_fallen_usw(0, "hitzetest", "hot", 100), -1) << "other modes still apply";
+    EXPECT_EQ(test_fallen_usw(0, Probe::Hitze, "hot", 100), -1) << "other modes still apply";
 }
 
 TEST_F(Bewegung, ModeEffectsOfTheChanceTest) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     G.tarnschirm[0] = 900;
-    EXPECT_EQ(test_fallen_usw(0, "hitzetest", "hot", 100), -1);
+    EXPECT_EQ(test_fallen_usw(0, Probe::Hitze, "hot", 100), -1);
     EXPECT_EQ(G.ausfall[0], -1);
     EXPECT_EQ(G.tarnschirm[0], 0);
     EXPECT_EQ(G.wegmeldung[0], ".");
     EXPECT_TRUE(gemeldet(">>> shut down !"));
 
-    EXPECT_EQ(test_fallen_usw(0, "neustart", "restart", 0), 0);
+    EXPECT_EQ(test_fallen_usw(0, Probe::Neustart, "restart", 0), 0);
     EXPECT_EQ(G.ausfall[0], -1);
     EXPECT_FALSE(gemeldet("fortune")) << "a failed restart is no luck";
-    EXPECT_EQ(test_fallen_usw(0, "neustart", "restart", 100), -1);
+    EXPECT_EQ(test_fallen_usw(0, Probe::Neustart, "restart", 100), -1);
     EXPECT_EQ(G.ausfall[0], 0);
     EXPECT_TRUE(gemeldet("starting .....O.K"));
 
-    EXPECT_EQ(test_fallen_usw(0, "aufstehen", "stand", 0), 0);
+    EXPECT_EQ(test_fallen_usw(0, Probe::Aufstehen, "stand", 0), 0);
     EXPECT_FALSE(gemeldet("fortune")) << "a failed stand-up shows only the dice";
 
-    EXPECT_EQ(test_fallen_usw(0, "Hijack", "hijack", 0), 0);
+    EXPECT_EQ(test_fallen_usw(0, Probe::Hijack, "hijack", 0), 0);
     EXPECT_TRUE(gemeldet("no hijacking!"));
-    EXPECT_EQ(test_fallen_usw(0, "Hijack", "hijack", 100), -1);
+    EXPECT_EQ(test_fallen_usw(0, Probe::Hijack, "hijack", 100), -1);
     EXPECT_TRUE(gemeldet("hijacking....."));
 }
 

@@ -7,6 +7,7 @@
 #include "movement/turn.h"
 #include "platform/platform.h"
 #include "presentation/battlefield_draw.h"
+#include "presentation/mouse_state.h"
 #include "ui/command_menu.h"
 #include "ui/game_menu.h"
 #include "ui/texts.h"
@@ -42,12 +43,7 @@ int umlaufend(int wert, int hoechster) {
 }
 
 void maus_lesen() {
-    platform::examine_mouse();
-    G.mausx = platform::mouse_x();
-    G.mausy = platform::mouse_y();
-    G.mausl = platform::mouse_button(1) ? 1 : 0;
-    G.mausr = platform::mouse_button(2) ? 1 : 0;
-    if (platform::quit_requested()) fenster_geschlossen("Fenster geschlossen");
+    if (maus_stand_lesen()) fenster_geschlossen("Fenster geschlossen");
 }
 
 void warten_bis_maus_los() {

@@ -6,6 +6,7 @@
 #include "core/show.h"
 #include "platform/platform.h"
 #include "presentation/dialog_draw.h"
+#include "presentation/mouse_state.h"
 #include "ui/game_menu.h"
 #include "ui/texts.h"
 
@@ -23,12 +24,7 @@ constexpr long long kHeadlessAntwortMs = 60000;
 
 void eingaben_lesen() {
     platform::examine_keyboard();
-    platform::examine_mouse();
-    G.mausx = platform::mouse_x();
-    G.mausy = platform::mouse_y();
-    G.mausl = platform::mouse_button(1) ? 1 : 0;
-    G.mausr = platform::mouse_button(2) ? 1 : 0;
-    if (platform::quit_requested()) fenster_geschlossen("window closed");
+    if (maus_stand_lesen()) fenster_geschlossen("window closed");
     if (platform::key_pushed(platform::Key::LeftAlt) && platform::key_pushed(platform::Key::F4))
         programm_beenden(0, "Alt+F4");
 }

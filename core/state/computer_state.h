@@ -15,8 +15,6 @@ struct ComputerState {
     PerField<int> vorgaenger_wf = leeres_feldgitter();
     PerField<int> vorgaenger_sf = leeres_feldgitter();
 
-    // Landing field chosen by the jump decision for the speed jump.
-    int sprung_wf = -1, sprung_sf = -1;
     // The waiting line the tactical position search shows while it runs; empty = none.
     std::string wartetext;
 
