@@ -25,6 +25,7 @@ constexpr std::array<FontSpec, static_cast<std::size_t>(Font::Count)> kFonts{{
     {"Arial", 16},
     {"Arial", 10},
     {"DejaVu Sans", 30},
+    {"DejaVu Sans", 20},
     {"DejaVu Sans", 12},
     {"DejaVu Sans", 9},
     {"DejaVu Sans", 8},

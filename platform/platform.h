@@ -65,7 +65,7 @@ constexpr Color rgb(int r, int g, int b) {
                  static_cast<std::uint8_t>(b), 255};
 }
 
-enum class Font { Arial16, Arial10, Small30, Small12, Small9, Small8, Small7, Count };
+enum class Font { Arial16, Arial10, Small30, Small20, Small12, Small9, Small8, Small7, Count };
 
 enum class Mode {
     Default,     // filled boxes and circles, text on an opaque background

@@ -54,6 +54,15 @@ bool hilfeseite_zeichnen(int p) {
     return s.letzte;
 }
 
+// The line under the game's name on the title picture, in the current language.
+void untertitel_zeichnen() {
+    pf::drawing_mode(pf::Mode::Transparent);
+    pf::drawing_font(pf::Font::Small20);
+    const std::string zeile = translate(
+        "(taktischer Roboterkampf auf Hexagonfeldern|tactical robot combat on hexagon fields)");
+    pf::draw_text(578 - pf::text_width(zeile) / 2, 180, zeile, pf::rgb(230, 210, 170));
+}
+
 // The two caption lines on the strip beside its logo, in the current language.
 void titelzeilen_zeichnen() {
     pf::drawing_mode(pf::Mode::Transparent);
@@ -95,7 +104,10 @@ int titelmenue_zeichnen(int mx, int my, int fokus) {
     {
         auto schirm = pf::DrawingScope::screen();
         pf::clear(pf::rgb(0, 0, 0));
-        if (pf::picture_exists(kTitelBild)) pf::draw_picture(kTitelBild, 0, 0);
+        if (pf::picture_exists(kTitelBild)) {
+            pf::draw_picture(kTitelBild, 0, 0);
+            untertitel_zeichnen();
+        }
         if (pf::picture_exists(kTitelBild2)) {
             pf::draw_picture(kTitelBild2, 95, 667);
             titelzeilen_zeichnen();

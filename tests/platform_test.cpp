@@ -210,8 +210,8 @@ TEST_F(Platform, FillAreaStopsAtTheBorder) {
 TEST_F(Platform, TextIsMeasuredAndDrawn) {
     ASSERT_TRUE(start());
     const std::vector<p::Font> fonts{p::Font::Arial16, p::Font::Arial10, p::Font::Small30,
-                                     p::Font::Small12, p::Font::Small9,  p::Font::Small8,
-                                     p::Font::Small7};
+                                     p::Font::Small20, p::Font::Small12, p::Font::Small9,
+                                     p::Font::Small8,  p::Font::Small7};
     int previous_height = 1000;
     for (p::Font f : fonts) {
         p::drawing_font(f);

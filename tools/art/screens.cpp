@@ -135,8 +135,7 @@ Pixmap title_picture() {
     robot_at(cr.get(), 1, 310, 300, 1.3);
     robot_at(cr.get(), 4, 800, 200, 0.8);
     title_text(cr.get(), "TK TESSAROK", 150, 150, 110);
-    plain_text(cr.get(), "tactical robot combat on hexagon fields", 262, 200, 26,
-               rgb255(230, 210, 170));
+    // The line under the name is drawn by the title menu, in the player's language.
     return from_surface(s.get());
 }
 
