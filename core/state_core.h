@@ -63,6 +63,7 @@ struct CoreState {
     PerRobot<int> robart{};
     PerRobot<int> spieler{};
     PerRobot<int> comp{};
+    PerRobot<bool> veteran{}; // steered by the veteran computer player (core/veteran_comp.h)
     // Position and posture.
     PerRobot<int> wf{}, sf{};
     PerRobot<int> xpixel{}, ypixel{};

@@ -1,0 +1,197 @@
+#include "computer/veteran.h"
+
+#include "battlefield/grid.h"
+#include "combat/attack_check.h"
+#include "computer/attack.h"
+#include "computer/computer_turn.h"
+#include "computer/movement.h"
+#include "computer/movement_parts.h"
+#include "computer/veteran_schaetzung.h"
+#include "computer/way_search.h"
+#include "core/game_state.h"
+#include "core/log.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace tk {
+
+namespace {
+
+// A volley below this score (expected damage per time unit) is not worth the time and heat
+// when a step would bring a better one.
+constexpr double kGuteSalve = 0.6;
+// Fields up to this many steps away are weighed as firing positions.
+constexpr int kSuchschritte = 3;
+// How much expected damage taken weighs against damage dealt at a position.
+constexpr double kVorsicht = 0.6;
+
+bool ist_roboter(int i) {
+    return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
+}
+
+// Fires the volley through cAttack with its weapons as the firing order.
+void salve_feuern(int n, const Salve& s) {
+    std::string folge;
+    for (int w : s.waffen)
+        folge += static_cast<char>('0' + w);
+    log("veteran: Salve " + folge + " auf " + std::to_string(s.ziel));
+    std::string alt = std::exchange(G.waffenfolge[n], folge);
+    // Past the shutdown heat only for a volley that finishes its target.
+    const int grenze = s.toetet ? G.chitzelimit : kAusfallHitze + 1;
+    cAttack(s.ziel, static_cast<int>(s.waffen.size()), grenze);
+    G.waffenfolge[n] = std::move(alt);
+}
+
+void drehen_zu(int n, int e) {
+    cMove(attack_schusswinkel(n, e) > 0 ? Befehl::DrehungLinks : Befehl::DrehungRechts);
+}
+
+// The nearest of the enemies, or -1.
+int naechster(int n, const std::vector<int>& feinde) {
+    int beste = -1, d = kOutOfGame;
+    for (int e : feinde)
+        if (rob_entfernung(n, e) < d) {
+            d = rob_entfernung(n, e);
+            beste = e;
+        }
+    return beste;
+}
+
+int weiteste_waffe(int n) {
+    int weite = 0;
+    for (int w = 0; w < kWeaponSlots; ++w)
+        if (waffe_vorhanden(n, w)) weite = std::max(weite, G.wafweite[n][w]);
+    return weite;
+}
+
+// How good field (x, y) is for robot n against the enemies: the best it could deal there to
+// one of them, less what all of them could deal to it there, less the way.
+double feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde) {
+    const Probestand stand(n, x, y);
+    double angriff = 0, gefahr = 0;
+    for (int e : feinde) {
+        const double fokus = 1.0 + 0.5 * std::clamp(G.innenschaden[e], 0, 100) / 100.0;
+        angriff = std::max(angriff, bedrohung(n, e) * fokus);
+        gefahr += bedrohung(e, n, 2);
+    }
+    return angriff - kVorsicht * gefahr - 1.5 * schritte;
+}
+
+struct Platz {
+    int x = -1, y = -1;
+    double wert = -1e9;
+};
+
+// The best field within a few steps, the robot's own among them.
+Platz bester_platz(int n, const std::vector<int>& feinde) {
+    Platz best{G.wf[n], G.sf[n], feldwert(n, G.wf[n], G.sf[n], 0, feinde)};
+    // With its own field as the target the search floods all it can reach.
+    such_weg(G.wf[n], G.sf[n], G.wf[n], G.sf[n], "NODRAW", n);
+    for (int x = std::max(0, G.wf[n] - kSuchschritte);
+         x <= std::min(xfeldmax, G.wf[n] + kSuchschritte); ++x)
+        for (int y = std::max(0, G.sf[n] - kSuchschritte);
+             y <= std::min(yfeldmax, G.sf[n] + kSuchschritte); ++y) {
+            const int s = G.weggitter[x][y];
+            if (s < 1 || s > kSuchschritte || feld_frei(n, x, y) != kFeldFrei) continue;
+            const double w = feldwert(n, x, y, s, feinde);
+            if (w > best.wert) best = {x, y, w};
+        }
+    return best;
+}
+
+// Where to go when the side sees no enemy: the mission field, else the middle of the map,
+// where enemies come into sight.
+std::pair<int, int> suchziel() {
+    if (G.mission_wf >= 0 && G.mission_sf >= 0) return {G.mission_wf, G.mission_sf};
+    return {xfeldmax / 2, yfeldmax / 2};
+}
+
+void schritt_nach(int n, int x, int y) {
+    const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
+    cmenu_wegschritt(x, y, d);
+}
+
+} // namespace
+
+bool ist_veteran(int n) {
+    return ist_roboter(n) && G.veteran[n] && G.comp[n] < -99;
+}
+
+void veteran_zug(int n) {
+    if (!ist_roboter(n)) return;
+    // What the veteran does not decide for itself yet (standing defence units, automoves the
+    // rules gave it, flight) goes the classic way.
+    if (G.stationaer[n] == 1 || G.automodus[n] != Automodus::Keiner || G.auto_wf[n] >= 0 ||
+        G.auto_rob[n] >= 0 || G.haltung[n] == 3) {
+        Cmenu();
+        return;
+    }
+    log("veteran_zug " + std::to_string(n));
+    const std::vector<int> feinde = sichtbare_feinde(n);
+    const Salve salve = beste_salve(n, feinde);
+
+    if (cbewegung::laufender_zug(n)) {
+        // A move is under way: fire only what is worth it, else let the move come.
+        if (salve.ziel >= 0 && salve.wert >= kGuteSalve)
+            salve_feuern(n, salve);
+        else
+            c_warten(2);
+        return;
+    }
+    if (G.haltung[n] == 0) {
+        cMove(Befehl::Aufstehen);
+        return;
+    }
+    if (feinde.empty()) {
+        const auto [x, y] = suchziel();
+        if (feld_entfernung(G.wf[n], G.sf[n], x, y) <= 2 * feld_xabstand)
+            c_warten(10);
+        else
+            schritt_nach(n, x, y);
+        return;
+    }
+    if (salve.ziel >= 0 && (salve.wert >= kGuteSalve || salve.toetet)) {
+        salve_feuern(n, salve);
+        return;
+    }
+
+    const int nah = naechster(n, feinde);
+    const int weite = weiteste_waffe(n);
+    if (weite <= 0) {
+        // Nothing left to fire: stay out of the enemies' way.
+        c_warten(10);
+        return;
+    }
+    if (rob_entfernung(n, nah) > weite + kSuchschritte * feld_xabstand) {
+        schritt_nach(n, G.wf[nah], G.sf[nah]);
+        return;
+    }
+    const Platz platz = bester_platz(n, feinde);
+    if (platz.x != G.wf[n] || platz.y != G.sf[n]) {
+        schritt_nach(n, platz.x, platz.y);
+        return;
+    }
+    if (salve.ziel >= 0) {
+        salve_feuern(n, salve);
+        return;
+    }
+    // In place: face the enemy it can hurt most, or cool down.
+    int ziel = -1;
+    double beste = 0;
+    for (int e : feinde) {
+        const double b = bedrohung(n, e);
+        if (b > beste) {
+            beste = b;
+            ziel = e;
+        }
+    }
+    if (ziel >= 0 && std::abs(attack_schusswinkel(n, ziel)) > 60) {
+        drehen_zu(n, ziel);
+        return;
+    }
+    c_warten(G.temp[n] > 1000 ? 10 : 5);
+}
+
+} // namespace tk
