@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
                    "write every input the game consumed as a script that replays the battle");
     app.add_option("--sound-log", o.klang_datei,
                    "write every sound the game played (clock, slot, volume, frequency, loop)");
+    app.add_option("--speed", o.tempo,
+                   "game speed: 1, 2, 4, or 0 for no animations (the battle takes the same "
+                   "course at every speed)")
+        ->check(CLI::IsMember({0, 1, 2, 4}));
     CLI11_PARSE(app, argc, argv);
     if (*seed_opt) o.seed = seed;
     return tk::programm_starten(o);

@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "core/program_end.h"
 #include "core/scenario_file.h"
+#include "core/settings_file.h"
 #include "core/show.h"
 #include "platform/platform.h"
 #include "presentation/battlefield_draw.h"
@@ -20,6 +21,7 @@
 #include "setup/deployment.h"
 #include "setup/setup_screen.h"
 #include "setup/title_menu.h"
+#include "ui/game_menu.h"
 
 #include <filesystem>
 #include <iostream>
@@ -102,12 +104,19 @@ void spielvorbereitung(const StartOptionen& o) {
     pruefen(ordner_einrichten(), "TkTessarok2012 FALSCHER DATENPFAD!     ",
             "alle Dateien müssen sich im Ordner " + G.mainpfadG + "  befinden !");
 
-    // 8: the tables with their initial values.
+    // 8: the tables with their initial values, and the remembered settings. A headless run
+    // neither reads nor writes them: tests and scripts do not depend on the player's.
     reset_game_state();
     G.gamepads = gamepads;
     G.max_uhrG = o.max_uhr;
+    if (!o.headless) {
+        const std::string ordner = platform::user_config_home();
+        einstellungsdatei_festlegen(ordner.empty() ? ordner : ordner + "tessarok/");
+        if (const auto e = einstellungen_laden()) einstellungen_setzen(*e);
+    }
     if (o.sprache == "en") G.englisch = -1;
     if (o.sprache == "de") G.englisch = 0;
+    if (o.tempo >= 0) G.spieltempo = o.tempo;
 
     // 9-10.
     log("---es folgt das Intro mit OpenScreen---");
@@ -146,6 +155,8 @@ void spielvorbereitung(const StartOptionen& o) {
                              "Scenario " + std::to_string(G.scenarionr) + " nicht ladbar");
         titelmenue();
     }
+
+    einstellungen_steuerung_anwenden();
 
     // 13-16.
     log("---es folgt das Hauptprogramm mit OpenScreen---");

@@ -21,6 +21,7 @@ struct StartOptionen {
     bool zeichnen = false;     // --draw-frames: a headless run draws every frame
     std::string aufnahme;      // --record: the consumed input, as a script
     std::string klang_datei;   // --sound-log: every sound played, one line each
+    int tempo = -1;            // --speed 1|2|4|0 (0 = no animations), -1 = as remembered
 };
 
 // Runs the whole program; returns the process exit code.

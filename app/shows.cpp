@@ -23,10 +23,14 @@ constexpr int kHgSlot = 40; // the background sound's slot
 // What every frame does for the game, drawn or not: a right click on the battlefield while the
 // main menu waits gives the robot an order.
 void frame_regeln() {
-    cmenu_rechtsklick();
+    cmenu_rechtsklick(G.n);
 }
 
 } // namespace
+
+SpeedScope::Pace gefragt() {
+    return platform::script_input_left() ? SpeedScope::Pace::Person : SpeedScope::Pace::Game;
+}
 
 void SilentShow::frame() {
     frame_regeln();
@@ -37,6 +41,7 @@ void SilentShow::frame() {
 }
 
 void SilentShow::key_wait(int r) {
+    const SpeedScope person(gefragt());
     taste_warten(r);
 }
 
@@ -47,11 +52,19 @@ int SilentShow::maus_links(int& x, int& y) {
     return platform::mouse_button(1) ? 1 : 0;
 }
 
-// Only Esc and the right button are taken; any other key or click stays for the next menu
-// that waits for it.
+// Only Esc, F1, F3 and the right button are taken; any other key or click stays for the next
+// menu that waits for it. The settings opened here keep out what the rules read (the fog).
 Show::Blick SilentShow::computer_blick() {
     Blick b;
     b.esc = platform::key_looked_at(platform::Key::Escape);
+    if (platform::key_looked_at(platform::Key::F1)) {
+        const SpeedScope person(gefragt());
+        einstellungen_menu(G.n, true);
+    }
+    if (platform::key_looked_at(platform::Key::F3)) {
+        const SpeedScope person(gefragt());
+        kampflog_zeigen(G.n);
+    }
     platform::examine_mouse_for(2);
     b.x = platform::mouse_x();
     b.y = platform::mouse_y();
@@ -60,28 +73,47 @@ Show::Blick SilentShow::computer_blick() {
 }
 
 int SilentShow::box(const std::string& text, const std::string& knoepfe) {
+    const SpeedScope person(gefragt());
     return box_fragen(text, knoepfe);
 }
 
 void SilentShow::game_menu(std::string_view ort) {
+    const SpeedScope person(gefragt());
     spielmenu(ort);
 }
 
 void SilentShow::winner() {
+    const SpeedScope person(gefragt());
     gewinner();
 }
 
+// Without animations the battlefield is drawn only every kOhneAnimationMs of clock, enough to
+// see the battle go by; the frames between keep their clock and their rules undrawn.
 void ScreenShow::frame() {
+    if (tempo_jetzt() == 0 && G.bildschirmfoto != 1) {
+        const long long jetzt = platform::elapsed_ms();
+        if (jetzt >= gezeichnet_ && jetzt < gezeichnet_ + kOhneAnimationMs) {
+            SilentShow::frame();
+            return;
+        }
+        gezeichnet_ = jetzt;
+    }
     frame_regeln();
     malen_spielfeld();
 }
 
-void ScreenShow::path(int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
-    animation_strecke(x1, y1, x2, y2, art, tempo);
+void ScreenShow::path(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
+    if (tempo_jetzt() == 0)
+        Show::path(r, x1, y1, x2, y2, art, tempo);
+    else
+        animation_strecke(r, x1, y1, x2, y2, art, tempo);
 }
 
-void ScreenShow::turn(int von, int bis, const std::string& art, int schritt) {
-    animation_drehung(von, bis, art, schritt);
+void ScreenShow::turn(int r, int von, int bis, const std::string& art, int schritt) {
+    if (tempo_jetzt() == 0)
+        Show::turn(r, von, bis, art, schritt);
+    else
+        animation_drehung(r, von, bis, art, schritt);
 }
 
 void ScreenShow::effect(const std::string& art, int x, int y) {
@@ -105,7 +137,9 @@ void ScreenShow::spark_end() {
 }
 
 void ScreenShow::sound(const std::string& name) {
-    sound_spielen(name);
+    // Without animations a walk's steps would rattle off all at once.
+    const bool schritt = name == "movesound" || name == "landingsound" || name == "fliegtsound";
+    if (tempo_jetzt() != 0 || !schritt) sound_spielen(name);
     SilentShow::sound(name); // the step pause
 }
 

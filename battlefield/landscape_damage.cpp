@@ -36,9 +36,9 @@ void punkt_bei(int x, int y, int d, int grad, int& px, int& py) {
     py = y + static_cast<int>(std::lround(std::sin(grad * kGrad) * d));
 }
 
-// A direction to either side of the facing of the robot that leaves the trace.
-int seitwaerts() {
-    const int a = G.n >= 0 && G.n < kRobotSlots ? G.a[G.n] : 0;
+// A direction to either side of the facing of robot r, which leaves the trace.
+int seitwaerts(int r) {
+    const int a = r >= 0 && r < kRobotSlots ? G.a[r] : 0;
     return zufall(1) == 0 ? 50 + zufall(30) - a : -140 - zufall(30) - a;
 }
 
@@ -91,7 +91,7 @@ void welle(int x, int y, long long t0) {
 
 } // namespace
 
-void Landschaden(int x, int y, const std::string& modus) {
+void Landschaden(int x, int y, const std::string& modus, int spur_rob) {
     if (G.probelauf) return;
     const bool explosion = modus.rfind("explosion", 0) == 0;
     // Footprints come every frame of a walk: only the craters go to the log.
@@ -109,7 +109,7 @@ void Landschaden(int x, int y, const std::string& modus) {
         if (!spuren) return;
         for (int i = 0; i < 2; ++i) {
             int px = 0, py = 0;
-            punkt_bei(x, y, zufall(2) + 4, seitwaerts(), px, py);
+            punkt_bei(x, y, zufall(2) + 4, seitwaerts(spur_rob), px, py);
             if (im_spielfeld(px, py)) welle(px, py, t0);
         }
         return;
@@ -129,7 +129,7 @@ void Landschaden(int x, int y, const std::string& modus) {
     for (int i = 0; i < anzahl; ++i) {
         int px = 0, py = 0;
         const int d = anzahl == 2 ? zufall(2) + 4 : zufall(20) + 4;
-        punkt_bei(x, y, d, seitwaerts(), px, py);
+        punkt_bei(x, y, d, seitwaerts(spur_rob), px, py);
         if (im_spielfeld(px, py)) abdruck(px, py, farbe, anzahl == 2 ? 2 : 1);
     }
 }

@@ -70,8 +70,8 @@ void BM_EntscheidungGedraengt(benchmark::State& state) {
         G.n = n;
         G.zeit[n] = G.zeitmove[n] = 0;
         G.befehlmove[n] = tk::Befehl::Keiner;
-        tk::cmenu_extras();
-        tk::cmenu_normal_bewegbar();
+        tk::cmenu_extras(n);
+        tk::cmenu_normal_bewegbar(n);
         benchmark::DoNotOptimize(G.befehlmove[n]);
     }
 }

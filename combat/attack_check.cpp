@@ -84,9 +84,8 @@ Angriffspruefung attack_checken(int n, int n2, int w) {
     }
     const Sichtlinie sicht = attack_sichtlinie(n, n2, w);
     if (sicht.ergebnis == -2) {
-        G.ziel_xpixel = sicht.sperre_x;
-        G.ziel_ypixel = sicht.sperre_y;
-        return {false, translate("(Ziel ist vollkommen verdeckt|Target is covered) !")};
+        return {false, translate("(Ziel ist vollkommen verdeckt|Target is covered) !"),
+                sicht.sperre_x, sicht.sperre_y};
     }
     return {true, ""};
 }
@@ -114,30 +113,13 @@ int attack_angreifbar(int n, int n2) {
     return anzahl;
 }
 
-Schusswinkel schusswinkel(int n1, int n2) {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (n1 < 0 && n2 < 0) {
-        x1 = G.startpunkt_x;
-        y1 = G.startpunkt_y;
-        x2 = G.zielpunkt_x;
-        y2 = G.zielpunkt_y;
-    } else if (n2 < 0) {
-        if (!robot_index(n1)) return {};
-        x1 = G.xpixel[n1];
-        y1 = G.ypixel[n1];
-        x2 = G.zielpunkt_x;
-        y2 = G.zielpunkt_y;
-    } else {
-        if (!robot_index(n1) || !robot_index(n2)) return {};
-        x1 = G.xpixel[n1];
-        y1 = G.ypixel[n1];
-        x2 = G.xpixel[n2];
-        y2 = G.ypixel[n2];
-    }
+namespace {
+
+// Direction from (x1, y1) to (x2, y2), and relative to the facing of robot n1 (-1: none).
+Schusswinkel winkel_zwischen(int n1, int x1, int y1, int x2, int y2) {
     const int dx = x2 - x1;
     const int dy = -(y2 - y1);
     if (dx == 0 && dy == 0) return {};
-
     float w = 0;
     if (dx != 0) {
         w = static_cast<float>(std::atan(static_cast<float>(dy) / static_cast<float>(dx)) *
@@ -156,6 +138,18 @@ Schusswinkel schusswinkel(int n1, int n2) {
     }
     ergebnis.relativ = static_cast<int>(std::lround(w));
     return ergebnis;
+}
+
+} // namespace
+
+Schusswinkel schusswinkel(int n1, int n2) {
+    if (!robot_index(n1) || !robot_index(n2)) return {};
+    return winkel_zwischen(n1, G.xpixel[n1], G.ypixel[n1], G.xpixel[n2], G.ypixel[n2]);
+}
+
+int attack_schusswinkel_zu(int n1, int x, int y) {
+    if (!robot_index(n1)) return 0;
+    return winkel_zwischen(n1, G.xpixel[n1], G.ypixel[n1], x, y).relativ;
 }
 
 int attack_schusswinkel(int n1, int n2) {

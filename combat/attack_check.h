@@ -17,10 +17,11 @@ int attack_check_waffe(int n, int wafnr);
 Sichtlinie attack_sichtlinie(int n, int n2, int w);
 
 // Whether robot n may attack n2 with weapon slot w now, and the refusal text when not. Refused
-// for cover, it sets the map marker to the blocking point.
+// for cover, it names the blocking point (-1, -1 when the target is hidden or none).
 struct Angriffspruefung {
     bool erlaubt = false;
     std::string meldung; // "" when allowed
+    int sperre_x = -1, sperre_y = -1;
 };
 Angriffspruefung attack_checken(int n, int n2, int w);
 
@@ -28,13 +29,14 @@ Angriffspruefung attack_checken(int n, int n2, int w);
 int attack_angreifbar(int n, int n2);
 
 // Direction from n1 to n2: relative to the facing of n1 in whole degrees -180..180 (positive =
-// left), and absolute (0 = east, counter-clockwise, 0..359). n2 = -1 uses G.zielpunkt_x/y,
-// n1 = n2 = -1 starts at G.startpunkt_x/y.
+// left), and absolute (0 = east, counter-clockwise, 0..359).
 struct Schusswinkel {
     int relativ = 0;
     int absolut = 0;
 };
 Schusswinkel schusswinkel(int n1, int n2);
 int attack_schusswinkel(int n1, int n2);
+// Direction from robot n1 to the screen point (x, y), relative to its facing.
+int attack_schusswinkel_zu(int n1, int x, int y);
 
 } // namespace tk

@@ -254,13 +254,6 @@ void schaden_zaehlen(int von, int t, int b) {
     if (von >= 0 && von != t) G.schaden_ausgeteilt[std::size_t(von)] += b;
 }
 
-void zeit_fuer(int r, int t) {
-    const int acting = G.n;
-    G.n = r;
-    hilf_zeit_add(t);
-    G.n = acting;
-}
-
 // The side of the target a shot from direction winkel strikes.
 const Seite& getroffene_seite(int winkel) {
     for (const Seite& s : kSeiten)
@@ -364,7 +357,7 @@ void attack_schaden(Schadensart art, int n, int felder) {
                     sturz_mit_schaden(t);
                 }
                 log("hzastart");
-                zeit_fuer(t, platform::random(50) + 50);
+                hilf_zeit_add(t, platform::random(50) + 50);
                 log("hzaende");
             } else {
                 log("nicht ausgefallen");
@@ -485,13 +478,13 @@ void sturz_mit_schaden(int r) {
     sturzschaden(fallen(r));
 }
 
-void bewegen_mit_sturzschaden() {
-    const Bewegungsschritt schritt = bewegen();
+void bewegen_mit_sturzschaden(int n) {
+    const Bewegungsschritt schritt = bewegen(n);
     sturzschaden(schritt.sturz);
     if (schritt.gerempelt >= 0) {
         // The robot met tests first, then the mover.
         sturzschaden(nach_kollision_schwanken(schritt.gerempelt, 30));
-        sturzschaden(nach_kollision_schwanken(G.n, 20));
+        sturzschaden(nach_kollision_schwanken(n, 20));
     }
     bewegen_ende();
 }

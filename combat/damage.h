@@ -45,8 +45,8 @@ void sturzschaden(const Sturz& sturz);
 // Robot r falls (the acting robot for the fall) and takes the damage of it.
 void sturz_mit_schaden(int r);
 
-// Carries out the pending command of G.n (movement's bewegen), dealing the damage of every fall
+// Carries out the pending command of robot n (movement's bewegen), dealing the damage of every fall
 // on the way at the moment it happens.
-void bewegen_mit_sturzschaden();
+void bewegen_mit_sturzschaden(int n);
 
 } // namespace tk

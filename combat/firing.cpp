@@ -75,7 +75,7 @@ void mg(int n, int ziel, int zx, int zy) {
     const int d = rob_entfernung(n, ziel);
     for (int i = 0; i < 6; ++i) {
         show().sound("mgsound");
-        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationMg", std::max(1, d / 3));
+        show().path(n, G.xpixel[n], G.ypixel[n], zx, zy, "AnimationMg", std::max(1, d / 3));
         strahl_zeigen(G.xpixel[n], G.ypixel[n], zx + platform::random_looks(12) - 6,
                       zy + platform::random_looks(12) - 6, kGelb, 25);
         strahl_aus();
@@ -86,7 +86,7 @@ void gun(int n, int ziel, int zx, int zy) {
     show().sound("gunsound");
     int mx = 0, my = 0;
     richtung(G.xpixel[n], G.ypixel[n], 12, schusswinkel(n, ziel).absolut, mx, my);
-    show().path(mx, my, zx, zy, "AnimationGun", 15);
+    show().path(n, mx, my, zx, zy, "AnimationGun", 15);
 }
 
 // High-speed gun and laser gun: a blinking beam from a muzzle beside the centre.
@@ -220,7 +220,7 @@ bool derevuzu_buchen(int n, int w, int ziel, Schuetze wer) {
                     std::to_string(G.zeitnowG),
                 G.wf[ziel], G.sf[ziel], n, w, 0);
     G.wafwahl.fill(0);
-    hilf_zeit_add(mensch ? 14 : 20);
+    hilf_zeit_add(n, mensch ? 14 : 20);
     return true;
 }
 
@@ -269,7 +269,7 @@ int attack_ausfuhren(int n, int ziel, int w, int treffer) {
 
     switch (art) {
     case 0:
-        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationRocket", 10);
+        show().path(n, G.xpixel[n], G.ypixel[n], zx, zy, "AnimationRocket", 10);
         break;
     case 1:
         laser(n, zx, zy);
@@ -281,7 +281,7 @@ int attack_ausfuhren(int n, int ziel, int w, int treffer) {
         mg(n, ziel, zx, zy);
         break;
     case 4:
-        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationBalRocket", 3);
+        show().path(n, G.xpixel[n], G.ypixel[n], zx, zy, "AnimationBalRocket", 3);
         break;
     case 5:
     case 6:
@@ -290,13 +290,13 @@ int attack_ausfuhren(int n, int ziel, int w, int treffer) {
         break;
     case 8:
         G.trefferzahl = 4;
-        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "SwarmLauncher", 5);
+        show().path(n, G.xpixel[n], G.ypixel[n], zx, zy, "SwarmLauncher", 5);
         break;
     case 10:
         schnellfeuer(n, ziel, zx, zy, versatz.dx, versatz.dy);
         break;
     case 11:
-        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 3);
+        show().path(n, G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 3);
         explosion_am_einschlag(w, zx, zy, "explosion5");
         break;
     case 12: {
@@ -304,7 +304,7 @@ int attack_ausfuhren(int n, int ziel, int w, int treffer) {
         int px = 0, py = 0;
         richtung(G.xpixel[n], G.ypixel[n], 15, schusswinkel(n, ziel).absolut, px, py);
         show().effect("innenschaden", px, py);
-        show().path(G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 10);
+        show().path(n, G.xpixel[n], G.ypixel[n], zx, zy, "AnimationSmoke", 10);
         explosion_am_einschlag(w, zx, zy, "explosion10");
         break;
     }

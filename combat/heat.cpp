@@ -53,13 +53,12 @@ void ueberhitzungstest(int n) {
         G.zielG = -1;
     }
     G.meG = Menu::Ende;
-    hilf_zeit_add(50 + platform::random(50));
+    hilf_zeit_add(n, 50 + platform::random(50));
 }
 
 } // namespace
 
-void neustart() {
-    const int n = G.n;
+void neustart(int n) {
     if (!robot_index(n) || G.ausfall[n] != JA) return;
     const int a = std::min(90, (G.temp[n] - 1500) / 10);
     const int p = std::min(90, 100 - a);
@@ -69,13 +68,12 @@ void neustart() {
     if (ok == JA) {
         G.ausfall[n] = 0;
     } else {
-        hilf_zeit_add(30);
+        hilf_zeit_add(n, 30);
     }
 }
 
-void main_hitze_und_exp_testen() {
+void main_hitze_und_exp_testen(int n) {
     log("proc main_hitze_und_exp_testen");
-    const int n = G.n;
     if (robot_index(n) && G.temp[n] > 1500) {
         log("mainloop-temp>1500");
         if (G.temp[n] > 2000) {
@@ -90,15 +88,14 @@ void main_hitze_und_exp_testen() {
                 hitze(n) +
                     translate("( Generator-Explosion droht | probably Generator-Explosion ) !!!"),
                 p);
-            if (explodiert == JA) roboter_explosion();
+            if (explodiert == JA) roboter_explosion(n);
         }
         if (G.zeit[n] < kOutOfGame && G.alarmzeit[n] + 10 < G.zeitnowG) ueberhitzungstest(n);
     }
     log("proc main_hitze_und_exp_testen-ENDE");
 }
 
-void roboter_explosion() {
-    const int n = G.n;
+void roboter_explosion(int n) {
     if (!robot_index(n)) return;
     log("mainloop-explosion");
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {

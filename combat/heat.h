@@ -3,12 +3,12 @@
 
 namespace tk {
 
-// Restart attempt of robot G.n when it is shut down.
-void neustart();
-// Explosion and overheating tests of robot G.n.
-void main_hitze_und_exp_testen();
-// Robot G.n explodes: damages and knocks down robots nearby, marks the landscape and is
+// Restart attempt of robot n when it is shut down.
+void neustart(int n);
+// Explosion and overheating tests of robot n.
+void main_hitze_und_exp_testen(int n);
+// Robot n explodes: damages and knocks down robots nearby, marks the landscape and is
 // destroyed.
-void roboter_explosion();
+void roboter_explosion(int n);
 
 } // namespace tk

@@ -32,9 +32,8 @@ void gewinner_nach_uebernahme(int hijacker) {
     if (G.gewinner >= 0) show().winner();
 }
 
-void missionen_pruefen() {
+void missionen_pruefen(int n) {
     if (G.mission == Mission::GebietVerteidigen) {
-        const int n = G.n;
         if (n >= 0 && n < kRobotSlots && G.spieler[n] == 1 && G.wf[n] == G.mission_wf &&
             G.sf[n] == G.mission_sf) {
             G.gewinner = G.spieler[n];

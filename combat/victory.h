@@ -10,7 +10,7 @@ void gewinner_zaehlen();
 // belongs to its side.
 void gewinner_nach_uebernahme(int hijacker);
 
-// The mission goals, at every main-loop pass after the due robot was found.
-void missionen_pruefen();
+// The mission goals, at every main-loop pass after the due robot n was found.
+void missionen_pruefen(int n);
 
 } // namespace tk

@@ -74,16 +74,16 @@ bool waffe_frei(int n, int w, int ziel, int limit, std::string& ablehnung) {
 
 } // namespace
 
-int cAttack(int ziel, int cAttack_anzahl, int limit) {
-    return cAttack_bericht(ziel, cAttack_anzahl, limit).schuesse;
+int cAttack(int n, int ziel, int cAttack_anzahl, int limit) {
+    return cAttack_bericht(n, ziel, cAttack_anzahl, limit).schuesse;
 }
 
-Angriffsbericht cAttack_bericht(int ziel, int cAttack_anzahl, int limit) {
+Angriffsbericht cAttack_bericht(int n, int ziel, int cAttack_anzahl, int limit) {
     Angriffsbericht bericht;
     log("==>");
     log("zeitnowG=" + std::to_string(G.zeitnowG));
     log("cAttack:START cAttack_anzahl=" + std::to_string(cAttack_anzahl));
-    log("cAttack:" + etikett(G.n, "n=") + " greift " + etikett(ziel, "n2=") + "an");
+    log("cAttack:" + etikett(n, "n=") + " greift " + etikett(ziel, "n2=") + "an");
 
     int vorgabe = -1;
     const int ev = G.ev_nrG;
@@ -93,20 +93,19 @@ Angriffsbericht cAttack_bericht(int ziel, int cAttack_anzahl, int limit) {
         log("cAttack: Event ev_nrG>-1");
         if (G.ev_name[ev] == "E_Angriff") {
             log("cAttack: Event E_Angriff ");
-            G.n = G.ev_wert[ev][3];
+            n = G.ev_wert[ev][3];
             vorgabe = G.ev_wert[ev][4];
             ziel = event_ziel_vorbereiten(G.ev_wert[ev][1], G.ev_wert[ev][2]);
-            log("cAttack: Event E_Angriff " + etikett(G.n, "n=") + " greift " +
-                etikett(ziel, "n2=") + "an");
+            log("cAttack: Event E_Angriff " + etikett(n, "n=") + " greift " + etikett(ziel, "n2=") +
+                "an");
         } else {
             log("cAttack: Event ABER KEIN E_Angriff ");
         }
     }
 
-    const int n = G.n;
     // A call without a real target or attacker fires nothing (and still costs the wait).
     if (n < 0 || n > G.maxrobG || !ist_slot(ziel)) {
-        hilf_zeit_add(2);
+        hilf_zeit_add(n, 2);
         log("cAttack Ende");
         return bericht;
     }
@@ -168,10 +167,10 @@ Angriffsbericht cAttack_bericht(int ziel, int cAttack_anzahl, int limit) {
     }
 
     if (schuesse > 0) {
-        hilf_zeit_add(schuesse * 4 + 6);
+        hilf_zeit_add(n, schuesse * 4 + 6);
         tat_merken();
     } else {
-        hilf_zeit_add(2);
+        hilf_zeit_add(n, 2);
     }
     log("cAttack Ende");
     bericht.schuesse = schuesse;

@@ -20,25 +20,24 @@ namespace tk {
 
 using namespace cbewegung;
 
-void cmenu_move2feld() {
-    const int n = G.n;
+void cmenu_move2feld(int n) {
     if (laufender_zug(n)) {
         log("cmenu: zeitmove(n)>zeit(n) ");
         if (G.automodus[n] == Automodus::Vollgas || G.automodus[n] == Automodus::Flucht) {
-            c_warten(G.zeitmove[n] - G.zeit[n]);
+            c_warten(n, G.zeitmove[n] - G.zeit[n]);
             return;
         }
-        G.cziel = cNearestEnemy("range", "prio_destroy");
+        G.cziel = cNearestEnemy(n, "range", "prio_destroy");
         if (G.cziel < 0)
-            c_warten(2);
+            c_warten(n, 2);
         else
-            cAttack(G.cziel, 1, G.chitzelimit);
+            cAttack(n, G.cziel, 1, G.chitzelimit);
         return;
     }
 
     log("cmenu: move2feld");
     if (G.haltung[n] == 0) {
-        cMove(Befehl::Aufstehen);
+        cMove(n, Befehl::Aufstehen);
         return;
     }
     int s = -1;
@@ -57,7 +56,7 @@ void cmenu_move2feld() {
         automove_stoppen(n);
         // A computer robot holding the mission field would get its mission back at once and
         // stay due without ever paying time; it defends the field by turning and firing.
-        if (mission_gehalten) cmenu_nur_drehbar();
+        if (mission_gehalten) cmenu_nur_drehbar(n);
         return;
     }
 
@@ -66,7 +65,7 @@ void cmenu_move2feld() {
         // Nowhere to flee to: the robot fights on where it stands.
         log("cmenu: kein Fluchtziel erreichbar");
         automove_stoppen(n);
-        if (computer) cmenu_normal_bewegbar();
+        if (computer) cmenu_normal_bewegbar(n);
         return;
     }
     const int zx = G.auto_wf[n], zy = G.auto_sf[n];
@@ -78,10 +77,10 @@ void cmenu_move2feld() {
         // computer robot fights on from here instead of stepping off and back.
         log("cmenu: move2feld kein Weg, Automove Ende");
         automove_stoppen(n);
-        if (computer) cmenu_normal_bewegbar();
+        if (computer) cmenu_normal_bewegbar(n);
         return;
     }
-    wegschritt_ausfuehren(zx, zy, d);
+    wegschritt_ausfuehren(n, zx, zy, d);
 }
 
 int feind_neu_gesichtet(int r) {

@@ -19,8 +19,8 @@ class StummeShow : public Show {
   public:
     void frame() override {}
     void pause(int /*ms*/) override {}
-    void path(int, int, int, int, const std::string&, int) override {}
-    void turn(int, int, const std::string&, int) override {}
+    void path(int, int, int, int, int, const std::string&, int) override {}
+    void turn(int, int, int, const std::string&, int) override {}
     void sound(const std::string& /*name*/) override {}
     [[noreturn]] void winner() override { throw KopieVorbei{}; }
 };

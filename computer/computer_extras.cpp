@@ -21,11 +21,10 @@ void leeren() {
     G.extra_nr = -1;
 }
 
-// Makes r the acting robot and carries out G.extra from slot G.extra_nr.
-void uebergeben(int r) {
+// Robot r carries out G.extra from slot G.extra_nr (a hijack on robot ziel).
+void uebergeben(int r, int ziel = -1) {
     if (G.extra.empty()) return;
-    G.n = r;
-    Extras_ausfuhren();
+    Extras_ausfuhren(r, ziel);
 }
 
 // The counted extras (smoke, rocket jump): the range of the first entry of that word when it
@@ -138,23 +137,19 @@ void cExtrasTarnschirm(int r) {
     uebergeben(r);
 }
 
-void cmenu_extras() {
-    const int n = G.n;
+void cmenu_extras(int n) {
     if (G.innenschaden[n] > 81 && cExtrasEject(n, -1) == 1) {
-        G.cziel = cNearestEnemy("all", "");
+        G.cziel = cNearestEnemy(n, "all", "");
         if (G.cziel >= 0 && rob_entfernung(n, G.cziel) < 100) cExtrasEject(n, G.cziel);
     }
-    G.n = n;
-    G.cziel = cNearestEnemy("Betriebsausfall", "");
+    G.cziel = cNearestEnemy(n, "Betriebsausfall", "");
     if (G.cziel >= 0 && cExtrasHijack(n, G.cziel) == 1) {
         G.extra = "Hijack";
-        G.n2 = G.cziel;
-        uebergeben(n);
+        uebergeben(n, G.cziel);
     }
-    G.n = n;
     const int rauchweite = cExtrasSmoke(n, -1);
     if (rauchweite > 0 && G.temp[n] + 200 < G.chitzelimit) {
-        G.cziel = cNearestEnemy("all", "");
+        G.cziel = cNearestEnemy(n, "all", "");
         const int z = G.cziel;
         if (z >= 0 && G.sichtbar[z] >= -98 && rob_entfernung(n, z) < rauchweite &&
             im_feld(G.wf[z], G.sf[z]) && G.rauch_bis[G.wf[z]][G.sf[z]] < G.zeitnowG) {
@@ -163,12 +158,9 @@ void cmenu_extras() {
             cExtrasSmoke(n, z);
         }
     }
-    G.n = n;
     cExtrasTarnschirm(n);
-    G.n = n;
-    G.cziel = cNearestEnemy("all", "prio_destroy");
+    G.cziel = cNearestEnemy(n, "all", "prio_destroy");
     cExtrasOrbitstrike(n, G.cziel);
-    G.n = n;
 }
 
 } // namespace tk

@@ -7,8 +7,8 @@
 namespace tk {
 
 // The extras steps at the start of every computer turn (eject, hijack, smoke, cloak, orbit
-// strike, in this order).
-void cmenu_extras();
+// strike, in this order) of robot n.
+void cmenu_extras(int n);
 
 // t = -1 asks; otherwise the extra is used on target t (robot numbers).
 int cExtrasEject(int r, int t);

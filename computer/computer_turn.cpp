@@ -35,7 +35,7 @@ bool eingabe_lesen() {
 // A robot that can hijack approaches a shut-down enemy that is close by way.
 void entern_anfahrt(int n) {
     if (cExtrasHijack(n, -1) != 1) return;
-    const int s = cNearestEnemy("Betriebsausfall", "");
+    const int s = cNearestEnemy(n, "Betriebsausfall", "");
     if (s < 0) {
         if (G.automodus[n] == Automodus::Vollgas) automove_stoppen(n);
         return;
@@ -73,8 +73,7 @@ void knopfzeile_zeigen(int n) {
 
 } // namespace
 
-void Cmenu() {
-    const int n = G.n;
+void Cmenu(int n) {
     if (!ist_roboter(n)) return;
     log("Cmenustart");
     meldung("cls");
@@ -83,11 +82,10 @@ void Cmenu() {
     show().frame();
     if (eingabe_lesen()) show().game_menu("Cmenu");
 
-    cmenu_extras();
-    G.n = n; // an extra may have made another robot act for a moment
+    cmenu_extras(n);
 
     if (G.stationaer[n] == 1 || (G.auto_rob[n] >= 0 && G.automodus[n] == Automodus::Keiner)) {
-        cmenu_nur_drehbar();
+        cmenu_nur_drehbar(n);
         return;
     }
     if (G.comp[n] < -99 && G.automodus[n] != Automodus::Flucht) {
@@ -100,16 +98,15 @@ void Cmenu() {
         }
     }
     if (G.auto_wf[n] < 0)
-        cmenu_normal_bewegbar();
+        cmenu_normal_bewegbar(n);
     else
-        cmenu_move2feld();
+        cmenu_move2feld(n);
 }
 
-void cmenu_rechtsklick() {
+void cmenu_rechtsklick(int n) {
     if (G.mausr == 0 || G.meG != Menu::Haupt) return;
     // An open message box or option list is modal: its clicks never reach the battlefield.
     if (!G.boxtext.empty() || G.listenzeilen > 0) return;
-    const int n = G.n;
     if (!ist_roboter(n)) return;
     const auto [fx, fy] = hilf_xfeld_yfeld(G.mausx, G.mausy);
     if (!im_feld(fx, fy)) return;

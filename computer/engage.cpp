@@ -60,7 +60,7 @@ bool ausweichen(int n, int ziel, int abstand) {
             beste_schritte = schritte;
         }
     if (bx < 0) return false;
-    cmenu_wegschritt(bx, by, feld_entfernung(G.wf[n], G.sf[n], bx, by));
+    cmenu_wegschritt(n, bx, by, feld_entfernung(G.wf[n], G.sf[n], bx, by));
     G.wegmeldung[n] = "Ausweichen";
     return true;
 }
@@ -79,7 +79,7 @@ void annaehern(int n, int ziel, int e, int weite, const std::string& vorher) {
         erreichbar = bekaempfbar_von(n, ziel, G.weg_wf[n][letzter], G.weg_sf[n][letzter], weite);
     }
     if (erreichbar) {
-        wegschritt_ausfuehren(zx, zy, e);
+        wegschritt_ausfuehren(n, zx, zy, e);
         return;
     }
 
@@ -92,16 +92,16 @@ void annaehern(int n, int ziel, int e, int weite, const std::string& vorher) {
         if (von_hier_bekaempfbar(n, anderer, weite))
             im_bereich(n, anderer, e2, vorher);
         else
-            cmenu_wegschritt(G.wf[anderer], G.sf[anderer], e2);
+            cmenu_wegschritt(n, G.wf[anderer], G.sf[anderer], e2);
         return;
     }
     log("cmenu: kein Weg, kein erreichbarer Gegner: halten");
     G.wegmeldung[n] = "Hold_NoWay";
-    G.cziel = cNearestEnemy("angreifbar", "prio_destroy");
+    G.cziel = cNearestEnemy(n, "angreifbar", "prio_destroy");
     if (G.cziel < 0)
-        c_warten(10);
+        c_warten(n, 10);
     else
-        cAttack(G.cziel, 3, G.chitzelimit);
+        cAttack(n, G.cziel, 3, G.chitzelimit);
 }
 
 // Robot n has ziel in reach and in sight: it turns to it, backs away from a target that is
@@ -115,13 +115,13 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
         // The second half of a side step: backing away at an angle from a target that is
         // too close, before turning to it again.
         if (ist_seitschritt(vorher) && zu_nah && b >= -90 && b <= 90 && hinten_frei(n)) {
-            cMove(Befehl::Rueckwaerts);
+            cMove(n, Befehl::Rueckwaerts);
             G.wegmeldung[n] = "Rückzug";
             return;
         }
         // On its way out of the target's minimum range it goes on before turning to it.
         if (vorher == "Ausweichen" && zu_nah && ausweichen(n, ziel, optimum)) return;
-        cMove(b > 45 ? Befehl::DrehungLinks : Befehl::DrehungRechts);
+        cMove(n, b > 45 ? Befehl::DrehungLinks : Befehl::DrehungRechts);
         G.wegmeldung[n] = b > 45 ? "L_for attack" : "R_for attack";
         return;
     }
@@ -129,11 +129,11 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
     if (zu_nah) {
         // Back away only onto a field the robot may enter and that is free.
         if (hinten_frei(n)) {
-            cMove(Befehl::Rueckwaerts);
+            cMove(n, Befehl::Rueckwaerts);
             G.wegmeldung[n] = "Rückzug";
             return;
         }
-        if (cNearestEnemy("angreifbar", "prio_destroy") < 0) {
+        if (cNearestEnemy(n, "angreifbar", "prio_destroy") < 0) {
             // Nothing can fire from here: turn so that a free field lies behind, farther
             // from the target, and back onto it next.
             int beste = -1;
@@ -150,7 +150,7 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
                 }
             }
             if (drehung_wahl != Befehl::Keiner) {
-                cMove(drehung_wahl);
+                cMove(n, drehung_wahl);
                 G.wegmeldung[n] =
                     drehung_wahl == Befehl::DrehungLinks ? "L_Seitschritt" : "R_Seitschritt";
                 return;
@@ -160,44 +160,43 @@ void im_bereich(int n, int ziel, int e, const std::string& vorher) {
     }
     log("cmenu: ent<optimumrange landingtest");
     if (G.haltung[n] == 3) {
-        cMove(Befehl::Landen);
+        cMove(n, Befehl::Landen);
         G.wegmeldung[n] = "landing";
         return;
     }
-    G.cziel = cNearestEnemy("range", "prio_destroy");
+    G.cziel = cNearestEnemy(n, "range", "prio_destroy");
     if (G.cziel < 0)
-        c_warten(2);
+        c_warten(n, 2);
     else
-        cAttack(G.cziel, 3, G.chitzelimit);
+        cAttack(n, G.cziel, 3, G.chitzelimit);
 }
 
 } // namespace
 
-void cmenu_normal_bewegbar() {
-    const int n = G.n;
+void cmenu_normal_bewegbar(int n) {
     if (laufender_zug(n)) {
         log("cmenu_normal_bewegbar(): zeitmove(n)>zeit(n) ");
-        G.cziel = cNearestEnemy("range", "prio_destroy");
+        G.cziel = cNearestEnemy(n, "range", "prio_destroy");
         if (G.cziel < 0)
-            c_warten(2);
+            c_warten(n, 2);
         else
-            cAttack(G.cziel, 2, G.chitzelimit);
+            cAttack(n, G.cziel, 2, G.chitzelimit);
         return;
     }
 
     const std::string vorher = G.wegmeldung[n];
     G.wegmeldung[n] = "...";
     if (G.haltung[n] == 0) {
-        cMove(Befehl::Aufstehen);
+        cMove(n, Befehl::Aufstehen);
         G.wegmeldung[n] = "stand_up";
         return;
     }
-    G.cziel = cNearestEnemy("all", "prio_destroy");
+    G.cziel = cNearestEnemy(n, "all", "prio_destroy");
     const int ziel = G.cziel;
     if (!ist_roboter(ziel)) {
         // No enemy left: the battle is decided; pass the time.
         log("cmenu_normal_bewegbar(): kein Gegner");
-        c_warten(5);
+        c_warten(n, 5);
         return;
     }
     // Engage distance: the reach of what can still fire, so that a robot whose long-range
@@ -207,7 +206,7 @@ void cmenu_normal_bewegbar() {
         // Nothing left that can fire: no aiming, no approach.
         log("cmenu_normal_bewegbar(): keine Waffe kann feuern");
         G.wegmeldung[n] = "NoWeapon";
-        c_warten(10);
+        c_warten(n, 10);
         return;
     }
     const int e = rob_entfernung(n, ziel);

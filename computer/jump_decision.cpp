@@ -15,7 +15,7 @@ int cmenu_sprung(int r, int ziel_wf, int ziel_sf, int d, int f) {
     if (!ist_roboter(r)) return 0;
     const int j = cExtrasSpeedJump(r, "Test");
     if (G.haltung[r] == 2 && G.sprungzeit[r] > 0) {
-        cMove(Befehl::Hochspringen);
+        cMove(r, Befehl::Hochspringen);
         return 1;
     }
     if (G.haltung[r] != 2 || j <= 0 || d <= 2 * feld_xabstand + 14) return 0;

@@ -11,15 +11,14 @@ namespace tk {
 
 using namespace cbewegung;
 
-void cMove(Befehl befehl) {
-    const int n = G.n;
+void cMove(int n, Befehl befehl) {
     if (!ist_roboter(n)) return;
     G.befehlmove[n] = befehl;
     hilf_movezeit_add(n);
 }
 
-void c_warten(int k) {
-    hilf_zeit_add(k);
+void c_warten(int n, int k) {
+    hilf_zeit_add(n, k);
 }
 
 } // namespace tk

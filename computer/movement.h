@@ -5,25 +5,25 @@
 
 namespace tk {
 
-// Stores the movement command in G.befehlmove[G.n] and prices it.
-void cMove(Befehl befehl);
-// Lets robot G.n pass k time units.
-void c_warten(int k);
+// Stores the movement command in G.befehlmove[n] and prices it.
+void cMove(int n, Befehl befehl);
+// Lets robot n pass k time units.
+void c_warten(int n, int k);
 
-// One decision for a robot that can move.
-void cmenu_normal_bewegbar();
-// One decision for a robot that only turns (stationary, or with only an attack order).
-void cmenu_nur_drehbar();
-// One step of an automove to (G.auto_wf[G.n], G.auto_sf[G.n]).
-void cmenu_move2feld();
+// One decision for robot n when it can move.
+void cmenu_normal_bewegbar(int n);
+// One decision for robot n when it only turns (stationary, or with only an attack order).
+void cmenu_nur_drehbar(int n);
+// One step of the automove of robot n to (G.auto_wf[n], G.auto_sf[n]).
+void cmenu_move2feld(int n);
 
 // Jump decision of robot r toward field (ziel_wf, ziel_sf) d pixels away, f = the target's
 // facing. Returns 1 when it issued a jump, else 0.
 int cmenu_sprung(int r, int ziel_wf, int ziel_sf, int d, int f);
-// Searches a way for G.n and issues one turn, run or short jump along it.
-void cmenu_wegschritt(int ziel_wf, int ziel_sf, int d);
-// The same along the way that the last search stored for G.n.
-void wegschritt_ausfuehren(int ziel_wf, int ziel_sf, int d);
+// Searches a way for robot n and issues one turn, run or short jump along it.
+void cmenu_wegschritt(int n, int ziel_wf, int ziel_sf, int d);
+// The same along the way that the last search stored for robot n.
+void wegschritt_ausfuehren(int n, int ziel_wf, int ziel_sf, int d);
 // The engage distance of robot n: the longest range among its weapons that can still fire
 // (rounds left, not destroyed), never more than its angriffsweite; 0 = nothing can fire.
 int kampfweite(int n);

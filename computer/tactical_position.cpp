@@ -134,9 +134,7 @@ int schussfelder_zaehlen(int n) {
             const int px = feld_xpixel(x, y), py = feld_ypixel(y);
             const double dx = px - G.xpixel[n], dy = py - G.ypixel[n];
             if (std::lround(std::sqrt(dx * dx + dy * dy)) >= weite) continue;
-            G.zielpunkt_x = px;
-            G.zielpunkt_y = py;
-            const int winkel = attack_schusswinkel(n, -1);
+            const int winkel = attack_schusswinkel_zu(n, px, py);
             if (winkel < -90 || winkel > 90) continue;
             if (attack_sichtbar(G.xpixel[n], G.ypixel[n], px, py, "nichtsmalen", 9, n, -1) == -2)
                 continue;
@@ -155,7 +153,7 @@ void position_meiste_schussfeld(int c1, int r1, int c2, int r2, const std::strin
     int gezeigt = 0;
     for (int n = 0; n <= G.maxrobG && n < kRobotSlots; ++n) {
         if (G.spieler[n] != 1 || G.zeit[n] >= kOutOfGame) continue;
-        G.n = n;
+        G.n = n; // the robot being placed is the one whose turn the screen shows
         log("position_meiste_schussfelder n=:" + std::to_string(n) + " modus$=" + modus);
         G.sichtbar[n] = -99;
         G.a[n] = blick_zur_mitte(c1, r1, c2, r2);

@@ -51,7 +51,7 @@ bool qualifiziert(Modus m, int n, int i, int d) {
 
 } // namespace
 
-Gegnerwahl gegner_waehlen(std::string_view modus, std::string_view prio) {
+Gegnerwahl gegner_waehlen(int n, std::string_view modus, std::string_view prio) {
     const Modus m = modus_lesen(modus);
     if (m == Modus::Unbekannt)
         G.fehlertext = "modus$ unbekannt in cNearestEnemy" + std::string(modus);
@@ -59,7 +59,6 @@ Gegnerwahl gegner_waehlen(std::string_view modus, std::string_view prio) {
     if (!prio_destroy && !prio.empty())
         G.fehlertext = "prio$ unbekannt in cNearestEnemy" + std::string(prio);
 
-    const int n = G.n;
     int ergebnis = -1;
     int such = -1;
     int gefunden = -1;
@@ -93,8 +92,8 @@ Gegnerwahl gegner_waehlen(std::string_view modus, std::string_view prio) {
     return {ergebnis, abweichung};
 }
 
-int cNearestEnemy(std::string_view modus, std::string_view prio) {
-    return gegner_waehlen(modus, prio).ziel;
+int cNearestEnemy(int n, std::string_view modus, std::string_view prio) {
+    return gegner_waehlen(n, modus, prio).ziel;
 }
 
 } // namespace tk

@@ -10,11 +10,11 @@ struct Gegnerwahl {
     bool prio_abweichung = false; // a priority target was looked for but does not qualify
 };
 
-// The nearest living enemy of robot G.n that satisfies modus ("all", "Betriebsausfall",
+// The nearest living enemy of robot n that satisfies modus ("all", "Betriebsausfall",
 // "range", "angreifbar"), or the priority target when prio is "prio_destroy" and it
-// qualifies. Sets G.cinfo[G.n].
-Gegnerwahl gegner_waehlen(std::string_view modus, std::string_view prio);
+// qualifies. Sets G.cinfo[n].
+Gegnerwahl gegner_waehlen(int n, std::string_view modus, std::string_view prio);
 // The same, only the robot number (or -1).
-int cNearestEnemy(std::string_view modus, std::string_view prio);
+int cNearestEnemy(int n, std::string_view modus, std::string_view prio);
 
 } // namespace tk

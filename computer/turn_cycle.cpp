@@ -22,9 +22,8 @@ namespace tk {
 
 namespace {
 
-// Steps 9 to 11 end the robot's turn early when it is out, or its time lies ahead.
-bool zug_vorbei() {
-    const int n = G.n;
+// Steps 9 to 11 end the turn of robot n early when it is out, or its time lies ahead.
+bool zug_vorbei(int n) {
     if (G.zeit[n] > 99998 || G.zeit[n] > G.zeitnowG) {
         G.meG = Menu::Ende;
         return true;
@@ -39,13 +38,12 @@ void uhr_grenze_pruefen() {
     }
 }
 
-// The robot part of a pass (steps 9 to 12); false when the pass ends early.
-bool roboterzug() {
-    neustart();
-    if (zug_vorbei()) return false;
-    main_hitze_und_exp_testen();
-    if (zug_vorbei()) return false;
-    const int n = G.n;
+// The part of a pass for robot n (steps 9 to 12); false when the pass ends early.
+bool roboterzug(int n) {
+    neustart(n);
+    if (zug_vorbei(n)) return false;
+    main_hitze_und_exp_testen(n);
+    if (zug_vorbei(n)) return false;
     if (G.haltung[n] == 3 && G.sprungzeit[n] == 0) {
         G.befehlmove[n] = Befehl::Landen;
         G.zeitmove[n] = G.zeit[n];
@@ -58,13 +56,13 @@ bool roboterzug() {
             G.meG = Menu::Waitmove;
         } else {
             log("mainloop call bewegen");
-            bewegen_mit_sturzschaden();
+            bewegen_mit_sturzschaden(n);
             G.befehlmove[n] = Befehl::Keiner;
             log("JUMP TO hilf_FOW_erstellen(n) nach bewegen");
             hilf_FOW_erstellen(n);
         }
     }
-    return !zug_vorbei();
+    return !zug_vorbei(n);
 }
 
 } // namespace
@@ -79,34 +77,41 @@ void zug_durchlauf(PersonMenu person) {
     if (!menue) {
         main_werdran();
         uhr_grenze_pruefen();
+    }
+    int n = G.n; // whose turn it is
+    if (!menue) {
         log("JUMP TO hilf_FOW_erstellen(n) nach werdran");
-        hilf_FOW_erstellen(G.n);
-        if (G.mission != Mission::Keine) missionen_pruefen();
+        hilf_FOW_erstellen(n);
+        if (G.mission != Mission::Keine) missionen_pruefen(n);
         if (G.ev_nrG >= 0) {
             G.extra = G.ev_name[G.ev_nrG];
         } else {
-            if (!roboterzug()) return;
+            if (!roboterzug(n)) return;
             menue = true;
         }
     }
     if (menue) {
         log(std::string("mainloop vor xmenu oder cmenu meg$=") + wort(G.meG));
-        if (G.comp[G.n] != 0 || person == nullptr) {
-            if (ist_veteran(G.n))
-                veteran_zug(G.n);
+        if (G.comp[n] != 0 || person == nullptr) {
+            if (ist_veteran(n))
+                veteran_zug(n);
             else
-                Cmenu();
+                Cmenu(n);
             G.meG = Menu::Ende;
         } else {
             person();
         }
     }
-    if (derevuzu_faellig())
-        derevuzu_angriff();
-    else if (!G.extra.empty())
-        Extras_ausfuhren();
+    if (derevuzu_faellig()) {
+        // The pass of a due Derevuzu shot is its attacker's turn.
+        const int angreifer = derevuzu_angreifer();
+        if (angreifer >= 0) G.n = n = angreifer;
+        derevuzu_angriff(angreifer);
+    } else if (!G.extra.empty()) {
+        Extras_ausfuhren(n, G.n2);
+    }
     if (G.meG == Menu::Ende) {
-        schaden_nach_aktion(G.n);
+        schaden_nach_aktion(n);
 #ifndef NDEBUG
         invarianten_pruefen();
 #endif

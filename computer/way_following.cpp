@@ -16,40 +16,36 @@ namespace {
 
 // Bearing of the centre of a field relative to the facing of robot n.
 int peilung_feld(int n, int xfeld, int yfeld) {
-    G.zielpunkt_x = feld_xpixel(xfeld, yfeld);
-    G.zielpunkt_y = feld_ypixel(yfeld);
-    return attack_schusswinkel(n, -1);
+    return attack_schusswinkel_zu(n, feld_xpixel(xfeld, yfeld), feld_ypixel(yfeld));
 }
 
 } // namespace
 
-void cmenu_wegschritt(int ziel_wf, int ziel_sf, int d) {
-    const int n = G.n;
+void cmenu_wegschritt(int n, int ziel_wf, int ziel_sf, int d) {
     such_weg(G.wf[n], G.sf[n], ziel_wf, ziel_sf, "NODRAW", n);
-    wegschritt_ausfuehren(ziel_wf, ziel_sf, d);
+    wegschritt_ausfuehren(n, ziel_wf, ziel_sf, d);
 }
 
-void wegschritt_ausfuehren(int ziel_wf, int ziel_sf, int d) {
-    const int n = G.n;
+void wegschritt_ausfuehren(int n, int ziel_wf, int ziel_sf, int d) {
     std::string& meldung = G.wegmeldung[n];
 
     if (meldung == "?") {
         const int b = peilung_feld(n, ziel_wf, ziel_sf);
         if (b >= 46) {
             meldung += "L_NoWay";
-            cMove(Befehl::DrehungLinks);
+            cMove(n, Befehl::DrehungLinks);
         } else if (b < -45) {
             meldung += "R_NoWay";
-            cMove(Befehl::DrehungRechts);
+            cMove(n, Befehl::DrehungRechts);
         } else {
             meldung += "Wait_NoWay";
-            c_warten(2);
+            c_warten(n, 2);
         }
         return;
     }
     if (!im_feld(G.weg_wf[n][0], G.weg_sf[n][0])) {
         // The search left no first field (it failed outright): let the time pass.
-        c_warten(2);
+        c_warten(n, 2);
         return;
     }
 
@@ -57,24 +53,24 @@ void wegschritt_ausfuehren(int ziel_wf, int ziel_sf, int d) {
     if (G.automodus[n] == Automodus::Flucht) {
         if (b >= -134 && b <= 0) {
             meldung += "L_WayFound";
-            cMove(Befehl::DrehungLinks);
+            cMove(n, Befehl::DrehungLinks);
         } else if (b > 0 && b <= 134) {
             meldung += "R_WayFound";
-            cMove(Befehl::DrehungRechts);
+            cMove(n, Befehl::DrehungRechts);
         } else {
             meldung += "Back_WayFound";
-            cMove(Befehl::Rueckwaerts);
+            cMove(n, Befehl::Rueckwaerts);
         }
         return;
     }
     if (b >= 46) {
         meldung += "L_WayFound";
-        cMove(Befehl::DrehungLinks);
+        cMove(n, Befehl::DrehungLinks);
         return;
     }
     if (b < -45) {
         meldung += "R_WayFound";
-        cMove(Befehl::DrehungRechts);
+        cMove(n, Befehl::DrehungRechts);
         return;
     }
     meldung += "Run_WayFound";
@@ -87,7 +83,7 @@ void wegschritt_ausfuehren(int ziel_wf, int ziel_sf, int d) {
             kurzer_sprung = frei != kWarnungKlippen && frei < 0;
         }
     }
-    cMove(kurzer_sprung ? Befehl::Kurzsprung : Befehl::Rennen);
+    cMove(n, kurzer_sprung ? Befehl::Kurzsprung : Befehl::Rennen);
 }
 
 } // namespace tk

@@ -66,6 +66,7 @@ void frame_takt() {
 }
 
 void Show::pause(int ms) {
+    const SpeedScope spieltempo(SpeedScope::Pace::Game);
     const long long start = pf::elapsed_ms();
     if (ms > 100 && pf::key_looked_at(pf::Key::Escape)) game_menu("h_Delay");
     for (;;) {
@@ -77,12 +78,12 @@ void Show::pause(int ms) {
 
 // The course of a path or a turn (its frames, sounds and pauses) is part of the game's pacing,
 // so the unwatched screen walks it as the drawn one does, only without painting.
-void Show::path(int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
-    strecke_ablaufen(x1, y1, x2, y2, art, tempo);
+void Show::path(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
+    strecke_ablaufen(r, x1, y1, x2, y2, art, tempo);
 }
 
-void Show::turn(int von, int bis, const std::string& art, int schritt) {
-    drehung_ablaufen(von, bis, art, schritt);
+void Show::turn(int r, int von, int bis, const std::string& art, int schritt) {
+    drehung_ablaufen(r, von, bis, art, schritt);
 }
 
 void Show::effect(const std::string& /*art*/, int /*x*/, int /*y*/) {}
@@ -96,6 +97,24 @@ void Show::sound(const std::string& name) {
 int schrittpause() {
     const int n = G.n;
     return n >= 0 && n < kRobotSlots && G.befehlmove[n] == Befehl::Rennen ? 250 : 400;
+}
+
+SpeedScope::SpeedScope(Pace pace) : vorher_(G.tempo_an) {
+    G.tempo_an = pace == Pace::Game;
+    tempo_anwenden();
+}
+
+SpeedScope::~SpeedScope() {
+    G.tempo_an = vorher_;
+    tempo_anwenden();
+}
+
+int tempo_jetzt() {
+    return G.tempo_an ? G.spieltempo : 1;
+}
+
+void tempo_anwenden() {
+    pf::set_speed(tempo_jetzt());
 }
 
 void Show::stop_sound(int /*slot*/) {}

@@ -32,10 +32,11 @@ class Show {
     // A message pause of ms milliseconds that keeps the battlefield going (Esc there opens the
     // game menu, so it reads the keyboard).
     virtual void pause(int ms);
-    // Moves an object (or robot G.n) from (x1, y1) to (x2, y2); see animation_strecke.
-    virtual void path(int x1, int y1, int x2, int y2, const std::string& art, int tempo);
-    // Turns robot G.n from angle von to bis in steps of schritt degrees; the caller keeps G.a.
-    virtual void turn(int von, int bis, const std::string& art, int schritt);
+    // Moves an object of robot r (or, walking or jumping, robot r itself) from (x1, y1) to
+    // (x2, y2); see animation_strecke.
+    virtual void path(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo);
+    // Turns robot r from angle von to bis in steps of schritt degrees; the caller keeps G.a.
+    virtual void turn(int r, int von, int bis, const std::string& art, int schritt);
     // A particle effect at a screen point ("innenschaden", "hijack", ...).
     virtual void effect(const std::string& art, int x, int y);
     // One spark of the EMP's electric flash at a screen point, groesse pixels across, turned
@@ -70,8 +71,9 @@ class Show {
     // down, 0 while it is up, -1 when nobody can click (this screen).
     virtual int maus_links(int& x, int& y);
     // What a computer turn looks at: Esc (the game menu), and the right button with the
-    // mouse's place (a player's order for the robot). Other input stays for the menus. This
-    // screen: no key, no button, the mouse where it was.
+    // mouse's place (a player's order for the robot). F1 and F3 open the settings and the
+    // battle log at once, which change nothing in the battle. Other input stays for the menus.
+    // This screen: no key, no button, the mouse where it was.
     struct Blick {
         bool esc = false;
         int x = 0, y = 0;
@@ -93,6 +95,27 @@ void show_installieren(Show* s);
 
 // The pause after a step sound of robot G.n: 250 ms while it runs, 400 ms otherwise.
 int schrittpause();
+
+// The game speed (G.spieltempo) paces the battle's show: its frames, pauses and animations take
+// 1/tempo of their wall time (none at tempo 0), while the platform clock ends every wait where
+// it would at speed 1, so the battle takes the same course at every speed. Wherever a person
+// is asked (menus, key waits, message boxes) the game runs at speed 1. A scope sets which of
+// the two holds until it ends; the battle's main loop is shown at the game speed.
+class SpeedScope {
+  public:
+    enum class Pace { Game, Person };
+    explicit SpeedScope(Pace pace);
+    ~SpeedScope();
+    SpeedScope(const SpeedScope&) = delete;
+    SpeedScope& operator=(const SpeedScope&) = delete;
+
+  private:
+    bool vorher_;
+};
+// The speed the show runs at now: G.spieltempo inside the game's pace, else 1.
+int tempo_jetzt();
+// Hands tempo_jetzt() to the platform clock (after G.spieltempo changed).
+void tempo_anwenden();
 
 // A frame's bookkeeping (count, fps, start) and its pacing to 25 ms after the start. Every
 // frame, drawn or not, runs both; the drawn one draws in between.

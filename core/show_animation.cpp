@@ -25,7 +25,7 @@ bool roboter_ok(int r) {
 // a sound that paces the game paces it alike.
 class StreckenTon {
   public:
-    explicit StreckenTon(const std::string& art) : art_(art) {}
+    StreckenTon(int n, const std::string& art) : n_(n), art_(art) {}
 
     void vor_dem_bild(const StreckenPunkt& p) {
         if (p.nr != 0) return;
@@ -39,7 +39,7 @@ class StreckenTon {
     void nach_dem_bild(const StreckenPunkt& p, bool wende) {
         if (wende) show().sound("rocketsound");
         if (art_ != "AnimationRun") return;
-        const int n = G.n;
+        const int n = n_;
         if (!roboter_ok(n)) return;
         if (G.haltung[n] > 2 || G.befehlmove[n] == Befehl::Hochspringen) {
             if (!geflogen_) show().sound("fliegtsound");
@@ -50,6 +50,7 @@ class StreckenTon {
     }
 
   private:
+    const int n_;
     const std::string& art_;
     bool geflogen_ = false;
 };
@@ -118,9 +119,10 @@ void drehung_gehen(int von, int bis, int schritt, Schritt&& schritt_machen) {
 
 } // namespace
 
-void strecke_ablaufen(int x1, int y1, int x2, int y2, const std::string& art, int tempo,
+void strecke_ablaufen(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo,
                       const StreckenMaler& malen) {
-    StreckenTon ton(art);
+    const SpeedScope spieltempo(SpeedScope::Pace::Game);
+    StreckenTon ton(r, art);
     strecke_gehen(
         x1, y1, x2, y2, art, tempo,
         [&](const StreckenPunkt& p, bool wende) {
@@ -132,8 +134,9 @@ void strecke_ablaufen(int x1, int y1, int x2, int y2, const std::string& art, in
         [] { show().frame(); });
 }
 
-void drehung_ablaufen(int von, int bis, const std::string& art, int schritt,
+void drehung_ablaufen(int r, int von, int bis, const std::string& art, int schritt,
                       const DrehMaler& malen) {
+    const SpeedScope spieltempo(SpeedScope::Pace::Game);
     const bool drehen = art == "AnimationTurn";
     bool geflogen = false;
     drehung_gehen(von, bis, schritt, [&](const DrehPunkt& d) {
@@ -144,7 +147,7 @@ void drehung_ablaufen(int von, int bis, const std::string& art, int schritt,
         if (malen) malen(d);
         show().frame();
         if (drehen) {
-            const int n = G.n;
+            const int n = r;
             if (!roboter_ok(n)) return;
             if (G.haltung[n] < 3) {
                 if (G.stationaer[n] != 1 || d.nr == 0) show().sound("movesound");

@@ -28,14 +28,15 @@ struct DrehPunkt {
 using StreckenMaler = std::function<void(const StreckenPunkt&)>;
 using DrehMaler = std::function<void(const DrehPunkt&)>;
 
-// Walks the path from (x1, y1) to (x2, y2), a frame point every tempo pixels of the longer axis
-// and always at the end. At each point malen (when given) paints, then a frame follows and the
-// animation's sounds. Every art but "AnimationRun" ends with one more frame (schluss).
-void strecke_ablaufen(int x1, int y1, int x2, int y2, const std::string& art, int tempo,
+// Walks the path of robot r (its walk or jump, or its shot's flight) from (x1, y1) to (x2, y2), a
+// frame point every tempo pixels of the longer axis and always at the end. At each point malen
+// (when given) paints, then a frame follows and the animation's sounds. Every art but
+// "AnimationRun" ends with one more frame (schluss).
+void strecke_ablaufen(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo,
                       const StreckenMaler& malen = {});
-// Turns from von to bis in steps of schritt degrees, the last step ending exactly at bis;
+// Turns robot r from von to bis in steps of schritt degrees, the last step ending exactly at bis;
 // art "AnimationTurn" (with its steps' sounds) or "AnimationSchwankt" (20 ms each step).
-void drehung_ablaufen(int von, int bis, const std::string& art, int schritt,
+void drehung_ablaufen(int r, int von, int bis, const std::string& art, int schritt,
                       const DrehMaler& malen = {});
 
 // Frames of a path and steps of a turn, as the two walks above take them.

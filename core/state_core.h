@@ -49,7 +49,8 @@ struct CoreState {
     int mausx = 0, mausy = 0, mausl = 0, mausr = 0;
     std::string sprache = "en"; // current language, "de" or "en"
 
-    // Settings (one program run only).
+    // Settings (language, volume, readable text, player 2's mouse and the speed are remembered:
+    // core/settings_file.h).
     int moveinfotexte = 0;
     int wegpunkte = 0;
     int fow_aus = 0;
@@ -57,6 +58,14 @@ struct CoreState {
     int eventanzeige = 0;
     int robinfotexte = 0;
     int hgvolume = 75;
+    // The game speed (spieltempo): 1, 2, 4, or 0 for no animations. It paces only the show (frames,
+    // pauses, animations), never the battle. tempo_an: the show runs at it now (core/show.h).
+    int spieltempo = 1;
+    bool tempo_an = false;
+    // Player 2 steers with the mouse in every battle: the F1 menu's last choice, remembered.
+    int maus_spieler2 = 0;
+    // The file the settings are remembered in (core/settings_file.h); "" = none (headless).
+    std::string einstellungsdatei;
 
     // Per-robot record: identity and control.
     PerRobot<std::string> name{};

@@ -64,9 +64,8 @@ void doppelmeldung(int n, const std::string& text) {
     robmeldung("print", text);
 }
 
-void Extras_ausfuhren() {
+void Extras_ausfuhren(int n, int n2) {
     log("Extras_ausfuhrenSTART");
-    const int n = G.n;
     const std::string& e = G.extra;
     if (beginnt_mit(e, "E_OrbitStrike")) {
         if (G.ev_nrG >= 0 && G.ev_nrG < kEventSlots) event_orbitstrike();
@@ -86,7 +85,7 @@ void Extras_ausfuhren() {
     } else if (beginnt_mit(e, "TarnSchirm")) {
         extra_tarnschirm(n);
     } else if (e == "Hijack") {
-        extra_hijack(n, G.n2);
+        extra_hijack(n, n2);
     } else if (beginnt_mit(e, "Orbit")) {
         extra_orbit(n);
     }

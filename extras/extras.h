@@ -12,8 +12,9 @@ int extra_anzahl(const std::string& eintrag);
 // ("SpeedJump90 (1)" gives 90).
 int extra_weite(const std::string& eintrag, std::size_t laenge);
 
-// Reads G.extra (and G.ev_nrG for a due event), carries it out, and empties G.extra.
-void Extras_ausfuhren();
+// Robot n carries out G.extra (a hijack on robot n2; G.ev_nrG for a due event) and empties
+// G.extra.
+void Extras_ausfuhren(int n, int n2);
 
 struct Hijackpruefung {
     int ergebnis = 0;  // 1 yes; 0 no Hijack extra or too few ZorozEvizus; -1 not next to it;

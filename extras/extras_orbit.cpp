@@ -36,7 +36,7 @@ void extra_orbit(int n) {
     if (p < 0 || p >= kPlayers) return;
     if (G.orbitbereit[p] > G.zeitnowG) {
         show().sound("deniedsound");
-        hilf_zeit_add(5);
+        hilf_zeit_add(n, 5);
         return;
     }
     int x = G.extra_wf, y = G.extra_sf;
@@ -54,7 +54,7 @@ void extra_orbit(int n) {
     }
     G.orbitbereit[p] = G.zeitnowG + 40;
     show().sound("acknowledsound");
-    hilf_zeit_add(10);
+    hilf_zeit_add(n, 10);
 }
 
 void event_orbitstrike() {
@@ -78,10 +78,8 @@ void event_orbitstrike() {
         for (int r = 0; r <= G.maxrobG && r < kRobotSlots; ++r)
             if (G.zeit[r] < kOutOfGame && G.wf[r] == x && G.sf[r] == y) ziel = r;
         const int zx = G.xpixel[ziel], zy = G.ypixel[ziel];
-        G.zielpunkt_x = zx;
-        G.zielpunkt_y = zy;
-        G.startpunkt_x = zx - 300 < 0 ? zx + 300 : zx - 300;
-        G.startpunkt_y = zy < spielfeld_unten / 2 ? 50 : spielfeld_unten - 50;
+        const int start_x = zx - 300 < 0 ? zx + 300 : zx - 300;
+        const int start_y = zy < spielfeld_unten / 2 ? 50 : spielfeld_unten - 50;
         for (int i = 0; i < 3; ++i) {
             show().sound("beepsound");
             show().pause(150);
@@ -89,7 +87,7 @@ void event_orbitstrike() {
         show().sound("rocketorbitsound");
         meldung("cls");
         show().pause(2000);
-        show().path(G.startpunkt_x, G.startpunkt_y, zx, zy, "Orbit", 20);
+        show().path(-1, start_x, start_y, zx, zy, "Orbit", 20);
         G.wafnr = 0;
         G.schaden_tab[0][4] = zx;
         G.schaden_tab[0][5] = zy;

@@ -16,7 +16,7 @@
 namespace tk {
 
 void extra_eject(int n) {
-    hilf_zeit_add(5);
+    hilf_zeit_add(n, 5);
     // Far above the heat of certain explosion: the robot blows up at its next turn.
     G.temp[n] += 14763;
     G.meldungrob = n;
@@ -28,7 +28,7 @@ void extra_eject(int n) {
     show().pause(G.meldungspause);
     const int x = G.xpixel[n] > 500 ? G.xpixel[n] - platform::random(400)
                                     : G.xpixel[n] + platform::random(400);
-    show().path(G.xpixel[n], G.ypixel[n], x, 1, "Eject", 20);
+    show().path(n, G.xpixel[n], G.ypixel[n], x, 1, "Eject", 20);
     doppelmeldung(n, translate(">>>>> (Countdown läuft...|running Countdown...)"));
     show().pause(G.meldungspause);
     G.befehlmove[n] = Befehl::Keiner;
@@ -115,7 +115,7 @@ void extra_hijack(int n, int n2) {
         automove_stoppen(n);
         G.system[n][6] -= 1;
     }
-    hilf_zeit_add(20);
+    hilf_zeit_add(n, 20);
 }
 
 } // namespace tk

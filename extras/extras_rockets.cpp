@@ -54,11 +54,11 @@ void extra_speedjump(int n) {
     }
     if (G.sichtbar[n] <= -99) G.sichtbar[n] = -1;
     extra_verbrauchen(n);
-    hilf_zeit_add(10);
+    hilf_zeit_add(n, 10);
     G.temp[n] += weite + 500;
     G.haltung[n] = 4;
-    show().path(G.xpixel[n], G.ypixel[n], feld_xpixel(x, y), feld_ypixel(y), "AnimationJumpRocket",
-                5);
+    show().path(n, G.xpixel[n], G.ypixel[n], feld_xpixel(x, y), feld_ypixel(y),
+                "AnimationJumpRocket", 5);
     G.haltung[n] = 5;
     roboter_setzen(n, x, y);
     G.spur_x[n] = G.xpixel[n];
@@ -80,11 +80,10 @@ void extra_smoke(int n) {
         return;
     }
     extra_verbrauchen(n);
-    hilf_zeit_add(5);
+    hilf_zeit_add(n, 5);
     G.temp[n] += 200;
-    G.zielpunkt_x = feld_xpixel(x, y);
-    G.zielpunkt_y = feld_ypixel(y);
-    show().path(G.xpixel[n], G.ypixel[n], G.zielpunkt_x, G.zielpunkt_y, "AnimationSmoke", 5);
+    show().path(n, G.xpixel[n], G.ypixel[n], feld_xpixel(x, y), feld_ypixel(y), "AnimationSmoke",
+                5);
     G.rauch_bis[x][y] = G.zeitnowG + 100;
     show().sound("explosionkurzsound");
     show().pause(1000);

@@ -130,8 +130,7 @@ int test_fallen_usw(int n, std::string_view modus_in, std::string_view text, int
     return geschieht ? -1 : 0;
 }
 
-int animation_fallen() {
-    const int n = G.n;
+int animation_fallen(int n) {
     log("proc animation_fallen");
     if (n < 0 || n >= kRobotSlots) return 0;
     int schwung = 30, schritt = 3;
@@ -142,13 +141,13 @@ int animation_fallen() {
     const bool auf_feld = im_feld(G.wf[n], G.sf[n]);
 
     if (G.haltung[n] > 2) {
-        show().turn(G.a[n], G.a[n] + 4 * schwung, "AnimationSchwankt", 4 * schritt);
+        show().turn(n, G.a[n], G.a[n] + 4 * schwung, "AnimationSchwankt", 4 * schritt);
         if (auf_feld) {
             const Feld f = feld_nachbar_frei(n, G.wf[n], G.sf[n]);
             if (im_feld(f.x, f.y)) roboter_setzen(n, f.x, f.y);
         }
     } else if (platform::random(3) == 0 && G.zeit[n] < kOutOfGame) {
-        show().turn(G.a[n], G.a[n] + schwung, "AnimationSchwankt", schritt);
+        show().turn(n, G.a[n], G.a[n] + schwung, "AnimationSchwankt", schritt);
     }
 
     G.a[n] = platform::random(5) * 60;
@@ -174,11 +173,7 @@ int animation_fallen() {
 
 Sturz fallen(int r) {
     if (r < 0 || r >= kRobotSlots) return {};
-    const int acting = G.n;
-    G.n = r;
-    const int felder = animation_fallen();
-    G.n = acting;
-    return {r, felder};
+    return {r, animation_fallen(r)};
 }
 
 } // namespace tk

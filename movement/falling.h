@@ -19,11 +19,11 @@ struct Sturz {
     int felder = 0;
 };
 
-// Lets robot G.n fall: it lies on its field (or a free neighbour when it was airborne) with a
+// Lets robot n fall: it lies on its field (or a free neighbour when it was airborne) with a
 // random facing and may tumble down to lower fields. Returns the number of fields it fell over.
-int animation_fallen();
+int animation_fallen(int n);
 
-// Lets robot r fall as the acting robot for the fall (G.n is restored afterwards).
+// Lets robot r fall.
 Sturz fallen(int r);
 
 } // namespace tk

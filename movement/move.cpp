@@ -26,7 +26,7 @@ void drehen(int n, int richtung) {
     G.a[n] = neu;
     const int schritt = (G.stationaer[n] == 1 ? 60 : 45) * richtung;
     // The animation gets the unwrapped end so that a turn across 0 degrees still shows.
-    show().turn(alt, alt + 60 * richtung, "AnimationTurn", schritt);
+    show().turn(n, alt, alt + 60 * richtung, "AnimationTurn", schritt);
 }
 
 Sturz aufstehen(int n) {
@@ -35,9 +35,9 @@ Sturz aufstehen(int n) {
                                   translate("(versucht aufzustehen | is trying to stand up )!"), p);
     G.haltung[n] = 2;
     if (platform::random(1) == 0)
-        show().turn(G.a[n] - 15, G.a[n] + 15, "AnimationSchwankt", 5);
+        show().turn(n, G.a[n] - 15, G.a[n] + 15, "AnimationSchwankt", 5);
     else
-        show().turn(G.a[n] + 15, G.a[n] - 15, "AnimationSchwankt", -5);
+        show().turn(n, G.a[n] + 15, G.a[n] - 15, "AnimationSchwankt", -5);
     if (r == 0) return fallen(n);
     show().sound("movesound");
     return {};
@@ -50,9 +50,8 @@ bool feldbefehl(Befehl befehl) {
 
 } // namespace
 
-Bewegungsschritt bewegen() {
+Bewegungsschritt bewegen(int n) {
     log("proc bewegen start");
-    const int n = G.n;
     if (n < 0 || n >= kRobotSlots) return {};
     // Any executed command restarts entrenchment.
     if (G.deckung[n] != -1) G.deckung[n] = G.zeitnowG;

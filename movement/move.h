@@ -12,11 +12,11 @@ struct Bewegungsschritt {
     int gerempelt = -1;
 };
 
-// Carries out G.befehlmove[G.n] for the current robot G.n: turns, moves, refusals, pushes and
+// Carries out G.befehlmove[n] for robot n, whose turn it is: turns, moves, refusals, pushes and
 // bumps, animations and the stagger tests afterwards, up to the first fall. The caller deals
-// the fall damage, the stagger tests of a collision (gerempelt first, then G.n) with theirs,
+// the fall damage, the stagger tests of a collision (gerempelt first, then n) with theirs,
 // then calls bewegen_ende(). The caller clears the command after.
-Bewegungsschritt bewegen();
+Bewegungsschritt bewegen(int n);
 
 // The stagger test of robot r after a collision: 30 % for the robot met, 20 % for the mover.
 Sturz nach_kollision_schwanken(int r, int p);

@@ -213,12 +213,12 @@ Bewegungsschritt bewegen_feld(int n, Befehl befehl) {
     if (gezeigt == kJumpingShort) {
         G.temp[n] += 400;
         G.haltung[n] = 4;
-        show().path(sx, sy, ex, ey, anim.art, anim.tempo);
+        show().path(n, sx, sy, ex, ey, anim.art, anim.tempo);
         show().pause(100);
         G.haltung[n] = 2;
         show().sound("landingsound");
     } else {
-        show().path(sx, sy, ex, ey, anim.art, anim.tempo);
+        show().path(n, sx, sy, ex, ey, anim.art, anim.tempo);
         if (gezeigt == kLanding) G.haltung[n] = 2;
         if (gezeigt == kJumpUp) G.haltung[n] = 3;
     }

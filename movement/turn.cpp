@@ -47,8 +47,7 @@ void main_werdran() {
     log("proc main_werdran_Ende");
 }
 
-void hilf_zeit_add(int t) {
-    const int n = G.n;
+void hilf_zeit_add(int n, int t) {
     log("proc hilf_zeit_add Start n=" + std::to_string(n));
     if (n < 0 || n >= kRobotSlots) return;
     if (G.zeit[n] > 99998) {

@@ -7,7 +7,7 @@ namespace tk {
 
 // Finds the robot (G.n) or event (G.ev_nrG) that is due; advances the clock while nobody is.
 void main_werdran();
-// Charges t time units to robot G.n, cools it, uses up time in the air, ends an expired cloak.
-void hilf_zeit_add(int t);
+// Charges t time units to robot n, cools it, uses up time in the air, ends an expired cloak.
+void hilf_zeit_add(int n, int t);
 
 } // namespace tk

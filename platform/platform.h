@@ -273,6 +273,9 @@ std::int32_t read_int32_le(const std::uint8_t* p);
 // The user's data home: $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share;
 // "" when neither is set. With a trailing '/'.
 std::string user_data_home();
+// The user's config home: $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config;
+// "" when neither is set. With a trailing '/'.
+std::string user_config_home();
 // The folder of the running program file, with a trailing '/'; "" when it cannot be found.
 std::string program_folder();
 // Copies the files of the folder `from` (not its sub-folders) into the new folder `to`, whole
@@ -306,7 +309,12 @@ int run_program(const std::string& path, const std::vector<std::string>& args,
 // ---------------------------------------------------------------- clock and random numbers
 long long elapsed_ms(); // the platform clock (virtual under --fast)
 void delay(int ms);     // waits through the platform clock
-int random(int max);    // rules: 0..max inclusive, from the dice set below
+// How fast the clock runs against the wall clock: 1, 2 or 4 (a wait of ms takes ms / speed of
+// wall time), or 0 (waits take no wall time at all). The clock a wait ends at is the same at
+// every speed. Under --fast no wait takes wall time anyway. Anything else counts as 1.
+void set_speed(int speed);
+int speed();
+int random(int max); // rules: 0..max inclusive, from the dice set below
 // The rules' dice. Without any set, random() draws from the seeded generator (--seed); a test
 // sets its own to say "the next roll is 31" instead of searching for a seed that rolls it.
 class Dice {

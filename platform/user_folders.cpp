@@ -1,5 +1,5 @@
-// Where the user's own files live, where the program file lies, and the first copy of the
-// shipped files into the user's folder.
+// Where the user's own files and settings live, where the program file lies, and the first
+// copy of the shipped files into the user's folder.
 #include "platform/internal.h"
 
 #include <cstdlib>
@@ -39,6 +39,14 @@ std::string user_data_home() {
     const std::string home = environment("HOME");
     if (home.empty()) return "";
     return with_slash(home) + ".local/share/";
+}
+
+std::string user_config_home() {
+    const std::string xdg = environment("XDG_CONFIG_HOME");
+    if (!xdg.empty() && xdg.front() == '/') return with_slash(xdg);
+    const std::string home = environment("HOME");
+    if (home.empty()) return "";
+    return with_slash(home) + ".config/";
 }
 
 std::string program_folder() {

@@ -47,8 +47,8 @@ int flugrichtung(int x1, int y1, int x2, int y2) {
 // One flight or walk: the state that lives from frame point to frame point.
 class Strecke {
   public:
-    Strecke(int x1, int y1, int x2, int y2, const std::string& art)
-        : art_(art), n_(G.n), winkel_alt_(G.schusswinkel_abs),
+    Strecke(int r, int x1, int y1, int x2, int y2, const std::string& art)
+        : art_(art), n_(r), winkel_alt_(G.schusswinkel_abs),
           richtung_(flugrichtung(x1, y1, x2, y2)) {
         if ((art == "AnimationRun" || art == "AnimationJumpRocket") && roboter_ok(n_))
             anzeige_beginnen(n_);
@@ -98,7 +98,7 @@ class Strecke {
             wiegen_ = -wiegen_;
         }
         G.anzeige_a += wiegen_;
-        Landschaden(p.x, p.y, G.haltung[n_] == 3 ? "schweben" : "laufen");
+        Landschaden(p.x, p.y, G.haltung[n_] == 3 ? "schweben" : "laufen", n_);
         if (G.haltung[n_] > 3 && G.partikel_nr < 95) {
             for (int i = 1; i <= 5; ++i)
                 spur_partikel(G.partikel_nr + i, p.x, p.y, Spur::Gehen, zufall(10) - 32,
@@ -211,26 +211,26 @@ struct AnzeigeEnde {
 
 } // namespace
 
-void animation_strecke(int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
+void animation_strecke(int r, int x1, int y1, int x2, int y2, const std::string& art, int tempo) {
     const AnzeigeEnde anzeige_ende;
-    Strecke s(x1, y1, x2, y2, art);
-    strecke_ablaufen(x1, y1, x2, y2, art, tempo, [&s](const StreckenPunkt& p) { s.punkt(p); });
+    Strecke s(r, x1, y1, x2, y2, art);
+    strecke_ablaufen(r, x1, y1, x2, y2, art, tempo, [&s](const StreckenPunkt& p) { s.punkt(p); });
     s.ende();
 }
 
-void animation_drehung(int von, int bis, const std::string& art, int schritt) {
-    const int n = G.n;
+void animation_drehung(int r, int von, int bis, const std::string& art, int schritt) {
+    const int n = r;
     if (!roboter_ok(n)) {
-        drehung_ablaufen(von, bis, art, schritt);
+        drehung_ablaufen(r, von, bis, art, schritt);
         return;
     }
     const AnzeigeEnde anzeige_ende;
     anzeige_beginnen(n);
     const bool drehen = art == "AnimationTurn";
-    drehung_ablaufen(von, bis, art, schritt, [&](const DrehPunkt& d) {
+    drehung_ablaufen(r, von, bis, art, schritt, [&](const DrehPunkt& d) {
         if (drehen) {
             G.anzeige_a = d.winkel;
-            Landschaden(G.xpixel[n], G.ypixel[n], G.haltung[n] == 3 ? "schweben" : "laufen");
+            Landschaden(G.xpixel[n], G.ypixel[n], G.haltung[n] == 3 ? "schweben" : "laufen", n);
         } else if (art == "AnimationSchwankt") {
             G.anzeige_a = d.winkel + zufall(5);
         }

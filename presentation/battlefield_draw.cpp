@@ -6,12 +6,15 @@
 #include "core/folders.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/show.h"
+#include "core/translate.h"
 #include "presentation/draw_util.h"
 #include "presentation/frame_parts.h"
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 
 namespace tk {
@@ -71,8 +74,17 @@ void malen_spielfeld(const std::string& modus) {
     }
     if (G.bildschirmfoto == 1) {
         G.bildschirmfoto = 0;
-        if (G.speichern_aus || !pf::save_screenshot(benutzerordner() + "tktessarokscreenshot.bmp"))
+        // The player is told where the picture went, or that it went nowhere.
+        const std::string datei = benutzerordner() + "tktessarokscreenshot.bmp";
+        if (G.speichern_aus || !pf::save_screenshot(datei)) {
             log("malen_spielfeld: screenshot nicht gespeichert");
+            meldung("print",
+                    translate("(Bildschirmfoto NICHT gespeichert: |screenshot NOT saved: )") +
+                        datei);
+        } else {
+            meldung("print",
+                    translate("(Bildschirmfoto gespeichert: |screenshot saved: )") + datei);
+        }
     }
     pf::flip();
 }

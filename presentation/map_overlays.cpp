@@ -29,22 +29,6 @@ bool im_schirm(int x, int y) {
     return x >= 0 && y >= 0 && x < pf::kScreenWidth && y < pf::kScreenHeight;
 }
 
-// The attack checks leave shared results that the rules read right after their own calls, and
-// a refusal for cover sets the map marker; a frame drawn in between must not change them.
-struct GeteilteErgebnisse {
-    int zx = G.ziel_xpixel, zy = G.ziel_ypixel;
-    int px = G.zielpunkt_x, py = G.zielpunkt_y;
-    int sx = G.startpunkt_x, sy = G.startpunkt_y;
-    ~GeteilteErgebnisse() {
-        G.ziel_xpixel = zx;
-        G.ziel_ypixel = zy;
-        G.zielpunkt_x = px;
-        G.zielpunkt_y = py;
-        G.startpunkt_x = sx;
-        G.startpunkt_y = sy;
-    }
-};
-
 void automove_linien() {
     for (int i = 0; i <= letzter_robot(); ++i) {
         const int x = G.xpixel[i], y = G.ypixel[i];
@@ -124,7 +108,6 @@ class ProfilZeichner : public SichtZeichner {
 
 void feldinfo() {
     if (G.mausl == 0 || G.meG != Menu::Haupt) return;
-    GeteilteErgebnisse gemerkt;
     const auto [xf, yf] = hilf_xfeld_yfeld(G.mausx, G.mausy);
     if (xf < 0 || yf < 0 || G.mauszeiger == "leftalt") return;
     const int cx = feld_xpixel(xf, yf), cy = feld_ypixel(yf);

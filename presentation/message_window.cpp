@@ -174,6 +174,23 @@ void fenster_malen() {
                 platform::draw_text(x0 + 150 * s + 23, y0 + 15 * r, t, c);
             }
         }
+        // Beside the list, why the entry under the cursor cannot be attacked; a cloaked
+        // robot gives away nothing but that it is cloaked.
+        if (G.meG == Menu::Zielwahl && G.menux >= 0 && G.menux < kPlayers && G.menuy >= 0 &&
+            G.menuy < 6) {
+            const int rob = G.zielmenugitter[G.menux][G.menuy];
+            std::string grund;
+            if (rob >= 0 && rob < kRobotSlots && G.zeit[rob] > 99998)
+                grund = "(Ziel ist zerstört - nicht wählbar|target destroyed - cannot be chosen)";
+            else if (rob >= 0 && rob < kRobotSlots && G.tarnschirm[rob] != 0)
+                grund = "(Ziel ist getarnt - nicht wählbar|target cloaked - cannot be chosen)";
+            if (!grund.empty()) {
+                const std::string t = translate(grund);
+                lesegrund(x0 + 4 * 150 + 19, y0 + 15 * G.menuy - 2, platform::text_width(t) + 8,
+                          15 + 4);
+                platform::draw_text(x0 + 4 * 150 + 23, y0 + 15 * G.menuy, t, rgb(255, 255, 255));
+            }
+        }
         cursor_senkrecht(x0 + 150 * G.menux, y0 + 15 * G.menuy + 2);
         return;
     }

@@ -18,7 +18,7 @@ namespace {
 // Columns: ammunition, name, damage, range, recycle, heat, special feature.
 constexpr int kSpalten = 7;
 constexpr std::array<int, kSpalten> kSpaltenX{53, 73, 203, 233, 291, 343, 373};
-constexpr int kLuecke = 5; // pixels kept free between two columns
+constexpr int kLuecke = 8; // pixels kept free between two columns: a clear gap, more than a blank
 
 // The header's words, one per column; the last column takes the rest ("special feature").
 std::array<std::string, kSpalten> kopf_woerter() {
@@ -68,7 +68,7 @@ std::string eingepasst(const std::string& text, int breite) {
     return "";
 }
 
-void waffenliste(int x, int y, int r, int rechts) {
+void waffenliste(int x, int y, int r, int rechts, int kopf_abstand) {
     if (r < 0 || r >= kRobotSlots) return;
     using platform::rgb;
     const bool wahl = G.meG == Menu::Waffenwahl;
@@ -110,8 +110,9 @@ void waffenliste(int x, int y, int r, int rechts) {
 
     for (int c = 0; c < kSpalten; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        platform::draw_text(sx[i], y - 10, c == kSpalten - 1 ? eingepasst(kopf[i], rest) : kopf[i],
-                            seite);
+        platform::draw_text(sx[i],
+                            y - (kopf_abstand < 0 ? platform::text_height() + 1 : kopf_abstand),
+                            c == kSpalten - 1 ? eingepasst(kopf[i], rest) : kopf[i], seite);
     }
     bool cancel_gezeigt = false;
     for (int w = 0; w < kWeaponSlots; ++w) {

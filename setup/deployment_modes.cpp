@@ -289,7 +289,14 @@ void aufstellung_liste_fuellen() {
            "UNKNOWN)");
     G.listenspalten = 2;
     G.listenzeilen = 7;
-    G.listenbreite = 500;
+    // Wide enough that the longest entry of a row of three keeps clear of its button's edges
+    // (7 pixels of margin on each side, 2 between the buttons).
+    platform::drawing_font(platform::Font::Small9);
+    int knopf = 0;
+    for (int zeile = 1; zeile <= G.listenzeilen; ++zeile)
+        for (int spalte = 0; spalte <= G.listenspalten && !G.liste[1][zeile].empty(); ++spalte)
+            knopf = std::max(knopf, platform::text_width(G.liste[spalte][zeile]) + 16);
+    G.listenbreite = std::max(500, 3 * knopf + 10);
 }
 
 void aufstellen(int zeile, int spalte) {

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace tk {
 
@@ -38,6 +40,8 @@ constexpr Region kNamen{200, 290, 500, 22, 6};
 constexpr Region kSteuerSpalte{300, 345, 500, 22, 6};
 constexpr Region kSteuerarten{430, 540, 485, 22, 4};
 constexpr Region kWeiter{200, 270, 650, 26, 1};
+// The card's texts end left of the plate that holds the robot's picture.
+constexpr int kKarteRechts = 676;
 constexpr Region kLandKnoepfe{930, 1000, 485, 26, 4};
 
 // The row of the region under (mx, my), or -1.
@@ -45,6 +49,14 @@ int zeile(const Region& r, int mx, int my, int zeilen) {
     if (!(r.x1 < mx && mx < r.x2) || my < r.y0) return -1;
     const int z = (my - r.y0) / r.hoehe;
     return z < zeilen ? z : -1;
+}
+
+// The box of "go on" holds its label in either language; the click region grows with it.
+int weiter_breite() {
+    pf::drawing_font(pf::Font::Small12);
+    const int breite = std::max(70, pf::text_width(translate("(- weiter -|- go on -)")) + 9);
+    pf::drawing_font(pf::Font::Small9);
+    return breite;
 }
 
 std::string steuerlabel(int k) {
@@ -60,7 +72,7 @@ pf::Color farbe(Rgb c) {
 }
 
 int spieler() {
-    return G.n >= 0 && G.n < kPlayers ? G.n : 0;
+    return G.wahlspieler >= 0 && G.wahlspieler < kPlayers ? G.wahlspieler : 0;
 }
 
 void tooltip_setzen(int x, int y, int breite, const char* text) {
@@ -89,6 +101,27 @@ void vorschau_laden() {
         pf::drawing_font(pf::Font::Small9);
         pf::draw_text(796, 512, translate("(nicht lesbar|unreadable)"), kWeiss);
     }
+}
+
+// The text in lines of at most breite pixels in the current font, broken at blanks (a single
+// word wider than that keeps its own line).
+std::vector<std::string> umgebrochen(const std::string& text, int breite) {
+    std::vector<std::string> zeilen{""};
+    std::size_t ab = 0;
+    while (ab < text.size()) {
+        std::size_t ende = text.find(' ', ab + 1);
+        if (ende == std::string::npos) ende = text.size();
+        const std::string wort = text.substr(ab, ende - ab);
+        if (!zeilen.back().empty() && pf::text_width(zeilen.back() + wort) > breite) {
+            zeilen.push_back(wort.substr(wort.find_first_not_of(' ') == std::string::npos
+                                             ? wort.size()
+                                             : wort.find_first_not_of(' ')));
+        } else {
+            zeilen.back() += wort;
+        }
+        ab = ende;
+    }
+    return zeilen;
 }
 
 } // namespace
@@ -147,9 +180,10 @@ void wahlbild_aufbauen() {
         pf::drawing_mode(pf::Mode::Transparent);
         for (int k = 0; k < 4; ++k)
             pf::draw_text(430, 485 + 22 * k, steuerlabel(k), kLabel);
+        const int weiter = weiter_breite();
         pf::drawing_font(pf::Font::Small12);
         pf::drawing_mode(pf::Mode::Default);
-        pf::box(197, 646, 70, 26, kKasten);
+        pf::box(197, 646, weiter, 26, kKasten);
         pf::drawing_mode(pf::Mode::Transparent);
         pf::draw_text(200, 650, translate("(- weiter -|- go on -)"), kLabel);
         pf::drawing_mode(pf::Mode::Default);
@@ -176,17 +210,23 @@ void infokarte_zeichnen(int t) {
     const int p = spieler();
     G.robart[t] = t;
     malen_robzeichnung(t, -1, 60, 240, G.spielerfarbe[static_cast<std::size_t>(p)]);
+    // A long description goes on in further lines, and the weapon list moves down with them.
+    pf::drawing_mode(pf::Mode::Transparent);
+    pf::drawing_font(pf::Font::Small9);
+    const auto kopf = umgebrochen(G.typname[ti] + " (" + G.typinfo[ti] + ")", kKarteRechts - 230);
+    const int zeile_h = pf::text_height() + 2;
+    for (std::size_t i = 0; i < kopf.size(); ++i)
+        pf::draw_text(230, 60 + zeile_h * static_cast<int>(i), kopf[i], kWeiss);
     // The weapon list takes its colour from the robot in charge; on this screen nobody is.
     const int n = G.n, farbrob = G.farbrob, ziel = G.zielG;
     G.n = G.farbrob = G.zielG = -1;
-    waffenliste(150, 100, t);
+    waffenliste(150, 100 + zeile_h * (static_cast<int>(kopf.size()) - 1), t, kKarteRechts, -1);
     G.n = n;
     G.farbrob = farbrob;
     G.zielG = ziel;
 
     pf::drawing_mode(pf::Mode::Transparent);
     pf::drawing_font(pf::Font::Small9);
-    pf::draw_text(230, 60, G.typname[ti] + " (" + G.typinfo[ti] + ")", kWeiss);
     pf::draw_text(200, 250,
                   translate("(Rüstung ( vorn / hinten )|Armor ( font / back ) :   ( " +
                             G.typwert[ti][5] + "  /  " + G.typwert[ti][6] + " )"),
@@ -274,7 +314,9 @@ void wahl_zeichnen(const std::string& modus) {
         G.wahl_art = 4;
         G.wahl_nr = k;
     }
-    if (zeile(kWeiter, mx, my, kWeiter.zeilen) == 0) {
+    if (zeile(Region{kWeiter.x1, std::max(kWeiter.x2, 197 + weiter_breite()), kWeiter.y0,
+                     kWeiter.hoehe, kWeiter.zeilen},
+              mx, my, kWeiter.zeilen) == 0) {
         tooltip_setzen(200, 650, 120, "nächster Spieler$oder starten");
         G.wahl_art = 5;
         G.wahl_nr = 0;

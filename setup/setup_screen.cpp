@@ -131,7 +131,7 @@ void startgitter_fuellen() {
 int init_wahle_Roboter() {
     log("init_wahle_Roboter");
     wahlbild_aufbauen();
-    G.n = 0;
+    G.wahlspieler = 0;
     G.maxrobG = -1;
     Ende ende = Ende::Keins;
     do {
@@ -179,10 +179,10 @@ int init_wahle_Roboter() {
             if (listenzeile(0)[0].empty()) {
                 ende = Ende::Start;
             } else {
-                liste_uebernehmen(G.n);
-                G.steuerart[static_cast<std::size_t>(G.n)] = G.steuerwahl;
-                if (++G.n > 3) {
-                    G.n = 0;
+                liste_uebernehmen(G.wahlspieler);
+                G.steuerart[static_cast<std::size_t>(G.wahlspieler)] = G.steuerwahl;
+                if (++G.wahlspieler > 3) {
+                    G.wahlspieler = 0;
                     ende = Ende::Start;
                 }
             }
@@ -192,7 +192,7 @@ int init_wahle_Roboter() {
                             translate("(Es müssen mindestens 2 Spieler und 1 Roboter sein!|There "
                                       "must be  minimum 2 Players and 1 Robot !)"));
             G.maxrobG = -1;
-            G.n = 0;
+            G.wahlspieler = 0;
             ende = Ende::Keins;
         }
         if (ende == Ende::Start && !G.vorschau_lesbar) {
@@ -202,7 +202,8 @@ int init_wahle_Roboter() {
                             translate("(Diese Landschaft ist nicht lesbar. Bitte eine andere "
                                       "wählen!|This landscape cannot be read. Please choose "
                                       "another one!)"));
-            if (G.n == 0 && G.maxrobG >= 0) G.n = kPlayers - 1; // all four had their turn
+            if (G.wahlspieler == 0 && G.maxrobG >= 0)
+                G.wahlspieler = kPlayers - 1; // all four had their turn
             ende = Ende::Keins;
         }
         // A new player starts with nothing selected under an old card.

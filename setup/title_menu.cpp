@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/program_end.h"
+#include "core/settings_file.h"
 #include "core/translate.h"
 #include "platform/platform.h"
 #include "presentation/intro.h"
@@ -53,6 +54,21 @@ bool hilfeseite_zeichnen(int p) {
     return s.letzte;
 }
 
+// The two caption lines on the strip beside its logo, in the current language.
+void titelzeilen_zeichnen() {
+    pf::drawing_mode(pf::Mode::Transparent);
+    pf::drawing_font(pf::Font::Arial16);
+    pf::draw_text(205, 690,
+                  translate("(2 bis 4 Seiten, 13 Robotertypen, jede Aktion kostet Zeit.|2 to 4 "
+                            "sides, 13 robot types, every action costs time.)"),
+                  pf::rgb(255, 187, 0));
+    pf::drawing_font(pf::Font::Small12);
+    pf::draw_text(205, 724,
+                  translate("(Rechtsklick: Gefecht.   Linksklick auf einen Knopf: wählen.|Right "
+                            "click: fight.   Left click on a button: choose.)"),
+                  pf::rgb(170, 170, 170));
+}
+
 void zeigen_bis_losgelassen(int fokus) {
     for (;;) {
         pf::examine_mouse();
@@ -80,7 +96,10 @@ int titelmenue_zeichnen(int mx, int my, int fokus) {
         auto schirm = pf::DrawingScope::screen();
         pf::clear(pf::rgb(0, 0, 0));
         if (pf::picture_exists(kTitelBild)) pf::draw_picture(kTitelBild, 0, 0);
-        if (pf::picture_exists(kTitelBild2)) pf::draw_picture(kTitelBild2, 95, 667);
+        if (pf::picture_exists(kTitelBild2)) {
+            pf::draw_picture(kTitelBild2, 95, 667);
+            titelzeilen_zeichnen();
+        }
         pf::drawing_mode(pf::Mode::Default);
         if (G.hilfeseite > 0) {
             pf::box(80, 40, 864, 320, pf::rgb(0, 0, 0));
@@ -189,6 +208,7 @@ void titelmenue() {
             break;
         case kSprache:
             G.englisch = G.englisch == 0 ? -1 : 0;
+            einstellungen_speichern();
             zeigen_bis_losgelassen(fokus);
             break;
         default:

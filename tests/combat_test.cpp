@@ -136,17 +136,19 @@ TEST_F(Angriff, HiddenTargetLeaksNothing) {
     EXPECT_EQ(checken(), NEIN);
     EXPECT_EQ(meldung, "(Ziel ?\?\?|Target ?\?\?)");
 
-    // Covered: the refusal is the same as for a visible target, but the marker stays off.
+    // Covered: the refusal is the same as for a visible target, but names no blocking point.
     gelaende(10, kZeile, kBergHoch);
     waffe(2, 0, 800);
-    G.ziel_xpixel = 5;
-    EXPECT_EQ(checken(), NEIN);
-    EXPECT_EQ(G.ziel_xpixel, -1);
-    EXPECT_EQ(G.ziel_ypixel, -1);
+    Angriffspruefung e = attack_checken(0, 1, 0);
+    EXPECT_FALSE(e.erlaubt);
+    EXPECT_EQ(e.sperre_x, -1);
+    EXPECT_EQ(e.sperre_y, -1);
     G.sichtbar[1] = -1;
-    EXPECT_EQ(checken(), NEIN);
-    EXPECT_GT(G.ziel_xpixel, G.xpixel[0]);
-    EXPECT_LT(G.ziel_xpixel, G.xpixel[1]);
+    e = attack_checken(0, 1, 0);
+    EXPECT_FALSE(e.erlaubt);
+    EXPECT_GT(e.sperre_x, G.xpixel[0]);
+    EXPECT_LT(e.sperre_x, G.xpixel[1]);
+    EXPECT_EQ(G.ziel_xpixel, -1) << "the check leaves the map marker to the menu";
 }
 
 TEST_F(Angriff, HillsBlockUnlessTheEyeIsHighEnough) {
@@ -251,10 +253,11 @@ TEST_F(Angriff, SchusswinkelDirections) {
     G.ypixel[1] = 300;
     EXPECT_EQ(attack_schusswinkel(0, 1), 0);
     EXPECT_EQ(schusswinkel(0, 1).absolut, 0);
-    // Substitute points.
-    G.startpunkt_x = 10, G.startpunkt_y = 10, G.zielpunkt_x = 10, G.zielpunkt_y = 0;
-    EXPECT_EQ(attack_schusswinkel(-1, -1), 90);
-    EXPECT_EQ(schusswinkel(-1, -1).absolut, 90);
+    // Toward a screen point: straight up from robot 0 is 90 degrees left of its facing east.
+    G.a[0] = 0;
+    EXPECT_EQ(attack_schusswinkel_zu(0, G.xpixel[0], G.ypixel[0] - 10), 90);
+    G.a[0] = 60;
+    EXPECT_EQ(attack_schusswinkel_zu(0, G.xpixel[0], G.ypixel[0] - 10), 30);
 }
 
 TEST_F(Angriff, AngreifbarCountsWeaponsPassingBothChecks) {

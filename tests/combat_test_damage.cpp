@@ -336,7 +336,7 @@ TEST_F(Schaden, BlastDamageIsCountedForWhoSetItOff) {
     G.n = 2;
     G.xpixel[2] = G.xpixel[1] + feld_xabstand;
     G.ypixel[2] = G.ypixel[1];
-    roboter_explosion();
+    roboter_explosion(G.n);
     ASSERT_GT(G.explosionschaden[1], 0);
     explosionsschaden_anwenden();
     EXPECT_GT(G.schaden_erlitten[1], vorher);

@@ -66,7 +66,7 @@ class Computer : public ::testing::Test {
         G.mausr = 1;
         G.mausx = feld_xpixel(x, y);
         G.mausy = feld_ypixel(y);
-        cmenu_rechtsklick();
+        cmenu_rechtsklick(G.n);
         G.mausr = 0;
     }
 };
@@ -81,12 +81,12 @@ TEST_F(Computer, NearestEnemySkipsFriendsAndTheDeadAndPrefersTheLowerNumberOnATi
     test::roboter(4, "Hawk", 1, kComputer, 6, 10);  // 112 pixels, left
     G.zeit[2] = kOutOfGame;
     G.n = 0;
-    const Gegnerwahl wahl = gegner_waehlen("all", "");
+    const Gegnerwahl wahl = gegner_waehlen(G.n, "all", "");
     EXPECT_EQ(wahl.ziel, 3);
     EXPECT_FALSE(wahl.prio_abweichung);
     EXPECT_EQ(G.cinfo[0], "such= -1   found= -1   RETURN nr=3   all   ");
     G.zeit[3] = kOutOfGame;
-    EXPECT_EQ(cNearestEnemy("all", ""), 4);
+    EXPECT_EQ(cNearestEnemy(G.n, "all", ""), 4);
 }
 
 TEST_F(Computer, RangeModeCountsBothEndsOfEveryNamedWeaponAndIgnoresAmmunition) {
@@ -104,12 +104,12 @@ TEST_F(Computer, RangeModeCountsBothEndsOfEveryNamedWeaponAndIgnoresAmmunition) 
     };
     for (const Fall f : {Fall{120, 1}, Fall{121, -1}, Fall{30, 1}, Fall{29, -1}}) {
         pixel(1, G.xpixel[0] + f.abstand, G.ypixel[0]);
-        EXPECT_EQ(cNearestEnemy("range", ""), f.erwartet) << f.abstand;
+        EXPECT_EQ(cNearestEnemy(G.n, "range", ""), f.erwartet) << f.abstand;
     }
     pixel(1, G.xpixel[0] + 100, G.ypixel[0]);
     G.wafname[0][0] = "cancel"; // cancelled and empty slots hold no weapon
     G.wafname[0][1] = "";
-    EXPECT_EQ(cNearestEnemy("range", ""), -1);
+    EXPECT_EQ(cNearestEnemy(G.n, "range", ""), -1);
 }
 
 TEST_F(Computer, ShutDownModeFindsOnlyShutDownEnemies) {
@@ -117,9 +117,9 @@ TEST_F(Computer, ShutDownModeFindsOnlyShutDownEnemies) {
     test::roboter(1, "Hawk", 1, kComputer, 12, 10);
     test::roboter(2, "Hawk", 1, kComputer, 20, 10);
     G.n = 0;
-    EXPECT_EQ(cNearestEnemy("Betriebsausfall", ""), -1);
+    EXPECT_EQ(cNearestEnemy(G.n, "Betriebsausfall", ""), -1);
     G.ausfall[2] = JA;
-    EXPECT_EQ(cNearestEnemy("Betriebsausfall", ""), 2);
+    EXPECT_EQ(cNearestEnemy(G.n, "Betriebsausfall", ""), 2);
 }
 
 TEST_F(Computer, PriorityTargetWinsWhenItQualifiesAndIsReportedWhenItDoesNot) {
@@ -130,18 +130,18 @@ TEST_F(Computer, PriorityTargetWinsWhenItQualifiesAndIsReportedWhenItDoesNot) {
     G.n = 0;
 
     G.missionrob = 3; // own side: no priority
-    EXPECT_EQ(cNearestEnemy("all", "prio_destroy"), 1);
-    EXPECT_FALSE(gegner_waehlen("all", "prio_destroy").prio_abweichung);
+    EXPECT_EQ(cNearestEnemy(G.n, "all", "prio_destroy"), 1);
+    EXPECT_FALSE(gegner_waehlen(G.n, "all", "prio_destroy").prio_abweichung);
 
     G.missionrob = 2;
-    EXPECT_EQ(cNearestEnemy("all", "prio_destroy"), 2);
+    EXPECT_EQ(cNearestEnemy(G.n, "all", "prio_destroy"), 2);
     EXPECT_EQ(G.cinfo[0], "such= 2   found= 2   RETURN nr=2   all prio_destroy  ");
 
     G.auto_rob[0] = 3; // a right-click target replaces the mission robot, whatever its side
-    EXPECT_EQ(cNearestEnemy("all", "prio_destroy"), 3);
+    EXPECT_EQ(cNearestEnemy(G.n, "all", "prio_destroy"), 3);
 
     G.auto_rob[0] = 2; // out of range: the nearest qualifying enemy instead
-    const Gegnerwahl abweichend = gegner_waehlen("range", "prio_destroy");
+    const Gegnerwahl abweichend = gegner_waehlen(G.n, "range", "prio_destroy");
     EXPECT_EQ(abweichend.ziel, 1);
     EXPECT_TRUE(abweichend.prio_abweichung);
     EXPECT_EQ(G.cinfo[0], "such= 2   found= -1   RETURN nr=1   range prio_destroy  PrioAbweichung");
@@ -154,23 +154,23 @@ TEST_F(Computer, PriorityTargetInSlotZeroWins) {
     test::roboter(2, "Hammer", 0, kComputer, 10, 10);
     G.n = 2;
     G.missionrob = 0;
-    const Gegnerwahl wahl = gegner_waehlen("all", "prio_destroy");
+    const Gegnerwahl wahl = gegner_waehlen(G.n, "all", "prio_destroy");
     EXPECT_EQ(wahl.ziel, 0);
     EXPECT_FALSE(wahl.prio_abweichung);
     EXPECT_EQ(G.cinfo[2], "such= 0   found= 0   RETURN nr=0   all prio_destroy  ");
 
     G.missionrob = -1;
     G.auto_rob[2] = 0;
-    EXPECT_EQ(cNearestEnemy("all", "prio_destroy"), 0);
+    EXPECT_EQ(cNearestEnemy(G.n, "all", "prio_destroy"), 0);
 }
 
 TEST_F(Computer, UnknownWordsOnlySetTheErrorLine) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     test::roboter(1, "Hawk", 1, kComputer, 12, 10);
     G.n = 0;
-    EXPECT_EQ(cNearestEnemy("alle", ""), -1);
+    EXPECT_EQ(cNearestEnemy(G.n, "alle", ""), -1);
     EXPECT_EQ(G.fehlertext, "modus$ unbekannt in cNearestEnemy" + std::string("alle"));
-    EXPECT_EQ(cNearestEnemy("all", "prio"), 1);
+    EXPECT_EQ(cNearestEnemy(G.n, "all", "prio"), 1);
     EXPECT_EQ(G.fehlertext, "prio$ unbekannt in cNearestEnemy" + std::string("prio"));
 }
 
@@ -195,7 +195,7 @@ TEST_F(Angriff, GroupFireFiresTheFirstReadyWeaponsInOrderAndChargesOnce) {
     for (const Fall f : {Fall{1, 1, 10}, Fall{2, 2, 14}, Fall{3, 3, 18}}) {
         SetUp();
         const int vorher[4] = {munition(0), munition(1), munition(2), munition(3)};
-        EXPECT_EQ(cAttack(1, f.anzahl, 1900), f.schuesse);
+        EXPECT_EQ(cAttack(G.n, 1, f.anzahl, 1900), f.schuesse);
         EXPECT_EQ(G.zeit[0], f.zeit) << f.anzahl;
         for (int w = 0; w < 4; ++w)
             EXPECT_EQ(munition(w), vorher[w] - (w < f.schuesse ? 1 : 0)) << w;
@@ -204,20 +204,20 @@ TEST_F(Angriff, GroupFireFiresTheFirstReadyWeaponsInOrderAndChargesOnce) {
 
 TEST_F(Angriff, WeaponsThatWouldReachTheHeatLimitStaySilent) {
     G.temp[0] = 1800; // 1800 + 100 is not below 1900
-    EXPECT_EQ(cAttack(1, 3, 1900), 0);
+    EXPECT_EQ(cAttack(G.n, 1, 3, 1900), 0);
     EXPECT_EQ(G.zeit[0], 2);
     EXPECT_EQ(munition(0), 8);
 
     SetUp();
     G.temp[0] = 1799;
-    EXPECT_EQ(cAttack(1, 1, 1900), 1);
+    EXPECT_EQ(cAttack(G.n, 1, 1, 1900), 1);
 }
 
 TEST_F(Angriff, SkipsWeaponsThatAreNotReadyOrMayNotAttack) {
     G.wafanzahl[0][0] = 0; // empty
     G.wafbereit[0][1] = 1; // still recycling
     G.wafweite[0][2] = 50; // target 56 pixels away: out of range
-    EXPECT_EQ(cAttack(1, 3, 1900), 1);
+    EXPECT_EQ(cAttack(G.n, 1, 3, 1900), 1);
     EXPECT_EQ(munition(3), 19);
     EXPECT_EQ(munition(1), 20);
 }
@@ -225,7 +225,7 @@ TEST_F(Angriff, SkipsWeaponsThatAreNotReadyOrMayNotAttack) {
 TEST_F(Angriff, TheFacingIsRestoredAfterTheShots) {
     pixel(1, feld_xpixel(11, 9), feld_ypixel(9)); // up right, 60 degrees
     G.a[0] = 0;
-    EXPECT_EQ(cAttack(1, 3, 1900), 3);
+    EXPECT_EQ(cAttack(G.n, 1, 3, 1900), 3);
     EXPECT_EQ(G.a[0], 0);
 }
 
@@ -236,7 +236,7 @@ TEST_F(Angriff, ADerevuzuIsBookedAsADelayedAttackAndLaterFiredAtTheBookedField) 
     G.zeitnowG = 40;
     G.zeit[2] = 40;
     G.wafwahl.fill(1);
-    EXPECT_EQ(cAttack(3, 3, 1900), -1);
+    EXPECT_EQ(cAttack(G.n, 3, 3, 1900), -1);
     EXPECT_EQ(G.zeit[2], 60);
     EXPECT_EQ(G.wafanzahl[2][0], 20);
     EXPECT_EQ(G.wafwahl, (std::array<int, kWeaponSlots>{}));
@@ -255,9 +255,7 @@ TEST_F(Angriff, ADerevuzuIsBookedAsADelayedAttackAndLaterFiredAtTheBookedField) 
     rob_pixel_setzen(1);
     G.zeitnowG = 60;
     G.ev_nrG = 0;
-    G.n = 0; // the event names its own attacker
-    EXPECT_EQ(cAttack(-1, 1, 9999), 1);
-    EXPECT_EQ(G.n, 2);
+    EXPECT_EQ(cAttack(0, -1, 1, 9999), 1); // the event names its own attacker
     EXPECT_EQ(G.wafanzahl[2][0], 19);
     EXPECT_EQ(G.zeit[2], 70);
 }
@@ -269,7 +267,7 @@ TEST_F(Angriff, ADueDerevuzuAtAnEmptyFieldFiresAtTheCoordinatePoint) {
     G.ev_wert[0] = {-1, 13, 10, 2, 0, 0};
     G.ev_anzahl = 1;
     G.ev_nrG = 0;
-    EXPECT_EQ(cAttack(-1, 1, 9999), 1);
+    EXPECT_EQ(cAttack(G.n, -1, 1, 9999), 1);
     EXPECT_GE(G.schaden_tab[0][4], 0); // the impact leaves an explosion to apply
     // At the booked field, or scattered around it after a miss.
     EXPECT_LE(std::abs(G.schaden_tab[0][4] - feld_xpixel(13, 10)), 60 + 14);
@@ -418,10 +416,10 @@ TEST_F(Wegsuche, AnEnclosedRobotHasNoWayAndTurnsOrWaits) {
     EXPECT_TRUE(weg(0).empty());
 
     G.n = 0;
-    cmenu_wegschritt(10, 10, 224); // target straight ahead
+    cmenu_wegschritt(G.n, 10, 10, 224); // target straight ahead
     EXPECT_EQ(G.wegmeldung[0], "?Wait_NoWay");
     EXPECT_EQ(G.zeit[0], 2);
-    cmenu_wegschritt(2, 2, 200); // target up and to the left
+    cmenu_wegschritt(G.n, 2, 2, 200); // target up and to the left
     EXPECT_EQ(G.wegmeldung[0], "?L_NoWay");
     EXPECT_EQ(G.befehlmove[0], Befehl::DrehungLinks);
 }
@@ -438,7 +436,7 @@ TEST_F(Wegsuche, DrawingTheWayKeepsNothing) {
 TEST_F(Computer, AMoveOrderIsStoredAndPriced) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     G.n = 0;
-    cMove(Befehl::Rueckwaerts);
+    cMove(G.n, Befehl::Rueckwaerts);
     EXPECT_EQ(G.befehlmove[0], Befehl::Rueckwaerts);
     EXPECT_GT(G.zeitmove[0], G.zeit[0]);
 }
@@ -458,7 +456,7 @@ TEST_F(Computer, TheNormalRoutineTurnsOnlyBeyond45Degrees) {
         test::roboter(1, "Hawk", 1, kComputer, 20, 10);
         pixel(1, G.xpixel[0] + f.dx, G.ypixel[0] + f.dy);
         G.n = 0;
-        cmenu_normal_bewegbar();
+        cmenu_normal_bewegbar(G.n);
         EXPECT_EQ(G.befehlmove[0], f.befehl) << f.dy;
         EXPECT_EQ(G.wegmeldung[0], f.meldung) << f.dy;
     }
@@ -475,7 +473,7 @@ TEST_F(Computer, RetreatNeedsTheTargetTooCloseAndRoomBeforeTheEngageDistance) {
         test::roboter(1, "RoroDore", 1, kComputer, 12, 10); // 56 pixels; keep 70 from it
         G.angriffsweite[0] = f.angriffsweite;
         G.n = 0;
-        cmenu_normal_bewegbar();
+        cmenu_normal_bewegbar(G.n);
         EXPECT_EQ(G.optimumrange[0], 70);
         EXPECT_EQ(G.befehlmove[0], f.befehl) << f.angriffsweite;
     }
@@ -489,7 +487,7 @@ TEST_F(Computer, BehindAHillOnlyAHighTrajectoryWeaponStaysToFire) {
         gelaende(10, 10, kBergHoch);
         if (!munition) G.wafanzahl[0][0] = G.wafanzahl[0][1] = 0;
         G.n = 0;
-        cmenu_normal_bewegbar();
+        cmenu_normal_bewegbar(G.n);
         if (munition) {
             EXPECT_EQ(G.wegmeldung[0], "...");
             EXPECT_LT(G.wafanzahl[0][0] + G.wafanzahl[0][1], 16); // it fired a missile
@@ -536,7 +534,7 @@ TEST_F(Computer, EscapingRobotsTurnTheirBackToTheWay) {
         G.auto_sf[0] = 10;
         G.comp[0] = -101;
         G.n = 0;
-        Cmenu();
+        Cmenu(G.n);
         EXPECT_EQ(G.befehlmove[0], f.befehl);
         EXPECT_EQ(G.wegmeldung[0], f.meldung);
     }
@@ -549,7 +547,7 @@ TEST_F(Computer, AStationaryRobotOnlyTurnsEvenWithADestination) {
     G.auto_sf[0] = 2;
     G.wegmeldung[0] = "unberuehrt";
     G.n = 0;
-    Cmenu();
+    Cmenu(G.n);
     EXPECT_EQ(G.befehlmove[0], Befehl::DrehungLinks);
     EXPECT_EQ(G.wegmeldung[0], "unberuehrt");
 }
@@ -562,7 +560,7 @@ TEST_F(Computer, WhileAMoveRunsAFullSpeedAutomoveWaitsExactlyUntilItIsDue) {
     G.auto_sf[0] = 10;
     G.zeitmove[0] = 7;
     G.n = 0;
-    Cmenu();
+    Cmenu(G.n);
     EXPECT_EQ(G.zeit[0], 7);
     EXPECT_EQ(G.wafanzahl[0][0], 6); // no shot
 }
@@ -575,7 +573,7 @@ TEST_F(Computer, ADefendAreaMissionSendsEveryComputerRobotToTheFieldAndKeepsItBu
     G.mission_wf = 15;
     G.mission_sf = 10;
     G.n = 0;
-    Cmenu();
+    Cmenu(G.n);
     EXPECT_EQ(G.automodus[0], Automodus::Missionziel);
     EXPECT_EQ(G.comp[0], -101);
     EXPECT_EQ(G.befehlmove[0], Befehl::Rennen);
@@ -584,7 +582,7 @@ TEST_F(Computer, ADefendAreaMissionSendsEveryComputerRobotToTheFieldAndKeepsItBu
     G.wf[0] = 15;
     rob_pixel_setzen(0);
     G.zeit[0] = G.zeitmove[0] = 100;
-    Cmenu(); // on the field: it fights from there instead of staying due for nothing
+    Cmenu(G.n); // on the field: it fights from there instead of staying due for nothing
     EXPECT_TRUE(G.zeit[0] > 100 || G.zeitmove[0] > 100);
     EXPECT_EQ(G.wf[0], 15);
 }
@@ -631,10 +629,10 @@ TEST_F(Computer, RightClicksOutsideTheMainMenuOrTheGridDoNothing) {
     G.meG = Menu::Move;
     G.mausx = feld_xpixel(15, 12);
     G.mausy = feld_ypixel(12);
-    cmenu_rechtsklick();
+    cmenu_rechtsklick(G.n);
     G.meG = Menu::Haupt;
     G.mausy = 740; // the message window below the grid
-    cmenu_rechtsklick();
+    cmenu_rechtsklick(G.n);
     EXPECT_EQ(G.automodus[0], Automodus::Keiner);
     EXPECT_EQ(G.comp[0], kMensch);
 }
@@ -645,7 +643,7 @@ TEST_F(Computer, AnAutomoveWalksToItsDestinationAndEndsThereWithoutChargingTime)
     sprung_verbraucht(0);
     rechtsklick_auf(0, 8, 10);
     G.n = 0;
-    Cmenu();
+    Cmenu(G.n);
     EXPECT_EQ(G.befehlmove[0], Befehl::Rennen);
     EXPECT_EQ(G.wegmeldung[0], "wRun_WayFound");
 
@@ -653,7 +651,7 @@ TEST_F(Computer, AnAutomoveWalksToItsDestinationAndEndsThereWithoutChargingTime)
     G.wf[0] = 8;
     rob_pixel_setzen(0);
     G.zeit[0] = G.zeitmove[0] = 30;
-    Cmenu();
+    Cmenu(G.n);
     EXPECT_EQ(G.zeit[0], 30);
     EXPECT_EQ(G.automodus[0], Automodus::Keiner);
     EXPECT_EQ(G.comp[0], kMensch);
@@ -665,7 +663,7 @@ TEST_F(Computer, ANewlySightedEnemyStopsAHumanAutomove) {
     rechtsklick_auf(0, 15, 20);
     G.sichtung[0][1] = -2; // hidden when the order was given, in sight now
     G.n = 0;
-    Cmenu();
+    Cmenu(G.n);
     EXPECT_EQ(G.zeit[0], 0);
     EXPECT_EQ(G.automodus[0], Automodus::Keiner);
     EXPECT_EQ(G.comp[0], kMensch);

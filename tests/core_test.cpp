@@ -211,35 +211,35 @@ TEST_F(Core, TimeChargeCoolsAndTicks) {
     test::roboter(0, "Hawk", 0, 0, 5, 5);
     G.n = 0;
     G.temp[0] = 1000;
-    hilf_zeit_add(10);
+    hilf_zeit_add(G.n, 10);
     EXPECT_EQ(G.zeit[0], 10);
     EXPECT_EQ(G.zeitmove[0], 10);
     EXPECT_EQ(G.temp[0], 1000 - 10 * 25);
     G.system[0][3] = 0; // a destroyed cooling system still removes 5 per unit
-    hilf_zeit_add(10);
+    hilf_zeit_add(G.n, 10);
     EXPECT_EQ(G.temp[0], 750 - 50);
-    hilf_zeit_add(1000);
+    hilf_zeit_add(G.n, 1000);
     EXPECT_EQ(G.temp[0], 0);
 
     G.zeitmove[0] = 5000;
-    hilf_zeit_add(1);
+    hilf_zeit_add(G.n, 1);
     EXPECT_EQ(G.zeitmove[0], 5000);
 
     G.haltung[0] = 3;
     G.sprungzeit[0] = 15;
-    hilf_zeit_add(10);
+    hilf_zeit_add(G.n, 10);
     EXPECT_EQ(G.sprungzeit[0], 5);
-    hilf_zeit_add(10);
+    hilf_zeit_add(G.n, 10);
     EXPECT_EQ(G.sprungzeit[0], 0);
 
     G.zeitnowG = 100;
     G.tarnschirm[0] = 99;
-    hilf_zeit_add(1);
+    hilf_zeit_add(G.n, 1);
     EXPECT_EQ(G.tarnschirm[0], 0);
     EXPECT_EQ(G.tarnbereit[0], 120);
 
     G.zeit[0] = kOutOfGame;
-    hilf_zeit_add(5);
+    hilf_zeit_add(G.n, 5);
     EXPECT_EQ(G.zeit[0], kOutOfGame);
 }
 
@@ -251,7 +251,7 @@ TEST_F(Core, HeavyRobotInWaterHeatsUp) {
     for (int r : {0, 1}) {
         G.n = r;
         G.temp[r] = 0;
-        hilf_zeit_add(1);
+        hilf_zeit_add(G.n, 1);
     }
     EXPECT_EQ(G.temp[0], 2435);
     EXPECT_EQ(G.temp[1], 0);

@@ -136,8 +136,12 @@ pid_t spiel_im_hintergrund(const std::vector<std::string>& args) {
     for (auto& a : alle)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // Never the player's remembered settings: every game started gets a config folder of its
+    // own (headless runs do not read it anyway).
+    const std::string konfig = temp_ordner();
     const pid_t pid = fork();
     if (pid == 0) {
+        setenv("XDG_CONFIG_HOME", konfig.c_str(), 1);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -88,6 +88,56 @@ TEST(Unbeobachtet, RightClicksDuringAWalkAndAJumpTakeTheSameCourse) {
 
 INSTANTIATE_TEST_SUITE_P(HumanAndComputerBattle, Unbeobachtet, ::testing::Values(true, false));
 
+// The game speed paces only the show: drawn without animations, each battle ends as the silent
+// run does, and so does the computer battle at speed 4. (Under --fast no wait takes wall time,
+// so speeds 1, 2 and 4 differ only on the wall clock.)
+TEST(Tempo, EverySpeedTakesTheSameCourse) {
+    struct Fall {
+        bool menschen;
+        const char* tempo;
+    };
+    for (const Fall& f : {Fall{false, "0"}, Fall{true, "0"}, Fall{false, "4"}}) {
+        SCOPED_TRACE(std::string(f.menschen ? "people, speed " : "computer, speed ") + f.tempo);
+        const std::string still = spielen(schlacht(f.menschen), f.menschen, {});
+        ASSERT_FALSE(still.empty());
+        EXPECT_EQ(spielen(schlacht(f.menschen), f.menschen, {"--draw-frames", "--speed", f.tempo}),
+                  still);
+    }
+}
+
+// Without animations and on the wall clock (no --fast), the computer battle still ends alike.
+TEST(Tempo, NoAnimationsOnTheWallClock) {
+    const std::string d = schlacht(false);
+    const std::string still = spielen(d, false, {});
+    // clang-format off
+    const std::vector<std::string> args{"--headless", "--seed", "3", "--data", d, "--scenario", "0",
+                                        "--max-clock", "800", "--dump-state", d + "w.json",
+                                        "--draw-frames", "--speed", "0"};
+    // clang-format on
+    ASSERT_EQ(spiel_starten(args, 300), 0);
+    EXPECT_EQ(datei_lesen(d + "w.json"), still);
+}
+
+// F1 and F3 open in a computer's turn and change nothing: a click on the fog's row (only shown
+// there) and a change of the speed, then the battle log opened and closed.
+TEST(Tempo, SettingsAndBattleLogInAComputersTurn) {
+    const std::string d = schlacht(false);
+    const std::string still = spielen(d, false, {});
+    const auto zeile = [](int i) { return "click 512 " + std::to_string(112 + 36 * i + 17); };
+    {
+        std::ofstream s(d + "f1.txt");
+        s << "wait 3000\nkey f1\nwait 500\n"
+          << zeile(3) << "\nwait 500\n"
+          << zeile(10) << "\nwait 3000\nkey f3\nwait 500\nkey f3\n";
+    }
+    const std::string mit = spielen(d, false, {"--script", d + "f1.txt", "--record", d + "r.txt"});
+    EXPECT_EQ(mit, still);
+    const std::string aufnahme = datei_lesen(d + "r.txt");
+    EXPECT_NE(aufnahme.find("key f1"), std::string::npos) << aufnahme;
+    EXPECT_NE(aufnahme.find(zeile(10)), std::string::npos) << aufnahme;
+    EXPECT_NE(aufnahme.find("key f3"), std::string::npos) << aufnahme;
+}
+
 TEST(Aufnahme, ARecordedBattleReplaysToTheSameEnd) {
     const std::string d = schlacht(true);
     const std::string aufnahme = d + "aufnahme.txt";

@@ -28,7 +28,7 @@ class Extras : public ::testing::Test {
         G.n = n;
         G.extra = G.extras[n][e];
         G.extra_nr = e;
-        Extras_ausfuhren();
+        Extras_ausfuhren(G.n, G.n2);
         EXPECT_EQ(G.extra, "");
     }
     static int slot(int n, std::string_view anfang) {
@@ -232,7 +232,7 @@ TEST_F(Extras, OrbitStrikeIsBookedFallsAndNeedsFortyUnitsBetweenCalls) {
     G.ev_nrG = ev_main(0, "EVENTSUCHEN");
     ASSERT_EQ(G.ev_nrG, 0);
     G.extra = G.ev_name[0];
-    Extras_ausfuhren();
+    Extras_ausfuhren(G.n, G.n2);
     EXPECT_EQ(G.ev_anzahl, 0);
     EXPECT_EQ(G.ev_nrG, -1);
     EXPECT_EQ(G.meG, Menu::Ende);
@@ -286,7 +286,7 @@ TEST_F(ComputerExtras, EjectsWhenBadlyDamagedWithAnEnemyClose) {
         G.ypixel[1] = G.ypixel[0];
         G.innenschaden[0] = f.innenschaden;
         G.n = 0;
-        cmenu_extras();
+        cmenu_extras(G.n);
         EXPECT_EQ(G.temp[0] > 10000, f.ausgestiegen) << f.innenschaden << " " << f.abstand;
         EXPECT_EQ(G.n, 0);
     }
@@ -309,7 +309,7 @@ TEST_F(ComputerExtras, SmokesAVisibleEnemyInRangeOnAClearField) {
         G.sichtbar[1] = f.sichtbar;
         G.rauch_bis[f.ziel_wf][10] = f.rauch;
         G.n = 0;
-        cmenu_extras();
+        cmenu_extras(G.n);
         EXPECT_EQ(G.rauch_bis[f.ziel_wf][10] == 200, f.geraucht) << f.was;
         EXPECT_EQ(G.extras[0][slot(0, "Smoke")], f.geraucht ? "Smoke100 (1)" : "Smoke100 (2)")
             << f.was;
@@ -321,17 +321,17 @@ TEST_F(ComputerExtras, CloakAndOrbitStrikeWhenReady) {
     test::roboter(1, "ZividUdozoz", 0, kComputer, 10, 12);
     test::roboter(2, "BlackBird", 1, kMensch, 30, 20);
     G.n = 0;
-    cmenu_extras();
+    cmenu_extras(G.n);
     EXPECT_EQ(G.tarnschirm[0], 140);
     G.n = 1;
-    cmenu_extras();
+    cmenu_extras(G.n);
     ASSERT_EQ(G.ev_anzahl, 1);
     EXPECT_EQ(G.ev_wert[0][1], 30);
     EXPECT_EQ(G.ev_wert[0][2], 20);
     EXPECT_EQ(G.orbitbereit[0], 140);
     G.zeitnowG = 139; // the side's strike is recharging: nothing, not even the 5 units
     const int zeit = G.zeit[1];
-    cmenu_extras();
+    cmenu_extras(G.n);
     EXPECT_EQ(G.ev_anzahl, 1);
     EXPECT_EQ(G.zeit[1], zeit);
 }

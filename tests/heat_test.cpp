@@ -63,7 +63,7 @@ TEST_F(Hitze, Thresholds) {
             SetUp();
             G.temp[1] = f.temp;
             platform::seed_random(seed);
-            main_hitze_und_exp_testen();
+            main_hitze_und_exp_testen(G.n);
             if (G.zeit[1] < kOutOfGame) break;
         }
         EXPECT_EQ(log_zaehlen("mainloop-temp>2000"), f.explosion_p == -2 ? 0 : 1) << f.temp;
@@ -83,7 +83,7 @@ TEST_F(Hitze, Thresholds) {
 
 TEST_F(Hitze, CertainExplosionAboveTenThousand) {
     G.temp[1] = 12000;
-    main_hitze_und_exp_testen();
+    main_hitze_und_exp_testen(G.n);
     EXPECT_EQ(G.zeit[1], kOutOfGame);
     EXPECT_EQ(G.wf[1], -2);
     EXPECT_EQ(G.xpixel[1], -20);
@@ -100,7 +100,7 @@ TEST_F(Hitze, OverheatingTestAtMostEveryElevenClockUnits) {
         {100, 100}, {105, 100}, {110, 100}, {111, 111}, {122, 122}};
     for (const auto& [uhr, alarm] : schritte) {
         G.zeitnowG = uhr;
-        main_hitze_und_exp_testen();
+        main_hitze_und_exp_testen(G.n);
         EXPECT_EQ(G.alarmzeit[1], alarm) << "clock " << uhr;
     }
     EXPECT_EQ(log_zaehlen("mainloop-hitzetest"), 3);
@@ -111,7 +111,7 @@ TEST_F(Hitze, ExplosionTestHasNoPause) {
     int tests = 0;
     for (int uhr = 100; uhr < 103 && G.zeit[1] < kOutOfGame; ++uhr) {
         G.zeitnowG = uhr;
-        main_hitze_und_exp_testen();
+        main_hitze_und_exp_testen(G.n);
         ++tests;
     }
     EXPECT_EQ(log_zaehlen("mainloop-temp>2000"), tests);
@@ -124,7 +124,7 @@ TEST_F(Hitze, RestartChance) {
         SetUp();
         G.temp[1] = temp;
         G.ausfall[1] = JA;
-        neustart();
+        neustart(G.n);
         EXPECT_TRUE(gezeigt("tries to start again", p)) << temp;
         if (G.ausfall[1] == 0)
             EXPECT_EQ(G.zeit[1], 0) << "a restarted robot goes on with its turn";
@@ -132,7 +132,7 @@ TEST_F(Hitze, RestartChance) {
             EXPECT_EQ(G.zeit[1], 30) << "a failed restart ends the turn";
     }
     SetUp();
-    neustart(); // running robots are not touched
+    neustart(G.n); // running robots are not touched
     EXPECT_EQ(G.zeit[1], 0);
     EXPECT_EQ(log_zaehlen("mainloop-neustart"), 0);
 }
@@ -147,7 +147,7 @@ TEST_F(Hitze, ExplosionHurtsNeighboursInSight) {
     G.feld_typ[9][11] = G.feld_typ[10][11] = kKlippen;
     test::roboter(4, "Hawk", 1, kComputer, 30, 25); // keeps side 1 in the game
     G.temp[1] = 12000;
-    main_hitze_und_exp_testen();
+    main_hitze_und_exp_testen(G.n);
     ASSERT_EQ(G.zeit[1], kOutOfGame);
     EXPECT_EQ(G.explosionschaden[0], 92);
     EXPECT_EQ(G.haltung[0], 0);

@@ -36,7 +36,7 @@ class Bewegung : public ::testing::Test {
     static void ausfuehren(int n, Befehl befehl) {
         G.n = n;
         G.befehlmove[n] = befehl;
-        bewegen_mit_sturzschaden();
+        bewegen_mit_sturzschaden(G.n);
         G.befehlmove[n] = Befehl::Keiner;
     }
 
@@ -627,7 +627,7 @@ TEST_F(Bewegung, FallLeavesTheRobotLyingWithoutOrders) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
     G.befehlmove[0] = kWalking;
     G.n = 0;
-    const int felder = animation_fallen();
+    const int felder = animation_fallen(G.n);
     EXPECT_EQ(G.haltung[0], 0);
     EXPECT_TRUE(G.befehlmove[0] == Befehl::Keiner);
     EXPECT_EQ(G.a[0] % 60, 0);
@@ -650,7 +650,7 @@ TEST_F(Bewegung, FlyerFallsOntoAFreeNeighbourOrItsOwnField) {
             test::roboter(1 + i, "Hawk", 1, kComputer, nachbarn[i].first, nachbarn[i].second);
         }
         G.n = 0;
-        animation_fallen();
+        animation_fallen(G.n);
         EXPECT_EQ(G.haltung[0], 0);
         EXPECT_EQ(feld(0), frei ? std::make_pair(11, 10) : std::make_pair(10, 10));
         EXPECT_EQ(G.xpixel[0], feld_xpixel(G.wf[0], G.sf[0]));
@@ -699,7 +699,7 @@ TEST_F(Bewegung, TumblingDownASlopeCountsEveryField) {
         test::roboter(0, "Hawk", 0, kComputer, 5, 10);
         G.kein_wasser[0] = 1;
         G.n = 0;
-        const int felder = animation_fallen();
+        const int felder = animation_fallen(G.n);
         ASSERT_EQ(G.sf[0], 10) << "never into the water";
         const int hinunter = G.wf[0] - 5;
         EXPECT_GE(hinunter, 0);

@@ -373,7 +373,7 @@ TEST(NetAddresses, HostAndJoinForms) {
     EXPECT_EQ(platform::host_address("7353"), (NetAddress{"", 7353}));
     EXPECT_EQ(platform::host_address("127.0.0.1:9000"), (NetAddress{"127.0.0.1", 9000}));
     EXPECT_EQ(platform::join_address("example-host.lan:1"), (NetAddress{"example-host.lan", 1}));
-    for (const char* bad : {"", "0", "65536", "x", ":7353", "1.2.3.4:", "a b:1", "1:2:x"})
+    for (const char* bad : {"", "0", "65536", "x", ":7353", "127.0.0.1:", "a b:1", "1:2:x"})
         EXPECT_FALSE(platform::host_address(bad)) << bad;
     for (const char* bad : {"7353", "127.0.0.1", "127.0.0.1:0", "h/x:5"})
         EXPECT_FALSE(platform::join_address(bad)) << bad;

@@ -127,7 +127,7 @@ TEST(AnimationsAblauf, FramesOfPathsAndTurns) {
     G.frame_takt_aus = true;
     for (const Drehung& d : drehungen) {
         std::vector<int> gezeigt;
-        drehung_ablaufen(d.von, d.bis, "AnimationSchwankt", d.schritt,
+        drehung_ablaufen(0, d.von, d.bis, "AnimationSchwankt", d.schritt,
                          [&](const DrehPunkt& p) { gezeigt.push_back(p.winkel); });
         EXPECT_EQ(gezeigt, d.winkel) << d.von << " to " << d.bis << " by " << d.schritt;
         EXPECT_EQ(drehung_schritte(d.von, d.bis, d.schritt), static_cast<int>(d.winkel.size()));
@@ -147,11 +147,11 @@ TEST_F(Animation, DrawnAndUnwatchedTakeTheSameFramesAndClock) {
         G.frame_ende = 0;                 // each run starts a beat of its own
         const long long start = pf::elapsed_ms();
         const int a = G.a[0];
-        s.path(306, 260, 334, 260, "AnimationRun", 10);
-        s.path(100, 100, 400, 220, "AnimationBalRocket", 3);
-        s.path(100, 100, 400, 220, "AnimationMg", 100);
-        s.turn(0, 60, "AnimationTurn", 45);
-        s.turn(-15, 15, "AnimationSchwankt", 5);
+        s.path(G.n, 306, 260, 334, 260, "AnimationRun", 10);
+        s.path(G.n, 100, 100, 400, 220, "AnimationBalRocket", 3);
+        s.path(G.n, 100, 100, 400, 220, "AnimationMg", 100);
+        s.turn(G.n, 0, 60, "AnimationTurn", 45);
+        s.turn(G.n, -15, 15, "AnimationSchwankt", 5);
         EXPECT_EQ(G.a[0], a);
         return Lauf{bilder, pf::elapsed_ms() - start};
     };
@@ -178,7 +178,7 @@ TEST_F(Animation, ProjectileFliesFromStartToEndAndVanishes) {
     schirm.nach_dem_bild = [&] {
         bilder.push_back({G.anim_x, G.anim_y, nah(schirm_pixel(G.anim_x, G.anim_y), kGeschoss)});
     };
-    schirm.path(100, 300, 400, 300, "AnimationRocket", 10);
+    schirm.path(G.n, 100, 300, 400, 300, "AnimationRocket", 10);
     ASSERT_EQ(bilder.size(), 31u);
     EXPECT_EQ(bilder.front().x, 110);
     EXPECT_EQ(bilder[14].x, 250);
@@ -210,7 +210,7 @@ TEST_F(Animation, EveryWeaponKindFliesItsOwnPicture) {
     for (const Fall& f : faelle) {
         std::vector<int> arten;
         schirm.nach_dem_bild = [&] { arten.push_back(G.anim_art); };
-        schirm.path(200, 200, 500, 200, f.art, f.tempo);
+        schirm.path(G.n, 200, 200, 500, 200, f.art, f.tempo);
         ASSERT_GE(arten.size(), 3u) << f.art;
         EXPECT_EQ(arten[(arten.size() - 1) / 2], f.bild) << f.art;
         EXPECT_EQ(G.anim_x, -20) << f.art;
@@ -220,7 +220,7 @@ TEST_F(Animation, EveryWeaponKindFliesItsOwnPicture) {
 TEST_F(Animation, LobbedObjectRisesAndFallsAndTheBallisticMissileDives) {
     std::vector<int> hoehe;
     schirm.nach_dem_bild = [&] { hoehe.push_back(G.anim_hoehe); };
-    schirm.path(100, 300, 400, 300, "AnimationSmoke", 10);
+    schirm.path(G.n, 100, 300, 400, 300, "AnimationSmoke", 10);
     ASSERT_EQ(hoehe.size(), 31u);
     EXPECT_LE(hoehe.front(), 20);
     EXPECT_GE(hoehe[14], 55); // round(5 sqrt(150)) at the top of the arc
@@ -231,7 +231,7 @@ TEST_F(Animation, LobbedObjectRisesAndFallsAndTheBallisticMissileDives) {
         groesse.push_back(G.anim_groesse);
         arten.push_back(G.anim_art);
     };
-    schirm.path(100, 300, 500, 300, "AnimationBalRocket", 3);
+    schirm.path(G.n, 100, 300, 500, 300, "AnimationBalRocket", 3);
     EXPECT_EQ(groesse[23], 88);
     EXPECT_EQ(arten[23], 12);
     EXPECT_EQ(arten[24], 11);
@@ -256,7 +256,7 @@ TEST_F(Animation, WalkingRobotIsDrawnBetweenTheFieldsAndLeavesFootprints) {
     // The rules place the robot first, then show the walk from where it stood.
     G.wf[0] = 11;
     rob_pixel_setzen(0);
-    schirm.path(306, 260, 334, 260, "AnimationRun", 10);
+    schirm.path(G.n, 306, 260, 334, 260, "AnimationRun", 10);
     EXPECT_EQ(xs, (std::vector<int>{316, 326, 334}));
     EXPECT_EQ(gezeichnet, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(G.a[0], a);
@@ -286,7 +286,7 @@ TEST_F(Animation, TurnShowsEveryStepAndRestoresTheFacing) {
         if (a.empty() || a.back() != G.anzeige_a) a.push_back(G.anzeige_a); // not the pauses
     };
     G.a[0] = 60;
-    schirm.turn(0, 60, "AnimationTurn", 25);
+    schirm.turn(G.n, 0, 60, "AnimationTurn", 25);
     EXPECT_EQ(a, (std::vector<int>{25, 50, 60}));
     EXPECT_EQ(G.a[0], 60);
 }
@@ -437,10 +437,10 @@ TEST_F(Animation, WalkingInWaterMakesRipplesThatFade) {
 
 TEST_F(Animation, RunawayAnimationsSetTheErrorLineAndGoOn) {
     G.fehlertext.clear();
-    schirm.turn(0, 200, "AnimationSchwankt", 1);
+    schirm.turn(G.n, 0, 200, "AnimationSchwankt", 1);
     EXPECT_EQ(G.fehlertext, "Fehler!!!  überlauf animation drehung");
     G.fehlertext.clear();
-    schirm.path(0, 300, 2100, 300, "AnimationGun", 500);
+    schirm.path(G.n, 0, 300, 2100, 300, "AnimationGun", 500);
     EXPECT_EQ(G.fehlertext, "Fehler!!!  überlauf animation strecke");
 }
 

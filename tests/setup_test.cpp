@@ -1,11 +1,14 @@
 // The front screens: the title menu, the help pages, the setup screen's actions, its drawing and
 // info card, the landscape list and the landscape creator.
 
+#include "core/catalogue.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
 #include "core/translate.h"
 #include "platform/platform.h"
+#include "presentation/dialog_draw.h"
 #include "presentation/intro.h"
+#include "setup/deployment_modes.h"
 #include "setup/help_text.h"
 #include "setup/landscape_choice.h"
 #include "setup/robot_selection.h"
@@ -105,6 +108,36 @@ TEST(Titelmenue, KnoepfeNurEchtInnen) {
                   {134, 700, 3},  {100, 690, 3},  {500, 500, -1}, {5, 676, -1}};
     for (const Fall& f : faelle)
         EXPECT_EQ(titelknopf_bei(f.x, f.y), f.knopf) << f.x << "," << f.y;
+}
+
+// The strip's two caption lines are drawn in the current language, beside the logo, inside the
+// strip and clear of the buttons on the right.
+TEST(Titelmenue, TitelzeilenInDerSprache) {
+    test::neue_partie();
+    test::bildschirm_oeffnen();
+    ASSERT_TRUE(pf::create_picture(kTitelBild2, 830, 100));
+    std::vector<std::string> gesehen;
+    for (const int sprache : {0, -1}) {
+        G.englisch = sprache;
+        pf::trace_texts(true);
+        titelmenue_zeichnen(500, 500);
+        pf::trace_texts(false);
+        std::vector<pf::DrawnText> zeilen;
+        for (const pf::DrawnText& d : pf::traced_texts())
+            if (d.y > 667 && d.x >= 95 + 100 && d.x + d.w <= 95 + 830) zeilen.push_back(d);
+        ASSERT_EQ(zeilen.size(), 2u) << sprache;
+        for (const pf::DrawnText& d : zeilen) {
+            EXPECT_LT(d.x + d.w, 915) << d.text;
+            EXPECT_LE(d.y + d.h, 667 + 100) << d.text;
+            gesehen.push_back(d.text);
+        }
+        EXPECT_LE(zeilen[0].y + zeilen[0].h, zeilen[1].y);
+    }
+    EXPECT_EQ(gesehen[2], "2 to 4 sides, 13 robot types, every action costs time.");
+    EXPECT_NE(gesehen[0], gesehen[2]);
+    EXPECT_NE(gesehen[1], gesehen[3]);
+    pf::free_picture(kTitelBild2);
+    G.englisch = 0;
 }
 
 TEST(Titelmenue, HoverFarbeHilfeseiteUndSprache) {
@@ -439,6 +472,82 @@ TEST_F(Aufstellung, InfokarteZeilen) {
         EXPECT_EQ(rote_zeile, t == 8 || t == 11) << t;
     }
     wahlbild_freigeben();
+}
+
+bool ueberlappen(const pf::DrawnText& a, const pf::DrawnText& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Every text of the card stands clear of the others (the weapon header above its first row,
+// names before the damage figures) and ends left of the plate with the robot's picture, for
+// every type in both languages.
+TEST_F(Aufstellung, InfokarteTexteStehenFrei) {
+    wahlbild_aufbauen();
+    for (const int sprache : {0, -1}) {
+        G.englisch = sprache;
+        katalog_lesen();
+        for (int t = 0; t < kRobotTypes; ++t) {
+            {
+                auto schirm = pf::DrawingScope::screen();
+                pf::trace_texts(true);
+                infokarte_zeichnen(t);
+                pf::trace_texts(false);
+            }
+            const auto& texte = pf::traced_texts();
+            ASSERT_GT(texte.size(), 8u);
+            const std::string fall = (sprache ? "en " : "de ") + G.typname[t] + ": \"";
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                EXPECT_LT(texte[i].x + texte[i].w, 684) << fall << texte[i].text << "\"";
+                for (std::size_t j = i + 1; j < texte.size(); ++j)
+                    EXPECT_FALSE(ueberlappen(texte[i], texte[j]))
+                        << fall << texte[i].text << "\" and \"" << texte[j].text << "\"";
+            }
+        }
+    }
+    G.englisch = 0;
+    katalog_lesen();
+    wahlbild_freigeben();
+}
+
+// "go on" stays inside its dark box, and the deployment choices inside their buttons, in
+// both languages.
+TEST_F(Aufstellung, WeiterUndAufstellungslisteInIhrenKaesten) {
+    for (const int sprache : {0, -1}) {
+        G.englisch = sprache;
+        pf::trace_texts(true);
+        wahlbild_aufbauen();
+        pf::trace_texts(false);
+        const std::string weiter = translate("(- weiter -|- go on -)");
+        const auto& texte = pf::traced_texts();
+        const auto d = std::find_if(texte.begin(), texte.end(),
+                                    [&](const pf::DrawnText& t) { return t.text == weiter; });
+        ASSERT_NE(d, texte.end());
+        {
+            auto bild = pf::DrawingScope::picture(kTitelBild);
+            EXPECT_EQ(pf::point(d->x + d->w + 1, d->y + 2), pf::rgb(17, 17, 17)) << weiter;
+        }
+        wahlbild_freigeben();
+
+        aufstellung_liste_fuellen();
+        G.listenmarke_zeile = -1;
+        auto schirm = pf::DrawingScope::screen();
+        pf::trace_texts(true);
+        liste_malen();
+        pf::trace_texts(false);
+        for (int i = 1; i <= G.listenzeilen; ++i) {
+            if (G.liste[1][i].empty()) continue; // one wide button or a heading
+            const int breite = (G.listenbreite - 10) / (G.listenspalten + 1);
+            for (int j = 0; j <= G.listenspalten; ++j) {
+                const int x = list_left() + 5 + breite * j;
+                for (const pf::DrawnText& t : pf::traced_texts())
+                    if (t.text == G.liste[j][i]) {
+                        EXPECT_GE(t.x, x + 4) << t.text;
+                        EXPECT_LE(t.x + t.w, x + breite - 2 - 4) << t.text;
+                    }
+            }
+        }
+    }
+    G.englisch = 0;
 }
 
 } // namespace

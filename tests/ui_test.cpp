@@ -2,8 +2,10 @@
 
 #include "computer/computer_turn.h"
 #include "core/game_state.h"
+#include "core/settings_file.h"
 #include "movement/turn.h"
 #include "platform/platform.h"
+#include "presentation/message_window.h"
 #include "tests/test_support.h"
 #include "ui/command_menu.h"
 #include "ui/game_menu.h"
@@ -280,6 +282,35 @@ TEST_F(Menue, ZielmenueBleibtOffenOhneGueltigesZiel) {
         EXPECT_EQ(waehle("zielwahlMenu", f.x, f.y), f.naechstes);
     }
     EXPECT_EQ(G.zeit[0], 6);
+
+    // The wreck is not offered at all; the cloaked robot is, with the reason beside it, and
+    // the reason tells no more than that it is cloaked.
+    G.meG = Menu::Zielwahl;
+    xmenu_aufbau();
+    EXPECT_EQ(G.zielmenugitter[0][0], 1);
+    EXPECT_EQ(G.zielmenugitter[0][1], 3);
+    EXPECT_EQ(G.zielmenugitter[0][2], -1);
+    for (const int sprache : {0, -1}) {
+        G.englisch = sprache;
+        G.menux = 0;
+        G.menuy = 1;
+        auto schirm = platform::DrawingScope::screen();
+        platform::trace_texts(true);
+        meldungsfenster_malen();
+        platform::trace_texts(false);
+        std::string grund;
+        for (const platform::DrawnText& d : platform::traced_texts())
+            if (d.text.find(sprache ? "cloaked" : "getarnt") != std::string::npos) grund = d.text;
+        EXPECT_FALSE(grund.empty()) << sprache;
+        EXPECT_EQ(grund.find("Rabbit"), std::string::npos) << grund;
+        G.menuy = 0; // a robot that can be chosen has no reason
+        platform::trace_texts(true);
+        meldungsfenster_malen();
+        platform::trace_texts(false);
+        for (const platform::DrawnText& d : platform::traced_texts())
+            EXPECT_EQ(d.text.find("cannot"), std::string::npos) << d.text;
+    }
+    G.englisch = 0;
 }
 
 TEST_F(Menue, FeldAlsZiel) {
@@ -549,15 +580,42 @@ TEST_F(Menue, Einstellungen) {
         {3, &G.fow_aus, 0, -1},      {3, &G.fow_aus, -1, 0},      {4, &G.steuerart[1], 1, 2},
         {4, &G.steuerart[1], 2, 1},  {4, &G.steuerart[1], 0, 2},  {5, &G.waffenradius, -1, 0},
         {5, &G.waffenradius, 0, -1}, {6, &G.eventanzeige, 0, -2}, {6, &G.eventanzeige, -2, 0},
-        {8, &G.robinfotexte, 0, 1},  {9, &G.robinfotexte, 1, 1},
+        {8, &G.robinfotexte, 0, 1},  {9, &G.robinfotexte, 1, 1},  {9, &G.lesehilfe, 1, 0},
+        {10, &G.spieltempo, 1, 2},   {10, &G.spieltempo, 2, 4},   {10, &G.spieltempo, 4, 0},
+        {10, &G.spieltempo, 0, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
         *f.wert = f.vorher;
         skript({listen_klick(f.zeile)});
-        einstellungen_menu();
+        einstellungen_menu(G.n);
         EXPECT_EQ(*f.wert, f.nachher);
     }
+}
+
+// A remembered setting changed in F1 is written at once; a change of another is not.
+// Opened in a computer's turn, the list leaves the fog alone.
+TEST_F(Menue, EinstellungenWerdenGemerkt) {
+    const std::string ordner = test::temp_ordner() + "config/tessarok/";
+    einstellungsdatei_festlegen(ordner);
+    skript({listen_klick(1)});
+    einstellungen_menu(G.n); // MoveInfoTexte is not remembered
+    EXPECT_FALSE(platform::file_exists(G.einstellungsdatei));
+    G.spieltempo = 1;
+    skript({listen_klick(10)});
+    einstellungen_menu(G.n);
+    const auto zeilen = platform::read_lines(G.einstellungsdatei);
+    ASSERT_TRUE(zeilen.has_value());
+    const auto gelesen = einstellungen_aus_zeilen(*zeilen);
+    ASSERT_TRUE(gelesen.has_value());
+    EXPECT_EQ(gelesen->tempo, 2);
+
+    G.fow_aus = 0;
+    skript({listen_klick(3), listen_klick(9)});
+    einstellungen_menu(G.n, true);
+    EXPECT_EQ(G.fow_aus, 0);
+    EXPECT_EQ(G.lesehilfe, 0); // the click on the fog row chose nothing; the next one chose
+    G.einstellungsdatei.clear();
 }
 
 TEST_F(Menue, EinstellungenLautstaerke) {
@@ -565,11 +623,11 @@ TEST_F(Menue, EinstellungenLautstaerke) {
     G.hgsoundzeit = 1LL << 40; // and no other starts while the list waits
     G.hgvolume = 25;
     skript({listen_klick(7, 0)});
-    einstellungen_menu(); // "leiser" at 25 stops it
+    einstellungen_menu(G.n); // "leiser" at 25 stops it
     EXPECT_EQ(G.hgvolume, 0);
     EXPECT_EQ(G.hgsoundnrG, -1);
     skript({listen_klick(7, 2)});
-    einstellungen_menu(); // "nächster Sound" is still offered and restarts at 75
+    einstellungen_menu(G.n); // "nächster Sound" is still offered and restarts at 75
     EXPECT_EQ(G.hgvolume, 75);
 }
 
@@ -633,7 +691,7 @@ TEST_F(Dialoge, RechtsklickErreichtDasSpielfeldNurOhneOffenenDialog) {
         G.mausr = 1;
         G.mausx = 26 + 8 * 28 + 14;
         G.mausy = 20 + 5 * 24 + 12;
-        cmenu_rechtsklick();
+        cmenu_rechtsklick(G.n);
         EXPECT_EQ(G.comp[0] == -1, f.automove) << f.name;
     }
     G.boxtext.clear();
@@ -788,7 +846,7 @@ std::vector<std::string> texte_nach_dialog(const std::vector<std::string>& einga
                                            const std::string& dialog_titel) {
     skript(eingabe);
     platform::trace_texts(true);
-    xmenu_eingabe();
+    xmenu_eingabe(G.n);
     platform::trace_texts(false);
     const auto& alle = platform::traced_texts();
     std::size_t ab = 0;
@@ -833,7 +891,7 @@ TEST_F(Anzeige, StopAutomovesTakesAutomoveOffTheMenu) {
     G.mausr = 1;
     G.mausx = 26 + 8 * 28 + 14;
     G.mausy = 20 + 5 * 24 + 12;
-    cmenu_rechtsklick();
+    cmenu_rechtsklick(G.n);
     G.mausr = 0;
     ASSERT_EQ(G.comp[0], -1);
     ASSERT_NE(G.meldung[1].find("/automove/"), std::string::npos) << G.meldung[1];
@@ -872,7 +930,7 @@ TEST_F(Anzeige, HelpLineNamesTheBattleLog) {
 
 // The F1 list closed with "- cancel -" is drawn no more over the battlefield.
 TEST_F(Anzeige, AClosedOptionListIsNotDrawnAgain) {
-    const int abbrechen = 11; // the last row of the settings list
+    const int abbrechen = 12; // the last row of the settings list
     const auto danach = texte_nach_dialog(
         {"key f1", "wait 100", "move 500 " + std::to_string(112 + 36 * abbrechen + 17),
          "click 500 " + std::to_string(112 + 36 * abbrechen + 17), "wait 500", "key space"},

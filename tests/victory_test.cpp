@@ -77,7 +77,7 @@ TEST_F(Sieg, Missions) {
         SetUp();
         G.mission = Mission::GebietVerteidigen;
         f.setzen();
-        EXPECT_EQ(beendet(missionen_pruefen), f.gewonnen) << f.was;
+        EXPECT_EQ(beendet([] { missionen_pruefen(G.n); }), f.gewonnen) << f.was;
         if (f.gewonnen) {
             EXPECT_EQ(G.gewinner, 1);
         }
@@ -92,7 +92,7 @@ TEST_F(Sieg, Missions) {
         G.mission = Mission::RoboterSchuetzen;
         G.missionrob = 0;
         f.setzen();
-        EXPECT_EQ(beendet(missionen_pruefen), f.gewonnen) << f.was;
+        EXPECT_EQ(beendet([] { missionen_pruefen(G.n); }), f.gewonnen) << f.was;
         if (f.gewonnen) {
             EXPECT_EQ(G.gewinner, 1);
         }

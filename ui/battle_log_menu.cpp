@@ -37,20 +37,20 @@ struct Flanke {
 
 } // namespace
 
-void kampflog_zeigen() {
+void kampflog_zeigen(int rob) {
     G.kampflog_offen = true;
     G.kampflog_oben = hoechste_oben(); // the latest lines first
     const long long start = platform::elapsed_ms();
     Flanke hoch(Key::Up), runter(Key::Down), seite_hoch(Key::PageUp), seite_runter(Key::PageDown),
         esc(Key::Escape), f3(Key::F3), leer(Key::Space);
-    std::string vorher = richtung_lesen(G.n);
+    std::string vorher = richtung_lesen(rob);
     for (;;) {
         platform::examine_keyboard();
         if (platform::quit_requested()) {
             G.kampflog_offen = false;
             fenster_geschlossen("window closed");
         }
-        const std::string r = richtung_lesen(G.n);
+        const std::string r = richtung_lesen(rob);
         const std::string taste = r != vorher ? r : std::string();
         vorher = r;
         int schritt = 0;

@@ -14,6 +14,7 @@ namespace {
 
 void zerstoeren(int r) {
     G.innenschaden[r] = 999;
+    // attack_totalschaden destroys robot G.zielG and takes no robot yet.
     const int alt_ziel = G.zielG;
     G.zielG = r;
     attack_totalschaden();
@@ -66,9 +67,10 @@ std::string mogel_menu(int r) {
     case 8: {
         G.hinweistext = "MOGELN sofort Betriebsausfall";
         G.ausfall[r] = -1;
+        // hilf_zeit_add charges robot G.n and takes no robot yet; lend it r for this one call.
         const int alt_n = G.n;
         G.n = r;
-        hilf_zeit_add(100);
+        hilf_zeit_add(G.n, 100);
         G.n = alt_n;
         break;
     }

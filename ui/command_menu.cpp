@@ -29,7 +29,7 @@ void knopfzeile(int hoechste_spalte, int start, int abstand) {
 }
 
 void zeit(int t) {
-    hilf_zeit_add(t);
+    hilf_zeit_add(G.n, t);
 }
 
 } // namespace menu
@@ -125,7 +125,7 @@ std::optional<Menu> xmenu_ausfuehren() {
     }
 }
 
-void xmenu() {
+void xmenu(int r) {
     log(std::string("proc xmenu meG$=") + wort(G.meG));
     log("AvailableScreenMemory()=" + std::to_string(platform::available_screen_memory()));
     meldung("cls");
@@ -134,8 +134,12 @@ void xmenu() {
     G.menux = G.menuy = -1;
     G.menu_abstand = 0;
     G.menu_zeilenhoehe = 0;
-    if (!xmenu_aufbau()) xmenu_eingabe();
+    if (!xmenu_aufbau()) xmenu_eingabe(r);
     if (const std::optional<Menu> naechstes = xmenu_ausfuehren()) G.meG = *naechstes;
+}
+
+void xmenu() {
+    xmenu(G.n);
 }
 
 } // namespace tk

@@ -9,15 +9,18 @@
 
 namespace tk {
 
-// One pass of the command menu for robot G.n: set up the menu named by G.meG, wait for a
+// One pass of the command menu for robot r: set up the menu named by G.meG, wait for a
 // choice by keyboard, mouse or gamepad, carry it out and leave the next menu in G.meG.
+// Only the key wait (Menu::WarteTaste) opens it for a robot whose turn it is not.
+void xmenu(int r);
+// The pass of the robot whose turn it is.
 void xmenu();
 
 // The three steps of one pass, for callers that drive the menu themselves.
 // Prints the menu and sets the cursor limits; returns true when the menu acts at once.
 bool xmenu_aufbau();
-// Polls keyboard, mouse and gamepad until an entry is chosen (G.menux, G.menuy, G.taste).
-void xmenu_eingabe();
+// Polls the controls of robot r's player until an entry is chosen (G.menux, G.menuy, G.taste).
+void xmenu_eingabe(int r);
 // Carries out the entry under the cursor; returns the next menu, or none when the menu stays.
 std::optional<Menu> xmenu_ausfuehren();
 // After a dialog closed over the menu (game menu, settings, F9): the menu is printed again

@@ -68,9 +68,7 @@ void h_Delay(int ms) {
 void taste_warten(int r) {
     log("proc taste_warten");
     const Menu alt_menu = G.meG;
-    const int alt_n = G.n;
     G.meG = Menu::WarteTaste;
-    G.n = r;
     // The robot's own player goes on; say whose keys those are.
     if (r >= 0 && r < kRobotSlots && G.spieler[r] >= 0 && G.spieler[r] < kPlayers) {
         const int p = G.spieler[r];
@@ -80,13 +78,8 @@ void taste_warten(int r) {
         meldung("print",
                 "$Taste " + translate("(Spieler|Player) ") + std::to_string(p + 1) + ": " + tasten);
     }
-    xmenu();
-    G.n = alt_n;
+    xmenu(r);
     G.meG = alt_menu;
-}
-
-void taste_warten() {
-    taste_warten(G.n);
 }
 
 } // namespace tk

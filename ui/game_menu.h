@@ -10,7 +10,6 @@ namespace tk {
 // returns the key word ("a", "d", "w", "s", "space", "esc", "f2", "zahl1-7", "leftalt", the
 // cheat words, or "").
 std::string tasten_lesen(int r);
-std::string tasten_lesen(); // for robot G.n
 // Only the up/down/choose keys of robot r's player, after a poll: "w", "s", "space" or "".
 // Dialogs use it, so F1, F9 and Esc open nothing over them.
 std::string richtung_lesen(int r);
@@ -21,12 +20,15 @@ void h_Delay(int ms);
 
 // Waits for a key of the player of robot r (or a click, or the gamepad button).
 void taste_warten(int r);
-void taste_warten(); // for robot G.n
 
-// F1: the settings list.
-void einstellungen_menu();
-// F3: the battle log viewer, until the player closes it.
-void kampflog_zeigen();
+// F1: the settings list, opened by the player of robot r (whose fog a change redraws). Opened in
+// a computer's turn (im_computerzug), it offers nothing the rules read: the fog stays as it is.
+void einstellungen_menu(int r, bool im_computerzug = false);
+// Puts remembered settings (core/settings_file.h) into G.
+struct Einstellungen;
+void einstellungen_setzen(const Einstellungen& e);
+// F3: the battle log viewer, until the player of robot r closes it.
+void kampflog_zeigen(int r);
 // F9: the cheat box for robot r.
 // Returns the key word a chosen dice cheat leaves ("jkjgwJ73", "armvoU20"), else "".
 std::string mogel_menu(int r);

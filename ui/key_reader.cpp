@@ -86,12 +86,12 @@ std::string tasten_lesen(int r) {
     }
 
     if (platform::key_pushed(Key::F1)) {
-        einstellungen_menu();
+        einstellungen_menu(r);
         xmenu_neu_aufbauen();
     } else if (platform::key_pushed(Key::F2)) {
         w = "f2";
     } else if (platform::key_pushed(Key::F3)) {
-        kampflog_zeigen();
+        kampflog_zeigen(r);
         xmenu_neu_aufbauen();
     }
 
@@ -105,10 +105,6 @@ std::string tasten_lesen(int r) {
 
     richtungstasten_lesen(r, w);
     return klein(w);
-}
-
-std::string tasten_lesen() {
-    return tasten_lesen(G.n);
 }
 
 std::string richtung_lesen(int r) {

@@ -116,6 +116,25 @@ void zielwahl_aufbau(bool angriff) {
     G.menu_abstand = 150;
     auto& gitter = G.zielmenugitter;
     gitter = G.zielmenugitter_startG;
+    int eigene = G.n >= 0 && G.n < kRobotSlots ? G.spieler[G.n] : -1;
+    if (angriff) {
+        // A wreck cannot be attacked, so the attack list leaves it out and closes the gaps;
+        // a side with nothing left loses its column.
+        std::array<std::array<int, 6>, kPlayers> ohne{};
+        for (auto& spalte : ohne)
+            spalte.fill(-1);
+        int q = 0, eigene_spalte = -1;
+        for (int p = 0; p < kPlayers; ++p) {
+            int z2 = 0;
+            for (const int rob : gitter[p])
+                if (ist_roboter(rob) && G.zeit[rob] < kOutOfGame) ohne[q][z2++] = rob;
+            if (z2 == 0) continue;
+            if (p == eigene) eigene_spalte = q;
+            ++q;
+        }
+        gitter = ohne;
+        eigene = eigene_spalte;
+    }
     G.menuxmax = 0;
     G.menuymax = 0;
     for (int p = 0; p < kPlayers; ++p) {
@@ -133,7 +152,6 @@ void zielwahl_aufbau(bool angriff) {
             break;
         }
     }
-    const int eigene = G.n >= 0 && G.n < kRobotSlots ? G.spieler[G.n] : -1;
     if (eigene >= 0 && eigene < kPlayers && eigene != letzte)
         std::swap(gitter[eigene], gitter[letzte]);
 
@@ -200,6 +218,11 @@ std::optional<Menu> next_waffe_wahl() {
     G.wafwahl[G.wafnr] = 0;
     const Angriffspruefung pruefung = attack_checken(G.n, G.n2, G.wafnr);
     G.schuss_ablehnung = pruefung.meldung;
+    // The refusal shows where the line of sight is blocked.
+    if (pruefung.sperre_x >= 0) {
+        G.ziel_xpixel = pruefung.sperre_x;
+        G.ziel_ypixel = pruefung.sperre_y;
+    }
     return pruefung.erlaubt ? Menu::Attackvorgabe : Menu::Attackmessage;
 }
 

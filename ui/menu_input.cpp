@@ -60,9 +60,9 @@ void warten_bis_maus_los() {
 }
 
 // After a choice by key: nothing happens until the key is let go.
-void warten_bis_keine_taste() {
+void warten_bis_keine_taste(int r) {
     for (;;) {
-        if (tasten_lesen(G.n).empty()) return;
+        if (tasten_lesen(r).empty()) return;
         if (platform::quit_requested()) fenster_geschlossen("Fenster geschlossen");
         neu_malen();
         platform::delay(10);
@@ -70,11 +70,11 @@ void warten_bis_keine_taste() {
 }
 
 // A held key repeats every 60 ms.
-void warten_auf_wiederholung() {
+void warten_auf_wiederholung(int r) {
     neu_malen();
     const long long start = platform::elapsed_ms();
     while (platform::elapsed_ms() - start < kWiederholMs) {
-        if (tasten_lesen(G.n).empty()) return;
+        if (tasten_lesen(r).empty()) return;
         platform::delay(10);
     }
 }
@@ -116,20 +116,20 @@ bool gamepad_spieler() {
     return true;
 }
 
-// One reading of the keyboard; true when it chose the entry.
-bool tastatur() {
-    G.taste = tasten_lesen(G.n);
+// One reading of the keyboard of robot r's player; true when it chose the entry.
+bool tastatur(int r) {
+    G.taste = tasten_lesen(r);
     const std::string& t = G.taste;
     if (t == "a" || t == "d") {
         G.menux = umlaufend(G.menux + (t == "a" ? -1 : 1), G.menuxmax);
-        warten_auf_wiederholung();
+        warten_auf_wiederholung(r);
     } else if (t == "w" || t == "s") {
         G.menuy = umlaufend(G.menuy + (t == "w" ? -1 : 1), G.menuymax);
-        warten_auf_wiederholung();
+        warten_auf_wiederholung(r);
     } else if (t == "space" || t == "zahl1-7" || t == "armvou20" || t == "jkjgwj73") {
         meldung("cls");
         neu_malen();
-        warten_bis_keine_taste();
+        warten_bis_keine_taste(r);
         return true;
     } else if (t == "esc") {
         spielmenu("xmenu");
@@ -139,7 +139,7 @@ bool tastatur() {
         G.boxtext.clear();
         G.boxknoepfe.clear();
         neu_malen();
-        warten_bis_keine_taste();
+        warten_bis_keine_taste(r);
     } else {
         platform::delay(10);
     }
@@ -148,8 +148,8 @@ bool tastatur() {
 
 } // namespace
 
-void xmenu_eingabe() {
-    const int art = steuerart_von(G.n);
+void xmenu_eingabe(int r) {
+    const int art = steuerart_von(r);
     const long long start = platform::elapsed_ms();
     for (;;) {
         if (platform::config().headless && platform::elapsed_ms() - start > kHeadlessWahlMs) {
@@ -182,7 +182,7 @@ void xmenu_eingabe() {
             G.taste.clear();
             return;
         }
-        if (tastatur()) return;
+        if (tastatur(r)) return;
         neu_malen();
     }
 }

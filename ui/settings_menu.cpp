@@ -2,6 +2,8 @@
 
 #include "battlefield/fog.h"
 #include "core/game_state.h"
+#include "core/settings_file.h"
+#include "core/show.h"
 #include "platform/platform.h"
 #include "presentation/sound.h"
 #include "ui/game_menu.h"
@@ -15,14 +17,35 @@ namespace tk {
 namespace {
 
 constexpr int kHgSlot = 40; // the background sound's slot
+constexpr int kZeileFow = 3;
 constexpr int kZeileLesehilfe = 9;
-constexpr int kZeileKampflog = 10;
+constexpr int kZeileTempo = 10;
+constexpr int kZeileKampflog = 11;
 
 void zeile(int i, const std::string& text) {
     G.liste[0][i] = text;
 }
 
-void liste_fuellen() {
+// The speeds in the order the row steps through them.
+int naechstes_tempo(int tempo) {
+    switch (tempo) {
+    case 1:
+        return 2;
+    case 2:
+        return 4;
+    case 4:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+std::string tempo_zeile() {
+    if (G.spieltempo == 0) return "(Tempo: ohne Animation|speed: no animations)";
+    return "(Tempo|speed): " + std::to_string(G.spieltempo) + "×";
+}
+
+void liste_fuellen(bool im_computerzug) {
     for (auto& spalte : G.liste)
         spalte.fill("");
     G.liste[0][0] = "F1 Einstellungen";
@@ -48,9 +71,14 @@ void liste_fuellen() {
     }
     G.liste[2][7] = "nächster Sound";
     zeile(8, G.robinfotexte == 1 ? "RobInfoTexte ausschaltern" : "RobInfoTexte anschalten");
-    // Readable text and the battle log.
+    // The fog is part of what the computer player sees: in its turn it is only shown.
+    if (im_computerzug)
+        zeile(kZeileFow, "$" + G.liste[0][kZeileFow] +
+                             " (nicht im Zug des Computers|not in a computer's turn)");
+    // Readable text, the speed and the battle log.
     zeile(kZeileLesehilfe, G.lesehilfe == 1 ? "(Lesehilfe ausschalten|readable text off)"
                                             : "(Lesehilfe anschalten|readable text on)");
+    zeile(kZeileTempo, tempo_zeile());
     zeile(kZeileKampflog, "(Kampflog zeigen (F3)|show battle log (F3))");
     G.listenzeilen = kZeileKampflog + 1;
     zeile(G.listenzeilen, "- cancel -");
@@ -89,8 +117,17 @@ void lautstaerke_wahl(int spalte) {
 
 } // namespace
 
-void einstellungen_menu() {
-    liste_fuellen();
+void einstellungen_setzen(const Einstellungen& e) {
+    G.englisch = e.englisch;
+    G.hgvolume = e.hgvolume;
+    G.lesehilfe = e.lesehilfe;
+    G.maus_spieler2 = e.maus_spieler2;
+    G.spieltempo = e.tempo;
+}
+
+void einstellungen_menu(int r, bool im_computerzug) {
+    const Einstellungen gemerkt = einstellungen_jetzt();
+    liste_fuellen(im_computerzug);
     const Listenwahl wahl = liste_warten();
     switch (wahl.zeile) {
     case 1:
@@ -101,10 +138,11 @@ void einstellungen_menu() {
         break;
     case 3:
         G.fow_aus = G.fow_aus != 0 ? 0 : -1;
-        hilf_FOW_erstellen(G.n); // the fog changes at once, not at the next turn
+        hilf_FOW_erstellen(r); // the fog changes at once, not at the next turn
         break;
     case 4:
         G.steuerart[1] = G.steuerart[1] == 2 ? 1 : 2;
+        G.maus_spieler2 = G.steuerart[1] == 2 ? 1 : 0;
         break;
     case 5:
         G.waffenradius = G.waffenradius == -1 ? 0 : -1;
@@ -121,9 +159,14 @@ void einstellungen_menu() {
     default:
         break;
     }
-    // Readable text and the battle log.
+    // Readable text, the speed and the battle log.
     if (wahl.zeile == kZeileLesehilfe) G.lesehilfe = G.lesehilfe == 1 ? 0 : 1;
-    if (wahl.zeile == kZeileKampflog) kampflog_zeigen();
+    if (wahl.zeile == kZeileTempo) {
+        G.spieltempo = naechstes_tempo(G.spieltempo);
+        tempo_anwenden();
+    }
+    if (wahl.zeile == kZeileKampflog) kampflog_zeigen(r);
+    if (einstellungen_jetzt() != gemerkt) einstellungen_speichern();
 }
 
 } // namespace tk

@@ -14,9 +14,6 @@ struct CombatState {
 
     // Direction of the flying shot or robot being drawn (0 = east, counter-clockwise).
     int schusswinkel_abs = 0;
-    // Substitute points of attack_schusswinkel for a target or start that is no robot.
-    int zielpunkt_x = 0, zielpunkt_y = 0;
-    int startpunkt_x = 0, startpunkt_y = 0;
 
     // One attack action.
     std::array<int, kWeaponSlots> wafwahl{};

@@ -19,6 +19,7 @@ struct SetupState {
     int hilfeseite = 0;
     std::array<std::array<std::string, 2>, 6> spielerliste{}; // [row][0 type, 1 "HUMAN"/"CPU"]
     int steuerwahl = 0;
+    int wahlspieler = 0; // the player whose turn it is at the setup screen (0..3)
     int wahl_art = 0, wahl_nr = 0;
     int wahl_art_alt = -1, wahl_nr_alt = -1;
     std::string tooltip;

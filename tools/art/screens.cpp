@@ -155,10 +155,7 @@ Pixmap title_strip() {
     cairo_close_path(cr.get());
     fill_metal(cr.get(), rgb255(255, 170, 0), 3);
     plain_text(cr.get(), "TK", 26, 62, 30, rgb255(30, 16, 0));
-    plain_text(cr.get(), "2 to 4 sides, 13 robot types, every action costs time.", 110, 42, 20,
-               rgb255(255, 187, 0));
-    plain_text(cr.get(), "Right click: fight.   Left click on a button: choose.", 110, 74, 18,
-               rgb255(170, 170, 170));
+    // The two caption lines beside the logo are drawn by the title menu, in the player's language.
     return from_surface(s.get());
 }
 
