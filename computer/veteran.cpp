@@ -40,12 +40,12 @@ void salve_feuern(int n, const Salve& s) {
     std::string alt = std::exchange(G.waffenfolge[n], folge);
     // Past the shutdown heat only for a volley that finishes its target.
     const int grenze = s.toetet ? G.chitzelimit : kAusfallHitze + 1;
-    cAttack(s.ziel, static_cast<int>(s.waffen.size()), grenze);
+    cAttack(n, s.ziel, static_cast<int>(s.waffen.size()), grenze);
     G.waffenfolge[n] = std::move(alt);
 }
 
 void drehen_zu(int n, int e) {
-    cMove(attack_schusswinkel(n, e) > 0 ? Befehl::DrehungLinks : Befehl::DrehungRechts);
+    cMove(n, attack_schusswinkel(n, e) > 0 ? Befehl::DrehungLinks : Befehl::DrehungRechts);
 }
 
 // The nearest of the enemies, or -1.
@@ -110,7 +110,7 @@ std::pair<int, int> suchziel() {
 
 void schritt_nach(int n, int x, int y) {
     const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
-    cmenu_wegschritt(x, y, d);
+    cmenu_wegschritt(n, x, y, d);
 }
 
 } // namespace
@@ -125,7 +125,7 @@ void veteran_zug(int n) {
     // rules gave it, flight) goes the classic way.
     if (G.stationaer[n] == 1 || G.automodus[n] != Automodus::Keiner || G.auto_wf[n] >= 0 ||
         G.auto_rob[n] >= 0 || G.haltung[n] == 3) {
-        Cmenu();
+        Cmenu(n);
         return;
     }
     log("veteran_zug " + std::to_string(n));
@@ -137,17 +137,17 @@ void veteran_zug(int n) {
         if (salve.ziel >= 0 && salve.wert >= kGuteSalve)
             salve_feuern(n, salve);
         else
-            c_warten(2);
+            c_warten(n, 2);
         return;
     }
     if (G.haltung[n] == 0) {
-        cMove(Befehl::Aufstehen);
+        cMove(n, Befehl::Aufstehen);
         return;
     }
     if (feinde.empty()) {
         const auto [x, y] = suchziel();
         if (feld_entfernung(G.wf[n], G.sf[n], x, y) <= 2 * feld_xabstand)
-            c_warten(10);
+            c_warten(n, 10);
         else
             schritt_nach(n, x, y);
         return;
@@ -161,7 +161,7 @@ void veteran_zug(int n) {
     const int weite = weiteste_waffe(n);
     if (weite <= 0) {
         // Nothing left to fire: stay out of the enemies' way.
-        c_warten(10);
+        c_warten(n, 10);
         return;
     }
     if (rob_entfernung(n, nah) > weite + kSuchschritte * feld_xabstand) {
@@ -191,7 +191,7 @@ void veteran_zug(int n) {
         drehen_zu(n, ziel);
         return;
     }
-    c_warten(G.temp[n] > 1000 ? 10 : 5);
+    c_warten(n, G.temp[n] > 1000 ? 10 : 5);
 }
 
 } // namespace tk

@@ -77,7 +77,7 @@ TEST_F(Veteran, FiresIntoShutdownHeatOnlyForAKill) {
     test::roboter(1, "Hawk", 1, kComputer, 13, 10);
     G.temp[0] = heiss();
     G.n = 0;
-    EXPECT_GE(cAttack(1, 2, G.chitzelimit), 1);
+    EXPECT_GE(cAttack(0, 1, 2, G.chitzelimit), 1);
 }
 
 // A healthy enemy close by and a nearly destroyed one further off, both in range: the classic
@@ -89,7 +89,7 @@ TEST_F(Veteran, FinishesTheNearlyDestroyedEnemyInsteadOfTheNearest) {
     fast_zerstoert(2);
     veteran(0);
     G.n = 0;
-    EXPECT_EQ(cNearestEnemy("range", ""), 1);
+    EXPECT_EQ(cNearestEnemy(0, "range", ""), 1);
 
     const Salve s = beste_salve(0, sichtbare_feinde(0));
     EXPECT_EQ(s.ziel, 2);
