@@ -6,6 +6,7 @@
 #include "computer/computer_turn.h"
 #include "computer/movement.h"
 #include "computer/movement_parts.h"
+#include "computer/veteran_extras.h"
 #include "computer/veteran_schaetzung.h"
 #include "computer/way_search.h"
 #include "core/game_state.h"
@@ -101,11 +102,22 @@ Platz bester_platz(int n, const std::vector<int>& feinde) {
     return best;
 }
 
-// Where to go when the side sees no enemy: the mission field, else the middle of the map,
-// where enemies come into sight.
-std::pair<int, int> suchziel() {
+// Where to go when the side sees no enemy: where robot n last saw one, else the mission
+// field, else the middle of the map, where enemies come into sight.
+std::pair<int, int> suchziel(int n) {
+    if (G.veteran_spur_wf[n] > 0) {
+        const int x = G.veteran_spur_wf[n] - 1, y = G.veteran_spur_sf[n] - 1;
+        if (feld_entfernung(G.wf[n], G.sf[n], x, y) > feld_xabstand) return {x, y};
+        G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0; // there, and nobody in sight
+    }
     if (G.mission_wf >= 0 && G.mission_sf >= 0) return {G.mission_wf, G.mission_sf};
     return {xfeldmax / 2, yfeldmax / 2};
+}
+
+void spur_merken(int n, int e) {
+    if (e < 0) return;
+    G.veteran_spur_wf[n] = G.wf[e] + 1;
+    G.veteran_spur_sf[n] = G.sf[e] + 1;
 }
 
 void schritt_nach(int n, int x, int y) {
@@ -130,6 +142,8 @@ void veteran_zug(int n) {
     }
     log("veteran_zug " + std::to_string(n));
     const std::vector<int> feinde = sichtbare_feinde(n);
+    spur_merken(n, naechster(n, feinde));
+    veteran_extras(n, feinde);
     const Salve salve = beste_salve(n, feinde);
 
     if (cbewegung::laufender_zug(n)) {
@@ -145,7 +159,7 @@ void veteran_zug(int n) {
         return;
     }
     if (feinde.empty()) {
-        const auto [x, y] = suchziel();
+        const auto [x, y] = suchziel(n);
         if (feld_entfernung(G.wf[n], G.sf[n], x, y) <= 2 * feld_xabstand)
             c_warten(n, 10);
         else

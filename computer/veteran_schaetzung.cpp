@@ -94,8 +94,7 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
         std::vector<Schuss> frei;
         for (char c : G.waffenfolge[n]) {
             const int w = c - '0';
-            if (w < 0 || w >= kWeaponSlots || !waffe_vorhanden(n, w) || ist_derevuzu(n, w))
-                continue;
+            if (w < 0 || w >= kWeaponSlots || !waffe_vorhanden(n, w)) continue;
             if (attack_check_waffe(n, w) != JA || !attack_checken(n, e, w).erlaubt) continue;
             const int p =
                 std::clamp(attack_trefferchance(n, e, attack_sichtlinie(n, e, w)).p, 0, 95);
@@ -106,7 +105,13 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
         const double fokus = 1.0 + 0.5 * std::clamp(G.innenschaden[e], 0, 100) / 100.0;
         const int k = static_cast<int>(frei.size());
         for (int maske = 1; maske < (1 << k); ++maske) {
-            if (__builtin_popcount(static_cast<unsigned>(maske)) > 3) continue;
+            const int anzahl = __builtin_popcount(static_cast<unsigned>(maske));
+            if (anzahl > 3) continue;
+            // A Derevuzu shell is booked on its own and lands 20 units later, on the field.
+            bool derevuzu = false;
+            for (int i = 0; i < k; ++i)
+                if ((maske & (1 << i)) && ist_derevuzu(n, frei[i].w)) derevuzu = true;
+            if (derevuzu && anzahl > 1) continue;
             Salve s;
             s.ziel = e;
             int hitze = G.temp[n];
@@ -119,7 +124,10 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
                     p -= (hitze - std::max(1000, G.temp[n])) / 20;
                 p = std::max(0, p);
                 if (p < kMindestchance) schwach = true;
-                s.schaden += p / 100.0 * G.wafschaden[n][frei[i].w];
+                double schaden = p / 100.0 * G.wafschaden[n][frei[i].w];
+                // A robot that can move may have left the field when the shell lands.
+                if (derevuzu && G.ausfall[e] != JA && G.stationaer[e] != 1) schaden *= 0.7;
+                s.schaden += schaden;
                 hitze += G.wafhitze[n][frei[i].w];
                 s.waffen.push_back(frei[i].w);
             }
@@ -130,7 +138,7 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
             double wert = s.schaden * fokus + (s.toetet ? 40.0 : 0.0);
             // Heat that stays costs accuracy and cooling time later.
             if (hitze > 1000) wert -= (hitze - 1000) / 50.0;
-            s.wert = wert / zeit_fuer(static_cast<int>(s.waffen.size()));
+            s.wert = wert / (derevuzu ? 20 : zeit_fuer(anzahl));
             if (s.wert > beste.wert) beste = s;
         }
     }
