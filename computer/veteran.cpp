@@ -13,6 +13,7 @@
 #include "core/log.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -69,7 +70,13 @@ int weiteste_waffe(int n) {
 
 // How good field (x, y) is for robot n against the enemies: the best it could deal there to
 // one of them, less what all of them could deal to it there, less the way.
-double feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde) {
+struct Platz {
+    int x = -1, y = -1;
+    double wert = -1e9;
+    double angriff = 0; // the best it could deal there
+};
+
+Platz feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde) {
     const Probestand stand(n, x, y);
     double angriff = 0, gefahr = 0;
     for (int e : feinde) {
@@ -77,17 +84,12 @@ double feldwert(int n, int x, int y, int schritte, const std::vector<int>& feind
         angriff = std::max(angriff, bedrohung(n, e) * fokus);
         gefahr += bedrohung(e, n, 2);
     }
-    return angriff - kVorsicht * gefahr - 1.5 * schritte;
+    return {x, y, angriff - kVorsicht * gefahr - 1.5 * schritte, angriff};
 }
-
-struct Platz {
-    int x = -1, y = -1;
-    double wert = -1e9;
-};
 
 // The best field within a few steps, the robot's own among them.
 Platz bester_platz(int n, const std::vector<int>& feinde) {
-    Platz best{G.wf[n], G.sf[n], feldwert(n, G.wf[n], G.sf[n], 0, feinde)};
+    Platz best = feldwert(n, G.wf[n], G.sf[n], 0, feinde);
     // With its own field as the target the search floods all it can reach.
     such_weg(G.wf[n], G.sf[n], G.wf[n], G.sf[n], "NODRAW", n);
     for (int x = std::max(0, G.wf[n] - kSuchschritte);
@@ -96,8 +98,8 @@ Platz bester_platz(int n, const std::vector<int>& feinde) {
              y <= std::min(yfeldmax, G.sf[n] + kSuchschritte); ++y) {
             const int s = G.weggitter[x][y];
             if (s < 1 || s > kSuchschritte || feld_frei(n, x, y) != kFeldFrei) continue;
-            const double w = feldwert(n, x, y, s, feinde);
-            if (w > best.wert) best = {x, y, w};
+            const Platz p = feldwert(n, x, y, s, feinde);
+            if (p.wert > best.wert) best = p;
         }
     return best;
 }
@@ -107,11 +109,18 @@ Platz bester_platz(int n, const std::vector<int>& feinde) {
 std::pair<int, int> suchziel(int n) {
     if (G.veteran_spur_wf[n] > 0) {
         const int x = G.veteran_spur_wf[n] - 1, y = G.veteran_spur_sf[n] - 1;
-        if (feld_entfernung(G.wf[n], G.sf[n], x, y) > feld_xabstand) return {x, y};
-        G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0; // there, and nobody in sight
+        // Close by and nobody in sight: they have gone.
+        if (feld_entfernung(G.wf[n], G.sf[n], x, y) > 3 * feld_xabstand) return {x, y};
+        G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0;
     }
     if (G.mission_wf >= 0 && G.mission_sf >= 0) return {G.mission_wf, G.mission_sf};
-    return {xfeldmax / 2, yfeldmax / 2};
+    // Nothing known: look round the middle and the four quarters in turn.
+    constexpr std::array<std::pair<int, int>, 5> runde{{{xfeldmax / 2, yfeldmax / 2},
+                                                       {xfeldmax / 4, yfeldmax / 4},
+                                                       {3 * xfeldmax / 4, yfeldmax / 4},
+                                                       {3 * xfeldmax / 4, 3 * yfeldmax / 4},
+                                                       {xfeldmax / 4, 3 * yfeldmax / 4}}};
+    return runde[(G.zeitnowG / 300 + n) % runde.size()];
 }
 
 void spur_merken(int n, int e) {
@@ -120,7 +129,8 @@ void spur_merken(int n, int e) {
     G.veteran_spur_sf[n] = G.sf[e] + 1;
 }
 
-void schritt_nach(int n, int x, int y) {
+void schritt_nach(int n, int x, int y, const char* warum) {
+    log(std::string("veteran: ") + warum + " " + std::to_string(x) + "," + std::to_string(y));
     const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
     cmenu_wegschritt(n, x, y, d);
 }
@@ -160,10 +170,20 @@ void veteran_zug(int n) {
     }
     if (feinde.empty()) {
         const auto [x, y] = suchziel(n);
-        if (feld_entfernung(G.wf[n], G.sf[n], x, y) <= 2 * feld_xabstand)
+        const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
+        if (d <= 2 * feld_xabstand) {
             c_warten(n, 10);
-        else
-            schritt_nach(n, x, y);
+            return;
+        }
+        log("veteran: sucht " + std::to_string(x) + "," + std::to_string(y));
+        such_weg(G.wf[n], G.sf[n], x, y, "NODRAW", n);
+        if (G.weggitter[x][y] < 1) {
+            // No way there: forget the place and look elsewhere next turn.
+            G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0;
+            c_warten(n, 5);
+            return;
+        }
+        wegschritt_ausfuehren(n, x, y, d);
         return;
     }
     if (salve.ziel >= 0 && (salve.wert >= kGuteSalve || salve.toetet)) {
@@ -179,12 +199,17 @@ void veteran_zug(int n) {
         return;
     }
     if (rob_entfernung(n, nah) > weite + kSuchschritte * feld_xabstand) {
-        schritt_nach(n, G.wf[nah], G.sf[nah]);
+        schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
         return;
     }
     const Platz platz = bester_platz(n, feinde);
+    if (platz.angriff <= 0) {
+        // No field near by reaches any of them: close in.
+        schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
+        return;
+    }
     if (platz.x != G.wf[n] || platz.y != G.sf[n]) {
-        schritt_nach(n, platz.x, platz.y);
+        schritt_nach(n, platz.x, platz.y, "platz");
         return;
     }
     if (salve.ziel >= 0) {
@@ -205,6 +230,7 @@ void veteran_zug(int n) {
         drehen_zu(n, ziel);
         return;
     }
+    log("veteran: wartet");
     c_warten(n, G.temp[n] > 1000 ? 10 : 5);
 }
 
