@@ -28,6 +28,8 @@ constexpr double kGuteSalve = 0.6;
 constexpr int kSuchschritte = 3;
 // How much expected damage taken weighs against damage dealt at a position.
 constexpr double kVorsicht = 0.6;
+// How much better a field must be to be worth the steps.
+constexpr double kBessererPlatz = 1.0;
 
 bool ist_roboter(int i) {
     return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
@@ -84,7 +86,9 @@ Platz feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde
         angriff = std::max(angriff, bedrohung(n, e) * fokus);
         gefahr += bedrohung(e, n, 2);
     }
-    return {x, y, angriff - kVorsicht * gefahr - 1.5 * schritte, angriff};
+    // A damaged robot keeps back: what it takes weighs the more, the less it has left.
+    const double vorsicht = kVorsicht + std::clamp(G.innenschaden[n], 0, 100) / 100.0;
+    return {x, y, angriff - vorsicht * gefahr - 1.5 * schritte, angriff};
 }
 
 // The best field within a few steps, the robot's own among them.
@@ -116,10 +120,10 @@ std::pair<int, int> suchziel(int n) {
     if (G.mission_wf >= 0 && G.mission_sf >= 0) return {G.mission_wf, G.mission_sf};
     // Nothing known: look round the middle and the four quarters in turn.
     constexpr std::array<std::pair<int, int>, 5> runde{{{xfeldmax / 2, yfeldmax / 2},
-                                                       {xfeldmax / 4, yfeldmax / 4},
-                                                       {3 * xfeldmax / 4, yfeldmax / 4},
-                                                       {3 * xfeldmax / 4, 3 * yfeldmax / 4},
-                                                       {xfeldmax / 4, 3 * yfeldmax / 4}}};
+                                                        {xfeldmax / 4, yfeldmax / 4},
+                                                        {3 * xfeldmax / 4, yfeldmax / 4},
+                                                        {3 * xfeldmax / 4, 3 * yfeldmax / 4},
+                                                        {xfeldmax / 4, 3 * yfeldmax / 4}}};
     return runde[(G.zeitnowG / 300 + n) % runde.size()];
 }
 
@@ -208,7 +212,12 @@ void veteran_zug(int n) {
         schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
         return;
     }
-    if (platz.x != G.wf[n] || platz.y != G.sf[n]) {
+    // A step costs time and, while it is pending, aim: only for a clearly better field.
+    const Platz hier = feldwert(n, G.wf[n], G.sf[n], 0, feinde);
+    // A robot that digs in loses it with any command: it holds a field it can fire from.
+    const double schwelle =
+        G.deckung[n] != -1 && hier.angriff > 0 ? 4 * kBessererPlatz : kBessererPlatz;
+    if ((platz.x != G.wf[n] || platz.y != G.sf[n]) && platz.wert > hier.wert + schwelle) {
         schritt_nach(n, platz.x, platz.y, "platz");
         return;
     }
@@ -226,7 +235,8 @@ void veteran_zug(int n) {
             ziel = e;
         }
     }
-    if (ziel >= 0 && std::abs(attack_schusswinkel(n, ziel)) > 60) {
+    if (ziel >= 0 && std::abs(attack_schusswinkel(n, ziel)) > 60 &&
+        (G.deckung[n] == -1 || ziel != salve.ziel)) {
         drehen_zu(n, ziel);
         return;
     }
