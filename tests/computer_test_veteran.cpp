@@ -1,5 +1,7 @@
 // The veteran computer player: the choices where the classic one goes wrong, and its mark in
 // scenario files.
+#include "battlefield/grid.h"
+#include "battlefield/terrain.h"
 #include "computer/attack.h"
 #include "computer/computer_turn.h"
 #include "computer/target.h"
@@ -110,6 +112,51 @@ TEST_F(Veteran, SeesOnlyWhatItsSideSees) {
     EXPECT_EQ(sichtbare_feinde(0), std::vector<int>{1});
     G.tarnschirm[1] = G.zeitnowG + 50; // cloaked, four fields away
     EXPECT_TRUE(sichtbare_feinde(0).empty());
+}
+
+// The Elefant carries only a Derevuzu, a shell booked now that lands on the field later: the
+// veteran fires it (an E_Angriff event) instead of standing idle.
+TEST_F(Veteran, FiresItsDerevuzu) {
+    test::roboter(0, "Elefant", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 20, 10); // about 280 pixels: within 200..600
+    veteran(0);
+    G.n = 0;
+    ASSERT_GE(schusschance(0, 1, 0), 20);
+    veteran_zug(0);
+    EXPECT_NE(std::find(G.ev_name.begin(), G.ev_name.end(), "E_Angriff"), G.ev_name.end());
+}
+
+// With nobody in sight the veteran goes to where it last saw an enemy; a place it cannot reach
+// is forgotten (else it would wait there forever: a stalemate).
+TEST_F(Veteran, SearchesWhereItLastSawAnEnemy) {
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 16, 10);
+    G.fow_aus = 0;
+    veteran(0);
+    G.n = 0;
+    G.a[0] = 180; // facing away: no shot
+    veteran_zug(0);
+    EXPECT_EQ(G.veteran_spur_wf[0], 17);
+    EXPECT_EQ(G.veteran_spur_sf[0], 11);
+
+    // Gone out of sight (cloaked, far off): it turns toward or walks to the place.
+    G.tarnschirm[1] = G.zeitnowG + 500;
+    G.befehlmove[0] = Befehl::Keiner;
+    G.zeitmove[0] = G.zeit[0];
+    veteran_zug(0);
+    EXPECT_NE(G.befehlmove[0], Befehl::Keiner);
+
+    // A place beyond cliffs it cannot cross is given up.
+    test::neue_schlacht(0);
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    veteran(0);
+    for (int y = 0; y <= yfeldmax; ++y)
+        G.feld_typ[14][y] = kKlippen;
+    G.veteran_spur_wf[0] = 21;
+    G.veteran_spur_sf[0] = 11;
+    G.n = 0;
+    veteran_zug(0);
+    EXPECT_EQ(G.veteran_spur_wf[0], 0);
 }
 
 // comp -200 marks the veteran in a file; the classic values load as they are, and an unknown
