@@ -30,6 +30,8 @@ constexpr int kSuchschritte = 3;
 constexpr double kVorsicht = 0.6;
 // How much better a field must be to be worth the steps.
 constexpr double kBessererPlatz = 1.0;
+// Clock units without a shot or move after which it stops waiting for the others.
+constexpr int kRuhe = 500;
 
 bool ist_roboter(int i) {
     return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
@@ -139,6 +141,25 @@ void schritt_nach(int n, int x, int y, const char* warum) {
     cmenu_wegschritt(n, x, y, d);
 }
 
+// How many sides still have robots in the game.
+int seiten_im_spiel() {
+    std::array<bool, kPlayers> da{};
+    int seiten = 0;
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+        const int p = G.spieler[i];
+        if (G.zeit[i] >= kOutOfGame || p < 0 || p >= kPlayers || da[p]) continue;
+        da[p] = true;
+        ++seiten;
+    }
+    return seiten;
+}
+
+// With three sides or more the others wear each other down: it lets the fight come to it and
+// keeps to where it stands, until nothing has happened for a while.
+bool abwarten() {
+    return seiten_im_spiel() > 2 && G.zeitnowG - G.letzte_tat_uhr < kRuhe;
+}
+
 } // namespace
 
 bool ist_veteran(int n) {
@@ -172,10 +193,20 @@ void veteran_zug(int n) {
         cMove(n, Befehl::Aufstehen);
         return;
     }
+    if (G.mission == Mission::GebietVerteidigen && G.spieler[n] == 1 &&
+        im_feld(G.mission_wf, G.mission_sf)) {
+        // The attacking side wins by standing on the field: it runs there and fires only what
+        // is worth the time on the way.
+        if (salve.ziel >= 0 && (salve.wert >= kGuteSalve || salve.toetet))
+            salve_feuern(n, salve);
+        else
+            schritt_nach(n, G.mission_wf, G.mission_sf, "mission");
+        return;
+    }
     if (feinde.empty()) {
         const auto [x, y] = suchziel(n);
         const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
-        if (d <= 2 * feld_xabstand) {
+        if (d <= 2 * feld_xabstand || abwarten()) {
             c_warten(n, 10);
             return;
         }
@@ -202,12 +233,13 @@ void veteran_zug(int n) {
         c_warten(n, 10);
         return;
     }
-    if (rob_entfernung(n, nah) > weite + kSuchschritte * feld_xabstand) {
+    const bool zurueck = abwarten();
+    if (rob_entfernung(n, nah) > weite + kSuchschritte * feld_xabstand && !zurueck) {
         schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
         return;
     }
     const Platz platz = bester_platz(n, feinde);
-    if (platz.angriff <= 0) {
+    if (platz.angriff <= 0 && !zurueck) {
         // No field near by reaches any of them: close in.
         schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
         return;

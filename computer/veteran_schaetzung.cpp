@@ -102,7 +102,9 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
         }
         const int rest = restleben(e);
         // Focus: a damaged enemy is worth more per point, a finished one most.
-        const double fokus = 1.0 + 0.5 * std::clamp(G.innenschaden[e], 0, 100) / 100.0;
+        double fokus = 1.0 + 0.5 * std::clamp(G.innenschaden[e], 0, 100) / 100.0;
+        // In DEFEND AREA the attackers (side 1) win by reaching the field: stop them first.
+        if (G.mission == Mission::GebietVerteidigen && G.spieler[e] == 1) fokus *= 1.5;
         const int k = static_cast<int>(frei.size());
         for (int maske = 1; maske < (1 << k); ++maske) {
             const int anzahl = __builtin_popcount(static_cast<unsigned>(maske));
