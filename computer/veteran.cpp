@@ -44,9 +44,8 @@ void salve_feuern(int n, const Salve& s) {
         folge += static_cast<char>('0' + w);
     log("veteran: Salve " + folge + " auf " + std::to_string(s.ziel));
     std::string alt = std::exchange(G.waffenfolge[n], folge);
-    // Past the shutdown heat only for a volley that finishes its target.
-    const int grenze = s.toetet ? G.chitzelimit : kAusfallHitze + 1;
-    cAttack(n, s.ziel, static_cast<int>(s.waffen.size()), grenze);
+    // The volley was chosen within the heat it may take; cAttack only checks the hard limit.
+    cAttack(n, s.ziel, static_cast<int>(s.waffen.size()), G.chitzelimit);
     G.waffenfolge[n] = std::move(alt);
 }
 

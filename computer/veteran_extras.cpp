@@ -2,6 +2,7 @@
 
 #include "battlefield/grid.h"
 #include "computer/computer_extras.h"
+#include "computer/veteran_schaetzung.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "extras/extras.h"
@@ -45,6 +46,29 @@ void veteran_extras(int n, const std::vector<int>& feinde) {
                 Extras_ausfuhren(n, e);
                 break;
             }
+    // Smoke on an enemy's field costs its own shots half their chance: on the most dangerous
+    // one within reach.
+    const int rauchweite = cExtrasSmoke(n, -1);
+    if (rauchweite > 0 && G.temp[n] + 200 < kAusfallHitze) {
+        int ziel = -1;
+        double gefahr = 0;
+        for (int e : feinde) {
+            if (rob_entfernung(n, e) >= rauchweite || !im_feld(G.wf[e], G.sf[e]) ||
+                G.rauch_bis[G.wf[e]][G.sf[e]] >= G.zeitnowG)
+                continue;
+            const double b = bedrohung(e, n);
+            if (b > gefahr) {
+                gefahr = b;
+                ziel = e;
+            }
+        }
+        if (ziel >= 0) {
+            log("veteran: Rauch auf " + std::to_string(ziel));
+            G.extra_wf = G.wf[ziel];
+            G.extra_sf = G.sf[ziel];
+            cExtrasSmoke(n, ziel);
+        }
+    }
     // Cloaked, it is hit half as often: worth it once enemies are in sight.
     if (G.tarnschirm[n] == 0 && hat_extra(n, "TarnSchirm")) cExtrasTarnschirm(n);
     const int p = G.spieler[n];

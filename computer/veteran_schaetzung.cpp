@@ -28,6 +28,11 @@ bool sieht(int von, int nach) {
                            "nichtsmalen", 3, von, nach) == JA;
 }
 
+// Heat the robot loses per time unit (its cooling system; water ignored).
+int kuehlung(int n) {
+    return std::max(0, G.system[n][3]) / 5 + 5;
+}
+
 int zeit_fuer(int schuesse) {
     return schuesse * 4 + 6; // what cAttack charges
 }
@@ -133,6 +138,10 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
                 hitze += G.wafhitze[n][frei[i].w];
                 s.waffen.push_back(frei[i].w);
             }
+            if (hitze >= G.chitzelimit) continue; // cAttack would hold the last shot back
+            // The heat test comes at its next turn, after the volley's time has cooled it.
+            const int dauer = derevuzu ? 20 : zeit_fuer(anzahl);
+            hitze -= dauer * kuehlung(n);
             s.hitze_danach = hitze;
             s.toetet = s.schaden >= rest;
             if (schwach && !s.toetet) continue;
@@ -140,7 +149,7 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
             double wert = s.schaden * fokus + (s.toetet ? 40.0 : 0.0);
             // Heat that stays costs accuracy and cooling time later.
             if (hitze > 1000) wert -= (hitze - 1000) / 50.0;
-            s.wert = wert / (derevuzu ? 20 : zeit_fuer(anzahl));
+            s.wert = wert / dauer;
             if (s.wert > beste.wert) beste = s;
         }
     }

@@ -32,13 +32,14 @@ struct Salve {
     int ziel = -1;
     std::vector<int> waffen; // in firing order
     double schaden = 0;      // expected damage
-    int hitze_danach = 0;    // heat after the last shot
+    int hitze_danach = 0;    // heat at its next turn, after the volley's time
     bool toetet = false;     // the expected damage finishes the target
     double wert = 0;         // score per time unit
 };
 
 // The best volley robot n may fire now at one of the enemies its side sees, or none (ziel -1).
-// It never passes the shutdown heat unless the volley finishes its target.
+// It never leaves the robot above the shutdown heat at its next turn unless the volley
+// finishes its target.
 Salve beste_salve(int n, const std::vector<int>& feinde);
 
 // Robot n stands on field (wf, sf) for as long as the object lives (for reckoning only).

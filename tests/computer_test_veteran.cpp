@@ -36,12 +36,13 @@ class Veteran : public ::testing::Test {
             summe += G.wafanzahl[n][w];
         return summe;
     }
-    // Heat at which any shot of robot 0 passes the shutdown heat.
+    // Heat at which any shot of robot 0 leaves it above the shutdown heat at its next turn,
+    // after the 10 time units of a one-shot volley have cooled it by 25 each.
     static int heiss() {
         int kuehlste = 100000;
         for (int w = 0; w < kWeaponSlots; ++w)
             if (waffe_vorhanden(0, w)) kuehlste = std::min(kuehlste, G.wafhitze[0][w]);
-        return kAusfallHitze + 1 - kuehlste;
+        return kAusfallHitze + 1 - kuehlste + 10 * 25;
     }
     static void fast_zerstoert(int t) {
         G.innenschaden[t] = 97;
@@ -50,21 +51,23 @@ class Veteran : public ::testing::Test {
     }
 };
 
-// With one heat point below the shutdown heat less its coolest weapon's, any shot passes the
-// shutdown heat: the classic player fires anyway (its limit is 1900), the veteran only when the
-// shot finishes its target.
+// Hot enough that any shot leaves it above the shutdown heat at its next turn: the classic
+// player fires anyway (its limit is 1900), the veteran only when the shot finishes its target.
+// What counts is the heat at the next turn: a shot that passes 1500 at once but is cooled below
+// by the volley's time is fired.
 TEST_F(Veteran, FiresIntoShutdownHeatOnlyForAKill) {
     struct Fall {
         bool ziel_fast_zerstoert;
+        int abkuehlung; // subtracted from heiss()
         bool feuert;
     };
-    for (const Fall f : {Fall{false, false}, Fall{true, true}}) {
+    for (const Fall f : {Fall{false, 0, false}, Fall{true, 0, true}, Fall{false, 250, true}}) {
         SetUp();
         test::roboter(0, "Hawk", 0, kComputer, 10, 10);
         test::roboter(1, "Hawk", 1, kComputer, 13, 10);
         veteran(0);
         if (f.ziel_fast_zerstoert) fast_zerstoert(1);
-        G.temp[0] = heiss();
+        G.temp[0] = heiss() - f.abkuehlung;
         G.n = 0;
         const int vorher = munition(0);
         veteran_zug(0);
