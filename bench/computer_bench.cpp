@@ -4,6 +4,7 @@
 #include "battlefield/terrain.h"
 #include "computer/computer_extras.h"
 #include "computer/movement.h"
+#include "computer/veteran.h"
 #include "computer/way_search.h"
 #include "core/catalogue.h"
 #include "core/game_state.h"
@@ -76,6 +77,29 @@ void BM_EntscheidungGedraengt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EntscheidungGedraengt)->Unit(benchmark::kMicrosecond);
+
+// One decision of the veteran with three enemies in sight and no weapon ready: it weighs the
+// fields a few steps round it against all of them and gives the move order.
+void BM_VeteranEntscheidung(benchmark::State& state) {
+    schlacht_aufbauen();
+    const int n = 1;
+    G.veteran[n] = true;
+    for (int e : {12, 13, 14}) {
+        G.wf[e] = 8 + (e - 12) * 2;
+        G.sf[e] = 12 + (e - 12);
+        tk::rob_pixel_setzen(e);
+    }
+    for (int w = 0; w < tk::kWeaponSlots; ++w)
+        G.wafbereit[n][w] = G.zeitnowG + 1000;
+    for (auto _ : state) {
+        G.n = n;
+        G.zeit[n] = G.zeitmove[n] = 0;
+        G.befehlmove[n] = tk::Befehl::Keiner;
+        tk::veteran_zug(n);
+        benchmark::DoNotOptimize(G.befehlmove[n]);
+    }
+}
+BENCHMARK(BM_VeteranEntscheidung)->Unit(benchmark::kMicrosecond);
 
 // A clear line of sight down the left edge, over open ground, from robot 0 to robot 11: every
 // third pixel of about 530 is checked. The computer checks such lines for every target and

@@ -8,6 +8,7 @@
 #include "computer/delayed_attack.h"
 #include "computer/invariants.h"
 #include "computer/stall_check.h"
+#include "computer/veteran.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/modes.h"
@@ -92,7 +93,10 @@ void zug_durchlauf(PersonMenu person) {
     if (menue) {
         log(std::string("mainloop vor xmenu oder cmenu meg$=") + wort(G.meG));
         if (G.comp[n] != 0 || person == nullptr) {
-            Cmenu(n);
+            if (ist_veteran(n))
+                veteran_zug(n);
+            else
+                Cmenu(n);
             G.meG = Menu::Ende;
         } else {
             person();

@@ -8,6 +8,7 @@
 #include "core/scenario_format.h"
 #include "core/show.h"
 #include "core/translate.h"
+#include "core/veteran_comp.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ Scenario aktueller_scenario() {
     s.maxrob = std::clamp(G.maxrobG, -1, kMaxRobots - 1);
     for (int i = 0; i <= s.maxrob; ++i)
         s.roboter.push_back({gespeicherter_name(i), ausrichtung_normal(echte_ausrichtung(i)),
-                             G.wf[i], G.sf[i], G.comp[i], G.spieler[i]});
+                             G.wf[i], G.sf[i], comp_fuer_datei(i), G.spieler[i]});
     s.startgitter = G.zielmenugitter_startG;
     return s;
 }
@@ -63,7 +64,9 @@ void uebernehmen(const Scenario& s) {
         G.a[i] = r.a;
         G.wf[i] = r.wf;
         G.sf[i] = r.sf;
-        G.comp[i] = r.comp;
+        const Steuerung st = steuerung_aus_datei(r.comp, i);
+        G.comp[i] = st.comp;
+        G.veteran[i] = st.veteran;
         G.spieler[i] = r.spieler;
     }
     G.zielmenugitter_startG = s.startgitter;

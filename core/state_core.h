@@ -72,6 +72,10 @@ struct CoreState {
     PerRobot<int> robart{};
     PerRobot<int> spieler{};
     PerRobot<int> comp{};
+    PerRobot<bool> veteran{}; // steered by the veteran computer player (core/veteran_comp.h)
+    // Where the veteran's robot last saw an enemy, as field + 1 (0 = nowhere): it goes there
+    // when the fog hides them all.
+    PerRobot<int> veteran_spur_wf{}, veteran_spur_sf{};
     // Position and posture.
     PerRobot<int> wf{}, sf{};
     PerRobot<int> xpixel{}, ypixel{};

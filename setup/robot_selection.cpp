@@ -306,7 +306,10 @@ void wahl_zeichnen(const std::string& modus) {
     }
     if (const int r = zeile(kSteuerSpalte, mx, my, kSteuerSpalte.zeilen);
         r >= 0 && !G.spielerliste[static_cast<std::size_t>(r)][0].empty()) {
-        tooltip_setzen(300, 500 + 22 * r, 150, "Steuerung des Roboters$PC oder Mensch");
+        tooltip_setzen(300, 500 + 22 * r, 150,
+                       translate("(Steuerung: Mensch, PC$oder PC+ der Veteran|control: human, "
+                                 "CPU$or CPU+ the veteran)")
+                           .c_str());
         G.wahl_art = 3;
         G.wahl_nr = r;
     }

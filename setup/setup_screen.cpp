@@ -52,6 +52,12 @@ bool zwei_seiten() {
 
 } // namespace
 
+std::string naechste_steuerung(const std::string& steuerung) {
+    if (steuerung == "HUMAN") return "CPU";
+    if (steuerung == "CPU") return "CPU+"; // the veteran computer player
+    return "HUMAN";
+}
+
 int wahl_aktion() {
     const int r = G.wahl_nr;
     switch (G.wahl_art) {
@@ -63,7 +69,7 @@ int wahl_aktion() {
         break;
     case 3:
         if (r >= 0 && r < 6 && !listenzeile(r)[0].empty())
-            listenzeile(r)[1] = listenzeile(r)[1] == "HUMAN" ? "CPU" : "HUMAN";
+            listenzeile(r)[1] = naechste_steuerung(listenzeile(r)[1]);
         break;
     case 4:
         if (r >= 0 && (G.gamepads > 0 ? r < 4 : r < 3)) G.steuerwahl = r;
@@ -98,8 +104,9 @@ bool liste_uebernehmen(int p) {
         G.name[G.maxrobG] = name;
         G.spieler[G.maxrobG] = p;
         // The Defence Bug has no cockpit: the computer always steers it.
-        if (name == "Defence Bug") zeile[1] = "CPU";
-        G.comp[G.maxrobG] = zeile[1] == "CPU" ? -100 : 0;
+        if (name == "Defence Bug" && zeile[1] == "HUMAN") zeile[1] = "CPU";
+        G.comp[G.maxrobG] = zeile[1] == "HUMAN" ? 0 : -100;
+        G.veteran[G.maxrobG] = zeile[1] == "CPU+";
         zeile = {"", ""};
         genommen = true;
     }

@@ -2,7 +2,12 @@
 // The setup screen's logic: players one after another choose robots, their control and the
 // landscape.
 
+#include <string>
+
 namespace tk {
+
+// The control column cycles HUMAN -> CPU -> CPU+ (the veteran computer player) -> HUMAN.
+std::string naechste_steuerung(const std::string& steuerung);
 
 // One setup pass. Returns -1 when the landscape creator ran (call again: the setup starts
 // afresh and counts the new landscapes), 0 when the battle is set up: robots 0..maxrobG with

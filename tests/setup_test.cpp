@@ -210,10 +210,11 @@ TEST_F(Aufstellung, AktionenDerListe) {
     EXPECT_EQ(G.spielerliste[1][0], G.typname[2]);
     EXPECT_EQ(G.spielerliste[4][0], G.typname[5]);
     EXPECT_EQ(G.spielerliste[5][0], "");
-    klick(3, 0);
-    EXPECT_EQ(G.spielerliste[0][1], "CPU");
-    klick(3, 0);
-    EXPECT_EQ(G.spielerliste[0][1], "HUMAN");
+    // The control cycles through the person, the classic and the veteran computer player.
+    for (const char* steuerung : {"CPU", "CPU+", "HUMAN"}) {
+        klick(3, 0);
+        EXPECT_EQ(G.spielerliste[0][1], steuerung);
+    }
     klick(3, 5); // a free row has no control to switch
     EXPECT_EQ(G.spielerliste[5][1], "");
     // Random and secret robots draw from all 13 types.
@@ -250,25 +251,30 @@ TEST_F(Aufstellung, ListeWirdZuRoboternUndStartgitter) {
     G.spielerliste[0] = {"$GDefence Bug", "HUMAN"};
     G.spielerliste[1] = {"Hawk", "CPU"};
     G.spielerliste[2] = {"$GHawk", "HUMAN"};
+    G.spielerliste[3] = {"Defence Bug", "CPU+"};
     EXPECT_TRUE(liste_uebernehmen(0));
-    G.spielerliste[0] = {"Hammer", "HUMAN"};
+    G.spielerliste[0] = {"Hammer", "CPU+"};
     EXPECT_TRUE(liste_uebernehmen(2));
     EXPECT_FALSE(liste_uebernehmen(3));
-    ASSERT_EQ(G.maxrobG, 3);
-    const std::string namen[] = {"Defence Bug", "Hawk", "Hawk", "Hammer"};
-    const int comp[] = {-100, -100, 0, 0}, seite[] = {0, 0, 0, 2};
-    for (int i = 0; i <= 3; ++i) {
+    ASSERT_EQ(G.maxrobG, 4);
+    // A Defence Bug keeps the veteran when chosen; a person's choice becomes the computer.
+    const std::string namen[] = {"Defence Bug", "Hawk", "Hawk", "Defence Bug", "Hammer"};
+    const int comp[] = {-100, -100, 0, -100, -100}, seite[] = {0, 0, 0, 0, 2};
+    const bool veteran[] = {false, false, false, true, true};
+    for (int i = 0; i <= 4; ++i) {
         EXPECT_EQ(G.name[i], namen[i]) << i;
         EXPECT_EQ(G.comp[i], comp[i]) << i;
         EXPECT_EQ(G.spieler[i], seite[i]) << i;
+        EXPECT_EQ(G.veteran[i], veteran[i]) << i;
     }
     for (const auto& zeile : G.spielerliste)
         EXPECT_EQ(zeile[0], "");
     startgitter_fuellen();
     EXPECT_EQ(G.zielmenugitter_startG[0][0], 0);
     EXPECT_EQ(G.zielmenugitter_startG[0][2], 2);
-    EXPECT_EQ(G.zielmenugitter_startG[0][3], -1);
-    EXPECT_EQ(G.zielmenugitter_startG[2][0], 3);
+    EXPECT_EQ(G.zielmenugitter_startG[0][3], 3);
+    EXPECT_EQ(G.zielmenugitter_startG[0][4], -1);
+    EXPECT_EQ(G.zielmenugitter_startG[2][0], 4);
     EXPECT_EQ(G.zielmenugitter_startG[1][0], -1);
 }
 

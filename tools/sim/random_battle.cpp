@@ -142,7 +142,7 @@ std::vector<std::uint8_t> scenario_bytes(const RandomBattle& b, int landnr) {
         line(out, std::to_string(r.facing));
         line(out, std::to_string(r.col));
         line(out, std::to_string(r.row));
-        line(out, "-100");
+        line(out, std::to_string(b.side_comp[std::size_t(r.side) % b.side_comp.size()]));
         line(out, std::to_string(r.side));
     }
     line(out, "--- StartZielgitter ---");

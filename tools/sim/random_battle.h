@@ -39,6 +39,8 @@ struct RandomBattle {
     std::vector<BattleRobot> robots; // ordered by side
     std::string mission;             // "", "DEFEND AREA" or "PROTECT ROBOT"
     int mission_wf = -1, mission_sf = -1;
+    // The comp value written for the robots of each side: which computer player plays it.
+    std::array<int, 4> side_comp{-100, -100, -100, -100};
 };
 
 // 2 to 4 sides of 1 to 6 computer robots each, of any type, on a fresh landscape of any kind,

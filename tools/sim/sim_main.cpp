@@ -1,12 +1,14 @@
 // tessarok-sim: plays many random computer battles with the game, two at a time, and tells
 // per robot type how the battles went.
 #include "tools/common/rng.h"
+#include "tools/sim/ai_match.h"
 #include "tools/sim/battle_outcome.h"
 #include "tools/sim/child_runs.h"
 #include "tools/sim/random_battle.h"
 #include "tools/sim/sim_stats.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
     bool keep = false, paint = false, quiet = false;
     std::int64_t write_seed = -1;
     std::string write_out;
+    std::string ai;
+    bool mirror = false;
     app.add_option("--simulate,-n", battles, "number of battles (default 100)")
         ->check(CLI::Range(1, 10000000));
     app.add_option("--seed", seed, "seed of the whole run (default 1)");
@@ -81,7 +85,26 @@ int main(int argc, char** argv) {
     app.add_option("--write-battle", write_seed,
                    "only write the random battle of this seed (land0 and scenario0) into --out");
     app.add_option("--out", write_out, "data folder for --write-battle");
+    app.add_option("--ai", ai,
+                   "A,B: side 0 (player 1) of each battle is played by A, the others by B; "
+                   "A and B are classic or veteran (default classic,classic)");
+    app.add_flag("--mirror", mirror,
+                 "play each battle twice with the same seed, the second time with A and B swapped");
     CLI11_PARSE(app, argc, argv);
+    tk::AiMatch match;
+    if (!ai.empty()) {
+        const auto m = tk::parse_ai(ai);
+        if (!m) {
+            std::cerr << "tessarok-sim: --ai wants A,B with A and B classic or veteran\n";
+            return 2;
+        }
+        match = *m;
+    }
+    const bool players = !ai.empty() || mirror;
+    // With --mirror, run i plays battle i / 2, the odd runs with the players swapped.
+    const int runs = mirror ? battles * 2 : battles;
+    auto swapped = [&](int i) { return mirror && i % 2 == 1; };
+    auto battle_of = [&](int i) { return mirror ? i / 2 : i; };
 
     if (write_seed >= 0) {
         if (write_out.empty()) {
@@ -114,23 +137,26 @@ int main(int argc, char** argv) {
     }
     fs::create_directories(work_dir);
 
-    std::vector<tk::BattleOutcome> outcomes(static_cast<std::size_t>(battles));
-    std::vector<tk::RandomBattle> setups(static_cast<std::size_t>(battles));
+    std::vector<tk::BattleOutcome> outcomes(static_cast<std::size_t>(runs));
+    std::vector<tk::RandomBattle> setups(static_cast<std::size_t>(runs));
     const auto start = std::chrono::steady_clock::now();
     const bool tty = isatty(2) != 0;
     int done = 0;
     auto folder = [&](int i) { return work_dir / ("battle" + std::to_string(i)); };
 
     tk::run_children(
-        battles, jobs, std::chrono::milliseconds(std::int64_t(timeout_s * 1000)),
+        runs, jobs, std::chrono::milliseconds(std::int64_t(timeout_s * 1000)),
         [&](int i) {
-            const unsigned s = battle_seed(seed, i);
+            const unsigned s = battle_seed(seed, battle_of(i));
             const fs::path dir = folder(i);
             fs::remove_all(dir);
             fs::create_directories(dir);
             for (const char* sub : {"bmp", "wav", "hgs"})
                 fs::create_directory_symlink(fs::absolute(data_path / sub), dir / sub);
             setups[std::size_t(i)] = tk::random_battle(s);
+            const int first = *tk::ai_comp(swapped(i) ? match.others : match.first);
+            const int others = *tk::ai_comp(swapped(i) ? match.first : match.others);
+            setups[std::size_t(i)].side_comp = {first, others, others, others};
             tk::write_battle(setups[std::size_t(i)], dir, 0, 0, paint);
             return tk::ChildJob{{game_path.string(), "--headless", "--fast", "--seed",
                                  std::to_string(s), "--data", dir.string(), "--scenario", "0",
@@ -151,7 +177,7 @@ int main(int argc, char** argv) {
             ++done;
             if (!quiet)
                 progress(
-                    done, battles,
+                    done, runs,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                     tty);
         });
@@ -160,6 +186,11 @@ int main(int argc, char** argv) {
 
     const tk::SimFigures f = tk::summarize(outcomes, elapsed);
     std::cout << tk::figures_table(f);
+    std::vector<bool> swaps;
+    for (int i = 0; i < runs; ++i)
+        swaps.push_back(swapped(i));
+    const auto player_rows = tk::player_figures(match, outcomes, swaps);
+    if (players) std::cout << tk::player_table(player_rows);
     bool failures = false;
     for (const tk::BattleOutcome& o : outcomes) {
         if (o.ending == tk::Ending::Winner || o.ending == tk::Ending::Draw) continue;
@@ -171,7 +202,23 @@ int main(int argc, char** argv) {
     }
     if (!json_file.empty()) {
         std::ofstream out(json_file);
-        out << tk::figures_json(f, outcomes);
+        if (!players) {
+            out << tk::figures_json(f, outcomes);
+        } else {
+            auto j = nlohmann::json::parse(tk::figures_json(f, outcomes));
+            j["players"] = nlohmann::json::array();
+            for (const tk::PlayerFigures& p : player_rows)
+                j["players"].push_back({{"name", p.name},
+                                        {"battles", p.battles},
+                                        {"wins", p.wins},
+                                        {"draws", p.draws},
+                                        {"losses", p.losses},
+                                        {"won_of_decided",
+                                         {{"value", p.win_of_decided.value},
+                                          {"low", p.win_of_decided.low},
+                                          {"high", p.win_of_decided.high}}}});
+            out << j.dump(1) << "\n";
+        }
     }
     if (!failures && !keep && work.empty()) fs::remove_all(work_dir);
     return failures ? 1 : 0;

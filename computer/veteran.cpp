@@ -1,0 +1,278 @@
+#include "computer/veteran.h"
+
+#include "battlefield/grid.h"
+#include "combat/attack_check.h"
+#include "computer/attack.h"
+#include "computer/computer_turn.h"
+#include "computer/movement.h"
+#include "computer/movement_parts.h"
+#include "computer/veteran_extras.h"
+#include "computer/veteran_schaetzung.h"
+#include "computer/way_search.h"
+#include "core/game_state.h"
+#include "core/log.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+namespace tk {
+
+namespace {
+
+// A volley below this score (expected damage per time unit) is not worth the time and heat
+// when a step would bring a better one.
+constexpr double kGuteSalve = 0.6;
+// Fields up to this many steps away are weighed as firing positions.
+constexpr int kSuchschritte = 3;
+// How much expected damage taken weighs against damage dealt at a position.
+constexpr double kVorsicht = 0.6;
+// How much better a field must be to be worth the steps.
+constexpr double kBessererPlatz = 1.0;
+// Clock units without a shot or move after which it stops waiting for the others.
+constexpr int kRuhe = 500;
+
+bool ist_roboter(int i) {
+    return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
+}
+
+// Fires the volley through cAttack with its weapons as the firing order.
+void salve_feuern(int n, const Salve& s) {
+    std::string folge;
+    for (int w : s.waffen)
+        folge += static_cast<char>('0' + w);
+    log("veteran: Salve " + folge + " auf " + std::to_string(s.ziel));
+    std::string alt = std::exchange(G.waffenfolge[n], folge);
+    // The volley was chosen within the heat it may take; cAttack only checks the hard limit.
+    cAttack(n, s.ziel, static_cast<int>(s.waffen.size()), G.chitzelimit);
+    G.waffenfolge[n] = std::move(alt);
+}
+
+void drehen_zu(int n, int e) {
+    cMove(n, attack_schusswinkel(n, e) > 0 ? Befehl::DrehungLinks : Befehl::DrehungRechts);
+}
+
+// The nearest of the enemies, or -1.
+int naechster(int n, const std::vector<int>& feinde) {
+    int beste = -1, d = kOutOfGame;
+    for (int e : feinde)
+        if (rob_entfernung(n, e) < d) {
+            d = rob_entfernung(n, e);
+            beste = e;
+        }
+    return beste;
+}
+
+int weiteste_waffe(int n) {
+    int weite = 0;
+    for (int w = 0; w < kWeaponSlots; ++w)
+        if (waffe_vorhanden(n, w)) weite = std::max(weite, G.wafweite[n][w]);
+    return weite;
+}
+
+// How good field (x, y) is for robot n against the enemies: the best it could deal there to
+// one of them, less what all of them could deal to it there, less the way.
+struct Platz {
+    int x = -1, y = -1;
+    double wert = -1e9;
+    double angriff = 0; // the best it could deal there
+};
+
+Platz feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde) {
+    const Probestand stand(n, x, y);
+    double angriff = 0, gefahr = 0;
+    for (int e : feinde) {
+        const double fokus = 1.0 + 0.5 * std::clamp(G.innenschaden[e], 0, 100) / 100.0;
+        angriff = std::max(angriff, bedrohung(n, e) * fokus);
+        gefahr += bedrohung(e, n, 2);
+    }
+    // A damaged robot keeps back: what it takes weighs the more, the less it has left.
+    const double vorsicht = kVorsicht + std::clamp(G.innenschaden[n], 0, 100) / 100.0;
+    return {x, y, angriff - vorsicht * gefahr - 1.5 * schritte, angriff};
+}
+
+// The best field within a few steps, the robot's own among them.
+Platz bester_platz(int n, const std::vector<int>& feinde) {
+    Platz best = feldwert(n, G.wf[n], G.sf[n], 0, feinde);
+    // With its own field as the target the search floods all it can reach.
+    such_weg(G.wf[n], G.sf[n], G.wf[n], G.sf[n], "NODRAW", n);
+    for (int x = std::max(0, G.wf[n] - kSuchschritte);
+         x <= std::min(xfeldmax, G.wf[n] + kSuchschritte); ++x)
+        for (int y = std::max(0, G.sf[n] - kSuchschritte);
+             y <= std::min(yfeldmax, G.sf[n] + kSuchschritte); ++y) {
+            const int s = G.weggitter[x][y];
+            if (s < 1 || s > kSuchschritte || feld_frei(n, x, y) != kFeldFrei) continue;
+            const Platz p = feldwert(n, x, y, s, feinde);
+            if (p.wert > best.wert) best = p;
+        }
+    return best;
+}
+
+// Where to go when the side sees no enemy: where robot n last saw one, else the mission
+// field, else the middle of the map, where enemies come into sight.
+std::pair<int, int> suchziel(int n) {
+    if (G.veteran_spur_wf[n] > 0) {
+        const int x = G.veteran_spur_wf[n] - 1, y = G.veteran_spur_sf[n] - 1;
+        // Close by and nobody in sight: they have gone.
+        if (feld_entfernung(G.wf[n], G.sf[n], x, y) > 3 * feld_xabstand) return {x, y};
+        G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0;
+    }
+    if (G.mission_wf >= 0 && G.mission_sf >= 0) return {G.mission_wf, G.mission_sf};
+    // Nothing known: look round the middle and the four quarters in turn.
+    constexpr std::array<std::pair<int, int>, 5> runde{{{xfeldmax / 2, yfeldmax / 2},
+                                                        {xfeldmax / 4, yfeldmax / 4},
+                                                        {3 * xfeldmax / 4, yfeldmax / 4},
+                                                        {3 * xfeldmax / 4, 3 * yfeldmax / 4},
+                                                        {xfeldmax / 4, 3 * yfeldmax / 4}}};
+    return runde[(G.zeitnowG / 300 + n) % runde.size()];
+}
+
+void spur_merken(int n, int e) {
+    if (e < 0) return;
+    G.veteran_spur_wf[n] = G.wf[e] + 1;
+    G.veteran_spur_sf[n] = G.sf[e] + 1;
+}
+
+void schritt_nach(int n, int x, int y, const char* warum) {
+    log(std::string("veteran: ") + warum + " " + std::to_string(x) + "," + std::to_string(y));
+    const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
+    cmenu_wegschritt(n, x, y, d);
+}
+
+// How many sides still have robots in the game.
+int seiten_im_spiel() {
+    std::array<bool, kPlayers> da{};
+    int seiten = 0;
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+        const int p = G.spieler[i];
+        if (G.zeit[i] >= kOutOfGame || p < 0 || p >= kPlayers || da[p]) continue;
+        da[p] = true;
+        ++seiten;
+    }
+    return seiten;
+}
+
+// With three sides or more the others wear each other down: it lets the fight come to it and
+// keeps to where it stands, until nothing has happened for a while.
+bool abwarten() {
+    return seiten_im_spiel() > 2 && G.zeitnowG - G.letzte_tat_uhr < kRuhe;
+}
+
+} // namespace
+
+bool ist_veteran(int n) {
+    return ist_roboter(n) && G.veteran[n] && G.comp[n] < -99;
+}
+
+void veteran_zug(int n) {
+    if (!ist_roboter(n)) return;
+    // What the veteran does not decide for itself yet (standing defence units, automoves the
+    // rules gave it, flight) goes the classic way.
+    if (G.stationaer[n] == 1 || G.automodus[n] != Automodus::Keiner || G.auto_wf[n] >= 0 ||
+        G.auto_rob[n] >= 0 || G.haltung[n] == 3) {
+        Cmenu(n);
+        return;
+    }
+    log("veteran_zug " + std::to_string(n));
+    const std::vector<int> feinde = sichtbare_feinde(n);
+    spur_merken(n, naechster(n, feinde));
+    veteran_extras(n, feinde);
+    const Salve salve = beste_salve(n, feinde);
+
+    if (cbewegung::laufender_zug(n)) {
+        // A move is under way: fire only what is worth it, else let the move come.
+        if (salve.ziel >= 0 && salve.wert >= kGuteSalve)
+            salve_feuern(n, salve);
+        else
+            c_warten(n, 2);
+        return;
+    }
+    if (G.haltung[n] == 0) {
+        cMove(n, Befehl::Aufstehen);
+        return;
+    }
+    if (G.mission == Mission::GebietVerteidigen && G.spieler[n] == 1 &&
+        im_feld(G.mission_wf, G.mission_sf)) {
+        // The attacking side wins by standing on the field: it runs there and fires only what
+        // is worth the time on the way.
+        if (salve.ziel >= 0 && (salve.wert >= kGuteSalve || salve.toetet))
+            salve_feuern(n, salve);
+        else
+            schritt_nach(n, G.mission_wf, G.mission_sf, "mission");
+        return;
+    }
+    if (feinde.empty()) {
+        const auto [x, y] = suchziel(n);
+        const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
+        if (d <= 2 * feld_xabstand || abwarten()) {
+            c_warten(n, 10);
+            return;
+        }
+        log("veteran: sucht " + std::to_string(x) + "," + std::to_string(y));
+        such_weg(G.wf[n], G.sf[n], x, y, "NODRAW", n);
+        if (G.weggitter[x][y] < 1) {
+            // No way there: forget the place and look elsewhere next turn.
+            G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0;
+            c_warten(n, 5);
+            return;
+        }
+        wegschritt_ausfuehren(n, x, y, d);
+        return;
+    }
+    if (salve.ziel >= 0 && (salve.wert >= kGuteSalve || salve.toetet)) {
+        salve_feuern(n, salve);
+        return;
+    }
+
+    const int nah = naechster(n, feinde);
+    const int weite = weiteste_waffe(n);
+    if (weite <= 0) {
+        // Nothing left to fire: stay out of the enemies' way.
+        c_warten(n, 10);
+        return;
+    }
+    const bool zurueck = abwarten();
+    if (rob_entfernung(n, nah) > weite + kSuchschritte * feld_xabstand && !zurueck) {
+        schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
+        return;
+    }
+    const Platz platz = bester_platz(n, feinde);
+    if (platz.angriff <= 0 && !zurueck) {
+        // No field near by reaches any of them: close in.
+        schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
+        return;
+    }
+    // A step costs time and, while it is pending, aim: only for a clearly better field.
+    const Platz hier = feldwert(n, G.wf[n], G.sf[n], 0, feinde);
+    // A robot that digs in loses it with any command: it holds a field it can fire from.
+    const double schwelle =
+        G.deckung[n] != -1 && hier.angriff > 0 ? 4 * kBessererPlatz : kBessererPlatz;
+    if ((platz.x != G.wf[n] || platz.y != G.sf[n]) && platz.wert > hier.wert + schwelle) {
+        schritt_nach(n, platz.x, platz.y, "platz");
+        return;
+    }
+    if (salve.ziel >= 0) {
+        salve_feuern(n, salve);
+        return;
+    }
+    // In place: face the enemy it can hurt most, or cool down.
+    int ziel = -1;
+    double beste = 0;
+    for (int e : feinde) {
+        const double b = bedrohung(n, e);
+        if (b > beste) {
+            beste = b;
+            ziel = e;
+        }
+    }
+    if (ziel >= 0 && std::abs(attack_schusswinkel(n, ziel)) > 60 &&
+        (G.deckung[n] == -1 || ziel != salve.ziel)) {
+        drehen_zu(n, ziel);
+        return;
+    }
+    log("veteran: wartet");
+    c_warten(n, G.temp[n] > 1000 ? 10 : 5);
+}
+
+} // namespace tk

@@ -1,0 +1,220 @@
+// The veteran computer player: the choices where the classic one goes wrong, and its mark in
+// scenario files.
+#include "battlefield/grid.h"
+#include "battlefield/terrain.h"
+#include "computer/attack.h"
+#include "computer/computer_turn.h"
+#include "computer/target.h"
+#include "computer/veteran.h"
+#include "computer/veteran_schaetzung.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/scenario_file.h"
+#include "core/veteran_comp.h"
+#include "platform/platform.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tk {
+namespace {
+
+using test::kComputer;
+
+class Veteran : public ::testing::Test {
+  protected:
+    void SetUp() override { test::neue_schlacht(0); }
+
+    static void veteran(int n) { G.veteran[n] = true; }
+    static int munition(int n) {
+        int summe = 0;
+        for (int w = 0; w < kWeaponSlots; ++w)
+            summe += G.wafanzahl[n][w];
+        return summe;
+    }
+    // Heat at which any shot of robot 0 leaves it above the shutdown heat at its next turn,
+    // after the 10 time units of a one-shot volley have cooled it by 25 each.
+    static int heiss() {
+        int kuehlste = 100000;
+        for (int w = 0; w < kWeaponSlots; ++w)
+            if (waffe_vorhanden(0, w)) kuehlste = std::min(kuehlste, G.wafhitze[0][w]);
+        return kAusfallHitze + 1 - kuehlste + 10 * 25;
+    }
+    static void fast_zerstoert(int t) {
+        G.innenschaden[t] = 97;
+        for (int z = 0; z < kZones; ++z)
+            G.zone[t][z] = 0;
+    }
+};
+
+// Hot enough that any shot leaves it above the shutdown heat at its next turn: the classic
+// player fires anyway (its limit is 1900), the veteran only when the shot finishes its target.
+// What counts is the heat at the next turn: a shot that passes 1500 at once but is cooled below
+// by the volley's time is fired.
+TEST_F(Veteran, FiresIntoShutdownHeatOnlyForAKill) {
+    struct Fall {
+        bool ziel_fast_zerstoert;
+        int abkuehlung; // subtracted from heiss()
+        bool feuert;
+    };
+    for (const Fall f : {Fall{false, 0, false}, Fall{true, 0, true}, Fall{false, 250, true}}) {
+        SetUp();
+        test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+        test::roboter(1, "Hawk", 1, kComputer, 13, 10);
+        veteran(0);
+        if (f.ziel_fast_zerstoert) fast_zerstoert(1);
+        G.temp[0] = heiss() - f.abkuehlung;
+        G.n = 0;
+        const int vorher = munition(0);
+        veteran_zug(0);
+        EXPECT_EQ(munition(0) < vorher, f.feuert) << f.ziel_fast_zerstoert;
+        if (!f.feuert) EXPECT_LE(G.temp[0], kAusfallHitze);
+        EXPECT_GT(G.zeit[0], 0); // the turn took time either way
+    }
+
+    // The classic player in the same place fires past 1500.
+    SetUp();
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 13, 10);
+    G.temp[0] = heiss();
+    G.n = 0;
+    EXPECT_GE(cAttack(0, 1, 2, G.chitzelimit), 1);
+}
+
+// A healthy enemy close by and a nearly destroyed one further off, both in range: the classic
+// player takes the nearest, the veteran finishes the other.
+TEST_F(Veteran, FinishesTheNearlyDestroyedEnemyInsteadOfTheNearest) {
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 12, 10);
+    test::roboter(2, "Hawk", 1, kComputer, 16, 10);
+    fast_zerstoert(2);
+    veteran(0);
+    G.n = 0;
+    EXPECT_EQ(cNearestEnemy(0, "range", ""), 1);
+
+    const Salve s = beste_salve(0, sichtbare_feinde(0));
+    EXPECT_EQ(s.ziel, 2);
+    EXPECT_TRUE(s.toetet);
+
+    const int vorher = munition(0);
+    veteran_zug(0);
+    EXPECT_LT(munition(0), vorher);
+    for (int w = 0; w < kWeaponSlots; ++w)
+        EXPECT_NE(G.schaden_tab[w][0], 1) << w;
+}
+
+// The veteran sees only what its side sees: a cloaked enemy four fields away is no target.
+TEST_F(Veteran, SeesOnlyWhatItsSideSees) {
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 14, 10);
+    G.fow_aus = 0;
+    EXPECT_EQ(sichtbare_feinde(0), std::vector<int>{1});
+    G.tarnschirm[1] = G.zeitnowG + 50; // cloaked, four fields away
+    EXPECT_TRUE(sichtbare_feinde(0).empty());
+}
+
+// The Elefant carries only a Derevuzu, a shell booked now that lands on the field later: the
+// veteran fires it (an E_Angriff event) instead of standing idle.
+TEST_F(Veteran, FiresItsDerevuzu) {
+    test::roboter(0, "Elefant", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 20, 10); // about 280 pixels: within 200..600
+    veteran(0);
+    G.n = 0;
+    ASSERT_GE(schusschance(0, 1, 0), 20);
+    veteran_zug(0);
+    EXPECT_NE(std::find(G.ev_name.begin(), G.ev_name.end(), "E_Angriff"), G.ev_name.end());
+}
+
+// With nobody in sight the veteran goes to where it last saw an enemy; a place it cannot reach
+// is forgotten (else it would wait there forever: a stalemate).
+TEST_F(Veteran, SearchesWhereItLastSawAnEnemy) {
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 16, 10);
+    G.fow_aus = 0;
+    veteran(0);
+    G.n = 0;
+    G.a[0] = 180; // facing away: no shot
+    veteran_zug(0);
+    EXPECT_EQ(G.veteran_spur_wf[0], 17);
+    EXPECT_EQ(G.veteran_spur_sf[0], 11);
+
+    // Gone out of sight (cloaked, far off): it turns toward or walks to the place.
+    G.tarnschirm[1] = G.zeitnowG + 500;
+    G.befehlmove[0] = Befehl::Keiner;
+    G.zeitmove[0] = G.zeit[0];
+    veteran_zug(0);
+    EXPECT_NE(G.befehlmove[0], Befehl::Keiner);
+
+    // A place beyond cliffs it cannot cross is given up.
+    test::neue_schlacht(0);
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    veteran(0);
+    for (int y = 0; y <= yfeldmax; ++y)
+        G.feld_typ[14][y] = kKlippen;
+    G.veteran_spur_wf[0] = 21;
+    G.veteran_spur_sf[0] = 11;
+    G.n = 0;
+    veteran_zug(0);
+    EXPECT_EQ(G.veteran_spur_wf[0], 0);
+}
+
+// comp -200 marks the veteran in a file; the classic values load as they are, and an unknown
+// value plays as the classic computer, with a log line.
+TEST_F(Veteran, ScenarioCompValues) {
+    struct Fall {
+        int wert, comp;
+        bool veteran, gemeldet;
+    };
+    const std::string ordner = test::temp_ordner();
+    log_erstellen(ordner + "log.txt");
+    G.protokoll = -1;
+    for (const Fall f : {Fall{0, 0, false, false}, Fall{-1, -1, false, false},
+                         Fall{-100, -100, false, false}, Fall{-101, -101, false, false},
+                         Fall{-200, -100, true, false}, Fall{-201, -101, true, false},
+                         Fall{-150, -100, false, true}, Fall{7, -100, false, true}}) {
+        const Steuerung s = steuerung_aus_datei(f.wert, 3);
+        EXPECT_EQ(s.comp, f.comp) << f.wert;
+        EXPECT_EQ(s.veteran, f.veteran) << f.wert;
+        log_flush();
+        const auto zeilen =
+            platform::read_lines(ordner + "log.txt").value_or(std::vector<std::string>{});
+        const bool gemeldet =
+            !zeilen.empty() &&
+            zeilen.back().find("comp " + std::to_string(f.wert)) != std::string::npos;
+        EXPECT_EQ(gemeldet, f.gemeldet) << f.wert;
+    }
+    // Written back: the veteran's robots as -200/-201, a person's robot never.
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, 0, 14, 10);
+    G.veteran[0] = G.veteran[1] = true;
+    EXPECT_EQ(comp_fuer_datei(0), -200);
+    EXPECT_EQ(comp_fuer_datei(1), 0);
+    G.comp[0] = -101;
+    EXPECT_EQ(comp_fuer_datei(0), -201);
+}
+
+TEST_F(Veteran, ScenarioFileRoundTripKeepsTheVeteran) {
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 14, 10);
+    G.veteran[0] = true;
+    G.mainpfadG = test::temp_ordner();
+    platform::make_directory(G.mainpfadG + "scenarios");
+    scenario_speichern();
+    const int nr = G.scenarionr;
+
+    G.veteran = {};
+    G.comp[0] = G.comp[1] = 0;
+    G.scenarionr = nr;
+    ASSERT_TRUE(scenario_laden());
+    EXPECT_EQ(G.comp[0], kComputer);
+    EXPECT_TRUE(G.veteran[0]);
+    EXPECT_EQ(G.comp[1], kComputer);
+    EXPECT_FALSE(G.veteran[1]);
+}
+
+} // namespace
+} // namespace tk
