@@ -92,8 +92,22 @@ Platz feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde
     return {x, y, angriff - vorsicht * gefahr - 1.5 * schritte, angriff};
 }
 
-// The best field within a few steps, the robot's own among them.
-Platz bester_platz(int n, const std::vector<int>& feinde) {
+// Where the robot its side must keep alive stands best: where the enemies it sees could deal
+// the least, and the farther from them the better.
+Platz versteckwert(int n, int x, int y, int schritte, const std::vector<int>& feinde) {
+    const Probestand stand(n, x, y);
+    double gefahr = 0;
+    int abstand = kOutOfGame;
+    for (int e : feinde) {
+        gefahr += bedrohung(e, n, 3);
+        abstand = std::min(abstand, rob_entfernung(n, e));
+    }
+    const double weit = feinde.empty() ? 0 : std::min(abstand, 20 * feld_xabstand) / 10.0;
+    return {x, y, weit - 3 * gefahr - 0.5 * schritte, 0};
+}
+
+// The best field within a few steps by the given value, the robot's own among them.
+template <class Wert> Platz bester_platz(int n, const std::vector<int>& feinde, Wert feldwert) {
     Platz best = feldwert(n, G.wf[n], G.sf[n], 0, feinde);
     // With its own field as the target the search floods all it can reach.
     such_weg(G.wf[n], G.sf[n], G.wf[n], G.sf[n], "NODRAW", n);
@@ -159,6 +173,32 @@ bool abwarten() {
     return seiten_im_spiel() > 2 && G.zeitnowG - G.letzte_tat_uhr < kRuhe;
 }
 
+// The robot of its side that holds the mission field of DEFEND AREA against side 1 (a robot
+// standing there keeps the attackers off it): the one on it, else the nearest that can walk.
+bool haelt_feld(int n) {
+    if (G.mission != Mission::GebietVerteidigen || G.spieler[n] == 1 ||
+        !im_feld(G.mission_wf, G.mission_sf))
+        return false;
+    int beste = -1, d = kOutOfGame;
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+        if (G.zeit[i] >= kOutOfGame || G.spieler[i] != G.spieler[n] || !ist_veteran(i) ||
+            G.stationaer[i] == 1)
+            continue;
+        const int di = G.wf[i] == G.mission_wf && G.sf[i] == G.mission_sf
+                           ? -1
+                           : feld_entfernung(G.wf[i], G.sf[i], G.mission_wf, G.mission_sf);
+        if (di < d) {
+            d = di;
+            beste = i;
+        }
+    }
+    return beste == n;
+}
+
+bool schuetzling(int n) {
+    return G.mission == Mission::RoboterSchuetzen && n == G.missionrob && G.spieler[n] != 1;
+}
+
 } // namespace
 
 bool ist_veteran(int n) {
@@ -202,6 +242,34 @@ void veteran_zug(int n) {
             schritt_nach(n, G.mission_wf, G.mission_sf, "mission");
         return;
     }
+    if (haelt_feld(n)) {
+        if (G.wf[n] != G.mission_wf || G.sf[n] != G.mission_sf) {
+            if (salve.ziel >= 0 && (salve.wert >= kGuteSalve || salve.toetet))
+                salve_feuern(n, salve);
+            else
+                schritt_nach(n, G.mission_wf, G.mission_sf, "haelt");
+        } else if (salve.ziel >= 0) {
+            salve_feuern(n, salve);
+        } else {
+            c_warten(n, 5);
+        }
+        return;
+    }
+    if (schuetzling(n)) {
+        // Its loss loses the battle: it keeps out of the enemies' sight and reach, and fires
+        // only when there is nowhere better to be.
+        const Platz platz = bester_platz(n, feinde, versteckwert);
+        const Platz hier = versteckwert(n, G.wf[n], G.sf[n], 0, feinde);
+        if (salve.ziel >= 0 && salve.toetet)
+            salve_feuern(n, salve);
+        else if ((platz.x != G.wf[n] || platz.y != G.sf[n]) && platz.wert > hier.wert + 0.5)
+            schritt_nach(n, platz.x, platz.y, "versteckt sich");
+        else if (salve.ziel >= 0 && salve.wert >= kGuteSalve)
+            salve_feuern(n, salve);
+        else
+            c_warten(n, 5);
+        return;
+    }
     if (feinde.empty()) {
         const auto [x, y] = suchziel(n);
         const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
@@ -237,7 +305,7 @@ void veteran_zug(int n) {
         schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
         return;
     }
-    const Platz platz = bester_platz(n, feinde);
+    const Platz platz = bester_platz(n, feinde, feldwert);
     if (platz.angriff <= 0 && !zurueck) {
         // No field near by reaches any of them: close in.
         schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");

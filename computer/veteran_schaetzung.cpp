@@ -110,6 +110,12 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
         double fokus = 1.0 + 0.5 * std::clamp(G.innenschaden[e], 0, 100) / 100.0;
         // In DEFEND AREA the attackers (side 1) win by reaching the field: stop them first.
         if (G.mission == Mission::GebietVerteidigen && G.spieler[e] == 1) fokus *= 1.5;
+        if (G.mission == Mission::RoboterSchuetzen && e == G.missionrob) {
+            // Whoever destroys the protected robot, side 1 wins: only side 1 wants it dead,
+            // and wants nothing more.
+            if (G.spieler[n] != 1) continue;
+            fokus *= 3;
+        }
         const int k = static_cast<int>(frei.size());
         for (int maske = 1; maske < (1 << k); ++maske) {
             const int anzahl = __builtin_popcount(static_cast<unsigned>(maske));

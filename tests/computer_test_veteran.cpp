@@ -129,6 +129,57 @@ TEST_F(Veteran, FiresItsDerevuzu) {
     EXPECT_NE(std::find(G.ev_name.begin(), G.ev_name.end(), "E_Angriff"), G.ev_name.end());
 }
 
+// PROTECT ROBOT: whoever destroys robot 0, side 1 wins. The classic player of side 2 shoots
+// it as the nearest enemy; the veteran of side 2 leaves it alone, the veteran of side 1 goes
+// for it before a nearer enemy.
+TEST_F(Veteran, ProtectRobotOnlySideOneShootsTheProtectedRobot) {
+    struct Fall {
+        int seite;              // of the veteran, robot 2
+        int wf0, sf0, wf1, sf1; // the protected robot 0 and an enemy of another side, 1
+        int naechster, ziel;
+    };
+    for (const Fall f : {Fall{2, 12, 10, 15, 9, 0, 1}, Fall{1, 15, 9, 12, 10, 1, 0}}) {
+        SetUp();
+        G.mission = Mission::RoboterSchuetzen;
+        G.missionrob = 0;
+        test::roboter(0, "Hawk", 0, kComputer, f.wf0, f.sf0);
+        test::roboter(1, "Hawk", f.seite == 2 ? 1 : 2, kComputer, f.wf1, f.sf1);
+        test::roboter(2, "Hawk", f.seite, kComputer, 10, 10);
+        veteran(2);
+        G.n = 2;
+        EXPECT_EQ(cNearestEnemy(2, "range", ""), f.naechster) << f.seite;
+        EXPECT_EQ(beste_salve(2, sichtbare_feinde(2)).ziel, f.ziel) << f.seite;
+    }
+}
+
+// DEFEND AREA: a robot of side 0 on the mission field keeps side 1 off it. The veteran's
+// robot nearest to the field walks there, and once on it stays rather than stepping to a
+// better firing field.
+TEST_F(Veteran, DefenderHoldsTheMissionField) {
+    G.mission = Mission::GebietVerteidigen;
+    G.mission_wf = 12;
+    G.mission_sf = 10;
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 30, 20);
+    veteran(0);
+    G.n = 0;
+    veteran_zug(0);
+    EXPECT_NE(G.befehlmove[0], Befehl::Keiner);
+
+    test::neue_schlacht(0);
+    G.mission = Mission::GebietVerteidigen;
+    G.mission_wf = 12;
+    G.mission_sf = 10;
+    test::roboter(0, "Hawk", 0, kComputer, 12, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 30, 20);
+    veteran(0);
+    G.n = 0;
+    veteran_zug(0);
+    EXPECT_EQ(G.befehlmove[0], Befehl::Keiner);
+    EXPECT_EQ(G.wf[0], 12);
+    EXPECT_GT(G.zeit[0], 0);
+}
+
 // With nobody in sight the veteran goes to where it last saw an enemy; a place it cannot reach
 // is forgotten (else it would wait there forever: a stalemate).
 TEST_F(Veteran, SearchesWhereItLastSawAnEnemy) {
