@@ -4,6 +4,7 @@
 #include "core/folders.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/program_end.h"
 #include "core/scenario_format.h"
 #include "core/show.h"
@@ -63,7 +64,8 @@ void uebernehmen(const Scenario& s) {
         G.a[i] = r.a;
         G.wf[i] = r.wf;
         G.sf[i] = r.sf;
-        G.comp[i] = r.comp;
+        // A robot saved on automove (comp -1) is a person's: its order is not in the file.
+        G.comp[i] = r.comp == -1 ? 0 : r.comp;
         G.spieler[i] = r.spieler;
     }
     G.zielmenugitter_startG = s.startgitter;
@@ -127,6 +129,9 @@ bool scenario_laden() {
         return false;
     }
     uebernehmen(e.scenario);
+    // A scenario is a setup, not a saved game (core/saved_game.h).
+    meldung("print", translate("(Szenario: nur Positionen, Hitze und Schaden beginnen neu|"
+                               "scenario: positions only, heat and damage start afresh)"));
     return true;
 }
 
