@@ -1,5 +1,5 @@
 // Any bytes as a saved game: the header check and the field reader refuse or accept, never crash,
-// and what they accept writes back to the same body.
+// and what they accept is written and read back unchanged.
 
 #include "core/game_state.h"
 #include "core/saved_game.h"
@@ -51,7 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!tk::spielstand_anwenden(*s, *zustand)) continue;
         if (zustand->maxrobG < -1 || zustand->maxrobG > 23 || zustand->n < -1 || zustand->n > 24)
             __builtin_trap();
-        if (tk::spielstand_aufnehmen(*zustand) != s->rumpf) __builtin_trap();
+        // Written again and read back, it stays as it is (the input itself may spell a number
+        // or a letter in more than one way).
+        const tk::Spielstand wieder{0, 0, tk::spielstand_aufnehmen(*zustand)};
+        auto zweiter = std::make_unique<tk::GameState>();
+        if (!tk::spielstand_anwenden(wieder, *zweiter) ||
+            tk::spielstand_aufnehmen(*zweiter) != wieder.rumpf)
+            __builtin_trap();
     }
     return 0;
 }
