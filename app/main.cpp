@@ -37,6 +37,14 @@ int main(int argc, char** argv) {
                    "game speed: 1, 2, 4, or 0 for no animations (the battle takes the same "
                    "course at every speed)")
         ->check(CLI::IsMember({0, 1, 2, 4}));
+    app.add_option("--save-game", o.spielstand,
+                   "write the battle as a saved game at the end of the program (the state at "
+                   "the start of the decision under way)");
+    app.add_option("--continue", o.fortsetzen, "go on with the battle of a saved game");
+    app.add_option("--autosave", o.autosave,
+                   "save the battle by itself into this file after every turn of a person's "
+                   "robot, at most every 50 clock units and at the end (a window saves into the "
+                   "user folder by itself)");
     CLI11_PARSE(app, argc, argv);
     if (*seed_opt) o.seed = seed;
     return tk::programm_starten(o);

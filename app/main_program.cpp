@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/program_end.h"
+#include "core/saved_game.h"
 #include "core/scenario_file.h"
 #include "core/settings_file.h"
 #include "core/show.h"
@@ -34,7 +35,8 @@ namespace tk {
 
 namespace {
 
-constexpr int kScenarioNichtLadbar = 4; // exit code
+constexpr int kScenarioNichtLadbar = 4;   // exit code
+constexpr int kSpielstandNichtLadbar = 5; // exit code
 
 struct StartFehler {
     std::string titel, text;
@@ -85,6 +87,39 @@ std::string eingebauter_datenordner() {
     return TESSAROK_INSTALLED_DATA;
 }
 
+// Loads the saved game into G with its landscape; false after the refusal was shown.
+bool spielstand_fortsetzen(const std::string& pfad) {
+    std::string meldung;
+    auto stand = spielstand_lesen(pfad, meldung);
+    const std::string fremd = pfad + ": other catalogue or landscape";
+    if (stand &&
+        !platform::file_exists(landordner() + "land" + std::to_string(stand->landnr) + ".bmp")) {
+        meldung = fremd;
+        stand.reset();
+    }
+    if (stand) {
+        landschaft_laden(stand->landnr);
+        if (katalog_land_pruefsumme(G) != stand->pruefsumme) {
+            meldung = fremd;
+            stand.reset();
+        }
+    }
+    if (stand) {
+        // Into a copy first, so that a damaged body leaves G as it was.
+        auto neu = std::make_unique<GameState>(G);
+        if (spielstand_anwenden(*stand, *neu)) {
+            G = *neu;
+            log("Spielstand geladen: " + pfad);
+            return true;
+        }
+        meldung = pfad + ": damaged";
+    }
+    log("Spielstand nicht ladbar: " + meldung);
+    if (platform::config().headless) std::cerr << "tessarok: saved game " << meldung << "\n";
+    platform::message_box(G.englisch == 0 ? "Spielstand" : "Saved game", meldung);
+    return false;
+}
+
 void spielvorbereitung(const StartOptionen& o) {
     // 1-5: the platform's services.
     pruefen(platform::init_fonts(), "TK_Tessarok", "Fonts Arial / small not found");
@@ -127,6 +162,8 @@ void spielvorbereitung(const StartOptionen& o) {
     // menu come first.
     if (o.scenario >= 0) {
         G.scenarionr = o.scenario;
+    } else if (!o.fortsetzen.empty()) {
+        G.scenarionr = kWeiterspielen;
     } else {
         if (!o.ohne_intro) intro();
         titelmenue();
@@ -134,7 +171,19 @@ void spielvorbereitung(const StartOptionen& o) {
 
     // 11-12.
     katalog_lesen();
+    bool fortgesetzt = false;
     for (;;) {
+        if (G.scenarionr == kWeiterspielen) {
+            if (spielstand_fortsetzen(o.fortsetzen.empty() ? spielstand_pfad() : o.fortsetzen)) {
+                fortgesetzt = true;
+                break;
+            }
+            const bool waehlt_wieder = o.fortsetzen.empty() && (!platform::config().headless ||
+                                                                platform::script_input_left());
+            if (!waehlt_wieder) programm_beenden(kSpielstandNichtLadbar, "Spielstand nicht ladbar");
+            titelmenue();
+            continue;
+        }
         if (G.scenarionr < 0) {
             while (init_wahle_Roboter() != 0) {
             }
@@ -156,7 +205,8 @@ void spielvorbereitung(const StartOptionen& o) {
         titelmenue();
     }
 
-    einstellungen_steuerung_anwenden();
+    // A continued battle keeps the control methods it was saved with.
+    if (!fortgesetzt) einstellungen_steuerung_anwenden();
 
     // 13-16.
     log("---es folgt das Hauptprogramm mit OpenScreen---");
@@ -174,17 +224,44 @@ void spielvorbereitung(const StartOptionen& o) {
     // 17-20.
     if (hoerbar(o)) sounds_laden();
     sprites_laden();
-    roboter_fuellen();
+    if (!fortgesetzt) roboter_fuellen();
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
         robbild_vorbereiten(i);
-    G.zeitnowG = -10;
-    G.zielG = -1;
-    G.gewinner = -1;
-    G.meldungrob = -1;
+    if (!fortgesetzt) {
+        G.zeitnowG = -10;
+        G.zielG = -1;
+        G.gewinner = -1;
+        G.meldungrob = -1;
+    }
     kampflog_beginnen(); // the battle log holds this battle only
-    aufstellung();
+    if (!fortgesetzt) aufstellung();
     show().frame();
     G.meG = Menu::Ende;
+
+    // Saving: asked for, or a player at the window (the game menu saves, and the game saves by
+    // itself into the user folder). A headless battle nobody asked to save pays nothing.
+    G.autosave_datei = o.autosave;
+    if (!o.headless && G.autosave_datei.empty() && !G.speichern_aus)
+        G.autosave_datei = spielstand_pfad();
+    G.spielstand_an = !o.headless || !o.spielstand.empty() || !G.autosave_datei.empty();
+}
+
+// The end of the program: the state the current decision began with goes to --save-game, and
+// to the autosave (a stop signal, a closed window, leaving from the game menu). A battle that
+// is over leaves no autosave to continue.
+int spielstand_am_ende(const StartOptionen& o, const std::string& grund) {
+    if (!G.spielstand_anfang) return 0;
+    int code = 0;
+    if (!o.spielstand.empty() && !spielstand_schreiben(o.spielstand, G, *G.spielstand_anfang)) {
+        std::cerr << "tessarok: cannot write " << o.spielstand << "\n";
+        code = 3;
+    }
+    if (G.autosave_datei.empty()) return code;
+    if (grund == "winner" || grund == "draw")
+        platform::delete_file(G.autosave_datei);
+    else
+        spielstand_schreiben(G.autosave_datei, G, *G.spielstand_anfang);
+    return code;
 }
 
 } // namespace
@@ -210,14 +287,17 @@ int programm_starten(const StartOptionen& o) {
     else
         show_installieren(&schirm);
     int code = 0;
+    std::string grund;
     try {
         try {
             spielvorbereitung(o);
             hauptschleife();
         } catch (const ProgrammEnde& ende) {
             code = ende.code;
+            grund = ende.grund;
             if (!ende.grund.empty()) log("Programmende: " + ende.grund);
         }
+        if (const int c = spielstand_am_ende(o, grund); c != 0) code = code ? code : c;
         if (!o.zustand_datei.empty() && !zustand_schreiben(o.zustand_datei)) {
             std::cerr << "tessarok: cannot write " << o.zustand_datei << "\n";
             code = code ? code : 3;

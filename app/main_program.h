@@ -22,6 +22,9 @@ struct StartOptionen {
     std::string aufnahme;      // --record: the consumed input, as a script
     std::string klang_datei;   // --sound-log: every sound played, one line each
     int tempo = -1;            // --speed 1|2|4|0 (0 = no animations), -1 = as remembered
+    std::string spielstand;    // --save-game: the saved game written at the end
+    std::string fortsetzen;    // --continue: the saved game to go on from
+    std::string autosave;      // --autosave: saved by itself during the battle (headless)
 };
 
 // Runs the whole program; returns the process exit code.

@@ -4,6 +4,7 @@
 #include "core/folders.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/program_end.h"
 #include "core/scenario_format.h"
 #include "core/show.h"
@@ -130,6 +131,9 @@ bool scenario_laden() {
         return false;
     }
     uebernehmen(e.scenario);
+    // A scenario is a setup, not a saved game (core/saved_game.h).
+    meldung("print", translate("(Szenario: nur Positionen, Hitze und Schaden beginnen neu|"
+                               "scenario: positions only, heat and damage start afresh)"));
     return true;
 }
 

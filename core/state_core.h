@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -175,6 +176,15 @@ struct CoreState {
     int max_uhrG = -1;       // --max-clock: the program ends when the clock reaches it
     std::string fehlertext;  // on-screen error line
     std::string hinweistext; // on-screen hint line
+
+    // The saved game (core/saved_game.h). spielstand_an: the body is taken at the start of
+    // every decision of the real battle (a person plays, or saving was asked for), so that a
+    // save at any moment writes the state the current decision began with. Shared, so that
+    // copies of the battle for the computer player cost nothing more.
+    bool spielstand_an = false;
+    std::shared_ptr<const std::vector<std::string>> spielstand_anfang;
+    std::string autosave_datei; // written by itself; "" = none
+    int autosave_uhr = -1000;   // the clock of the last autosave
 };
 
 } // namespace tk

@@ -9,8 +9,10 @@ namespace tk {
 
 Steuerung steuerung_aus_datei(int wert, int r) {
     switch (wert) {
-    case 0:
     case -1:
+        // A robot saved on automove is a person's: its order is not in the file.
+        return {0, false};
+    case 0:
     case -100:
     case -101:
         return {wert, false};

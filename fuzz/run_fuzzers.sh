@@ -15,7 +15,7 @@ seconds=$2
 runs=${3:-0}
 shift 2
 [ $# -gt 0 ] && shift
-all="landscape_fuzz scenario_fuzz script_fuzz catalogue_fuzz picture_fuzz wav_fuzz net_message_fuzz"
+all="landscape_fuzz scenario_fuzz script_fuzz catalogue_fuzz picture_fuzz wav_fuzz net_message_fuzz saved_game_fuzz"
 targets=${*:-$all}
 src=$(cd "$(dirname "$0")/.." && pwd)
 data=$src/build/data
@@ -97,12 +97,17 @@ PY
         # one message of each kind, written by the target itself
         TESSAROK_FUZZ_SEED="$2" "$build/fuzz/net_message_fuzz" -runs=0 "$2" >/dev/null 2>&1
         ;;
+    saved_game_fuzz)
+        # a saved game of two robots, written by the target itself
+        TESSAROK_FUZZ_SEED="$2" "$build/fuzz/saved_game_fuzz" -runs=0 "$2" >/dev/null 2>&1
+        ;;
     esac
 }
 
 max_len() {
     case $1 in
     catalogue_fuzz | picture_fuzz | wav_fuzz) echo 16384 ;;
+    saved_game_fuzz) echo 131072 ;; # every field is in the file: a saved game is large
     *) echo 8192 ;;
     esac
 }

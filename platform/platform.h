@@ -353,6 +353,11 @@ class OwnDice : public Dice {
     std::unique_ptr<Generator> gen_;
 };
 int random_looks(int max); // looks: 0..max inclusive, never touches the rules' generator
+// The rules' seeded generator as text, and set back from such text, so that a saved game goes
+// on with the dice where they stood. set_dice_state leaves the generator as it was and returns
+// false for text that is no such state.
+std::string dice_state();
+bool set_dice_state(const std::string& state);
 void seed_random(std::uint32_t seed);
 
 } // namespace tk::platform

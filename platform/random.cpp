@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 namespace tk::platform {
 namespace {
@@ -85,6 +86,22 @@ int OwnDice::roll(int max) {
 int random_looks(int max) {
     return draw(g_looks, max);
 }
+std::string dice_state() {
+    std::ostringstream aus;
+    aus << g_rules;
+    return aus.str();
+}
+
+bool set_dice_state(const std::string& state) {
+    std::istringstream ein(state);
+    std::mt19937 gen;
+    ein >> gen;
+    std::string rest;
+    if (ein.fail() || (ein >> rest)) return false;
+    g_rules = gen;
+    return true;
+}
+
 void seed_random(std::uint32_t seed) {
     detail::seed_generators(seed);
 }

@@ -26,13 +26,14 @@ struct Knopf {
     int x, y, w, h;
 };
 
-constexpr std::array<Knopf, 4> kKnoepfe{{
+constexpr std::array<Knopf, 5> kKnoepfe{{
     {"(Gefecht|fight)", 915, 675, 105, 30},
     {"(Scenario laden|load scenario)", 915, 710, 105, 30},
     {"(mehr Info|more info)", 5, 710, 85, 30},
     {"(switch to english|schalte deutsch an)", 5, 675, 130, 30},
+    {"(weiterspielen|continue)", 915, 640, 105, 30},
 }};
-enum { kGefecht, kLaden, kMehrInfo, kSprache };
+enum { kGefecht, kLaden, kMehrInfo, kSprache, kWeiter };
 
 void fenster_pruefen() {
     stopsignal_pruefen();
@@ -211,6 +212,10 @@ void titelmenue() {
             break;
         case kLaden:
             G.scenarionr = 0;
+            weiter = false;
+            break;
+        case kWeiter:
+            G.scenarionr = kWeiterspielen;
             weiter = false;
             break;
         case kMehrInfo:

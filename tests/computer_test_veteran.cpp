@@ -213,7 +213,8 @@ TEST_F(Veteran, SearchesWhereItLastSawAnEnemy) {
     EXPECT_EQ(G.veteran_spur_wf[0], 0);
 }
 
-// comp -200 marks the veteran in a file; the classic values load as they are, and an unknown
+// comp -200 marks the veteran in a file; the classic values load as they are (automove, -1, as a
+// person's robot, since its order is not in the file), and an unknown
 // value plays as the classic computer, with a log line.
 TEST_F(Veteran, ScenarioCompValues) {
     struct Fall {
@@ -223,7 +224,7 @@ TEST_F(Veteran, ScenarioCompValues) {
     const std::string ordner = test::temp_ordner();
     log_erstellen(ordner + "log.txt");
     G.protokoll = -1;
-    for (const Fall f : {Fall{0, 0, false, false}, Fall{-1, -1, false, false},
+    for (const Fall f : {Fall{0, 0, false, false}, Fall{-1, 0, false, false},
                          Fall{-100, -100, false, false}, Fall{-101, -101, false, false},
                          Fall{-200, -100, true, false}, Fall{-201, -101, true, false},
                          Fall{-150, -100, false, true}, Fall{7, -100, false, true}}) {

@@ -114,6 +114,36 @@ TEST(Vordertuer, EinScenarioDasNichtLaedtFuehrtZurueckZumTitel) {
     EXPECT_EQ(test::spiel_starten({"--headless", "--fast", "--data", d, "--scenario", "0"}), 4);
 }
 
+// "continue" in the title menu goes on with the last saved game of the user folder, as
+// --continue does; a saved game it refuses is said, and the title menu still loads a scenario.
+TEST(Vordertuer, WeiterspielenImTitel) {
+    const std::string d = vorbereiten();
+    test::scenario_schreiben(d, 0, {{"Hawk", 0, 4, 8, -100, 0}, {"Tubs", 180, 30, 16, -100, 1}});
+    const std::string stand = d + "spielstand.txt"; // the user folder's saved game
+    ASSERT_EQ(test::spiel_starten({"--headless", "--fast", "--seed", "2", "--data", d, "--scenario",
+                                   "0", "--max-clock", "100", "--save-game", stand}),
+              0);
+    ASSERT_EQ(test::spiel_starten({"--headless", "--fast", "--data", d, "--continue", stand,
+                                   "--max-clock", "400", "--dump-state", d + "a.json"}),
+              0);
+    const std::string s = skript(d, {"key space", "wait 200", "click 960 655"});
+    ASSERT_EQ(test::spiel_starten({"--headless", "--fast", "--data", d, "--script", s,
+                                   "--max-clock", "400", "--dump-state", d + "b.json"}),
+              0);
+    EXPECT_EQ(test::datei_lesen(d + "b.json"), test::datei_lesen(d + "a.json"));
+
+    std::ofstream(stand, std::ios::trunc) << "TESSAROK-SAVED-GAME 1 0.0.1 0 00000000 0 00000000\n";
+    const std::string s2 = skript(
+        d, {"key space", "wait 200", "click 960 655", "button 1", "wait 300", "click 960 725"});
+    ASSERT_EQ(test::spiel_starten({"--headless", "--fast", "--data", d, "--script", s2,
+                                   "--max-clock", "1", "--dump-state", d + "c.json"}),
+              0);
+    EXPECT_NE(test::datei_lesen(d + "TkTessarok_LOG.txt")
+                  .find("Spielstand nicht ladbar: " + stand + ": other version"),
+              std::string::npos);
+    EXPECT_EQ(zustand(d + "c.json")["scenarionr"], 0);
+}
+
 // Keys at the title menu and the setup screen: the cursor keys and Enter press a title button,
 // and a key line that no screen wants never holds a headless run up.
 TEST(Vordertuer, TastenImTitelUndAufDemAufstellungsbild) {
@@ -126,8 +156,10 @@ TEST(Vordertuer, TastenImTitelUndAufDemAufstellungsbild) {
     const Fall faelle[] = {
         // Down twice is "load scenario"; Enter presses it.
         {{"key down", "key down", "key return"}, 0},
-        // Up from nothing is the language button, then "more info", "load scenario", "fight".
-        {{"key up", "key up", "key up", "key up", "key space", "key a", "key return"}, -1},
+        // Up from nothing is "continue", then the language button, "more info", "load scenario",
+        // "fight".
+        {{"key up", "key up", "key up", "key up", "key up", "key space", "key a", "key return"},
+         -1},
         // A lone key presses nothing: the script ends and the saved battle is loaded.
         {{"key space"}, 0},
     };

@@ -191,6 +191,34 @@ TEST_F(ScenarioTest, RoundTrip) {
     EXPECT_EQ(G.zielmenugitter_startG, vorher.zielmenugitter_startG);
 }
 
+// A scenario holds positions only: a robot saved on automove (comp -1) comes back as its
+// person's, since its order is not in the file, and the message window says once, in the
+// language of the game, that heat and damage start afresh.
+TEST_F(ScenarioTest, AutomoveRobotLoadsAsAPersonsAndTheWindowSaysPositionsOnly) {
+    const struct {
+        int englisch;
+        const char* zeile;
+    } faelle[] = {{-1, "scenario: positions only, heat and damage start afresh"},
+                  {0, "Szenario: nur Positionen, Hitze und Schaden beginnen neu"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        drei_roboter();
+        G.comp[0] = -1; // on automove when saved
+        scenario_speichern();
+        const std::string ordner = G.mainpfadG;
+        test::neue_partie();
+        G.mainpfadG = ordner;
+        G.englisch = f.englisch;
+        G.scenarionr = 0;
+        ASSERT_TRUE(scenario_laden());
+        EXPECT_EQ(G.comp[0], 0);
+        EXPECT_EQ(G.comp[1], -100) << "a computer's robot stays the computer's";
+        EXPECT_EQ(G.comp[2], -101);
+        EXPECT_EQ(std::count(G.meldung.begin(), G.meldung.end(), f.zeile), 1);
+        platform::delete_file(scenariodatei(0));
+    }
+}
+
 TEST_F(ScenarioTest, ProtectRobotMissionProtectsRobotZero) {
     drei_roboter();
     G.mission = Mission::RoboterSchuetzen;

@@ -103,9 +103,9 @@ TEST(Hilfe, ElfSeitenUndKeinKaputterText) {
 TEST(Titelmenue, KnoepfeNurEchtInnen) {
     struct Fall {
         int x, y, knopf;
-    } faelle[] = {{916, 676, 0},  {915, 690, -1}, {1019, 704, 0}, {1020, 690, -1},
-                  {960, 705, -1}, {960, 720, 1},  {6, 711, 2},    {90, 720, -1},
-                  {134, 700, 3},  {100, 690, 3},  {500, 500, -1}, {5, 676, -1}};
+    } faelle[] = {{916, 676, 0},  {915, 690, -1}, {1019, 704, 0}, {1020, 690, -1}, {960, 705, -1},
+                  {960, 720, 1},  {6, 711, 2},    {90, 720, -1},  {134, 700, 3},   {100, 690, 3},
+                  {500, 500, -1}, {5, 676, -1},   {916, 641, 4},  {1019, 669, 4},  {960, 672, -1}};
     for (const Fall& f : faelle)
         EXPECT_EQ(titelknopf_bei(f.x, f.y), f.knopf) << f.x << "," << f.y;
 }
@@ -148,9 +148,12 @@ TEST(Titelmenue, HoverFarbeHilfeseiteUndSprache) {
     const pf::Color orange = pf::rgb(255, 174, 0), grau = pf::rgb(187, 187, 187);
     G.hilfeseite = 0;
     // Each button lights up under the mouse and only then.
-    const int knoepfe[4][4] = {
-        {915, 675, 105, 30}, {915, 710, 105, 30}, {5, 710, 85, 30}, {5, 675, 130, 30}};
-    for (int k = 0; k < 4; ++k) {
+    const int knoepfe[5][4] = {{915, 675, 105, 30},
+                               {915, 710, 105, 30},
+                               {5, 710, 85, 30},
+                               {5, 675, 130, 30},
+                               {915, 640, 105, 30}};
+    for (int k = 0; k < 5; ++k) {
         const auto& b = knoepfe[k];
         EXPECT_EQ(titelmenue_zeichnen(b[0] + b[2] - 3, b[1] + b[3] - 3), k);
         EXPECT_GT(zaehle(b[0] + 4, b[1] + 5, b[2] - 14, 20, orange), 2) << k;

@@ -2,6 +2,7 @@
 
 #include "computer/computer_turn.h"
 #include "core/game_state.h"
+#include "core/saved_game.h"
 #include "core/settings_file.h"
 #include "movement/turn.h"
 #include "platform/platform.h"
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The headless platform's input script; tests load their own scripts between cases.
@@ -540,6 +543,27 @@ TEST_F(Menue, SpielmenueSpeichertScenario) {
     const auto zeilen = platform::read_lines(G.mainpfadG + "scenarios/scenario0.txt");
     ASSERT_TRUE(zeilen.has_value());
     EXPECT_EQ((*zeilen)[5], "1"); // maxrobG
+}
+
+// "save game" sits last but one in both game menus, so the buttons before it keep their places;
+// it writes the state the current decision began with into the user folder.
+TEST_F(Menue, SpielmenueSpeichertSpiel) {
+    for (const auto& [ort, knopf] : {std::pair{"xmenu", 4}, std::pair{"h_Delay", 3}}) {
+        SCOPED_TRACE(ort);
+        G.benutzerpfadG = test::temp_ordner();
+        G.spielstand_anfang =
+            std::make_shared<const std::vector<std::string>>(spielstand_aufnehmen(G));
+        G.zeitnowG = 77; // the decision went on; the save holds where it began
+        skript({box_klick(knopf), box_klick(0)}); // save, then confirm the notice
+        spielmenu(ort);
+        std::string meldung;
+        const auto stand = spielstand_lesen(spielstand_pfad(), meldung);
+        ASSERT_TRUE(stand) << meldung;
+        EXPECT_EQ(stand->rumpf, *G.spielstand_anfang);
+        G.zeitnowG = 0;
+    }
+    G.benutzerpfadG.clear();
+    G.spielstand_anfang.reset();
 }
 
 TEST_F(Menue, EscInDerPauseStopptAutomoves) {

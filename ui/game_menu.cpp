@@ -5,6 +5,7 @@
 #include "computer/computer_turn.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/saved_game.h"
 #include "core/scenario_file.h"
 #include "core/show.h"
 #include "movement/turn.h"
@@ -34,16 +35,25 @@ void beenden_fragen(std::string_view ort) {
 void spielmenu(std::string_view ort) {
     const bool aus_xmenu = ort == "xmenu";
     std::string knoepfe;
+    // "save game" comes last but one, so the buttons before it keep their places.
     if (aus_xmenu) {
-        knoepfe = G.englisch == 0
-                      ? "/Scenario Speichern/Stop Automoves/Spiel beenden/Screenshot/- cancel -/"
-                      : "/save scenario/STOP automoves/EXIT GAME/screenshot/- cancel -/";
+        knoepfe = G.englisch == 0 ? "/Scenario Speichern/Stop Automoves/Spiel beenden/Screenshot/"
+                                    "Spiel Speichern/- cancel -/"
+                                  : "/save scenario/STOP automoves/EXIT GAME/screenshot/save "
+                                    "game/- cancel -/";
     } else {
-        knoepfe = G.englisch == 0 ? "/Scenario Speichern/STOP Automoves/Spiel beenden/- cancel -/"
-                                  : "/save scenario/STOP automoves/EXIT GAME/- cancel -/";
+        knoepfe =
+            G.englisch == 0
+                ? "/Scenario Speichern/STOP Automoves/Spiel beenden/Spiel Speichern/- cancel -/"
+                : "/save scenario/STOP automoves/EXIT GAME/save game/- cancel -/";
     }
     const std::string text = "TK_Tessarok " + std::string(ort) + "()";
-    switch (box_fragen(text, knoepfe)) {
+    const int wahl = box_fragen(text, knoepfe);
+    if (wahl == (aus_xmenu ? 4 : 3)) {
+        spielstand_speichern();
+        return;
+    }
+    switch (wahl) {
     case 0:
         scenario_speichern();
         break;
