@@ -53,6 +53,9 @@ template <class V, class S> void felder(V& v, S& s) {
     v("robart", s.robart);
     v("spieler", s.spieler);
     v("comp", s.comp);
+    v("veteran", s.veteran);
+    v("veteran_spur_wf", s.veteran_spur_wf);
+    v("veteran_spur_sf", s.veteran_spur_sf);
     v("wf", s.wf);
     v("sf", s.sf);
     v("xpixel", s.xpixel);
@@ -164,8 +167,6 @@ template <class V, class S> void felder(V& v, S& s) {
     v("weggitter", s.weggitter);
     v("vorgaenger_wf", s.vorgaenger_wf);
     v("vorgaenger_sf", s.vorgaenger_sf);
-    v("sprung_wf", s.sprung_wf);
-    v("sprung_sf", s.sprung_sf);
     v("letzte_tat_uhr", s.letzte_tat_uhr);
     v("patt_spur", s.patt_spur);
     v("patt_abstand", s.patt_abstand);
