@@ -2,6 +2,7 @@
 
 #include "app/dump_state.h"
 #include "app/main_loop.h"
+#include "app/network_game.h"
 #include "app/shows.h"
 #include "battlefield/terrain.h"
 #include "core/battle_log.h"
@@ -85,7 +86,7 @@ std::string eingebauter_datenordner() {
     return TESSAROK_INSTALLED_DATA;
 }
 
-void spielvorbereitung(const StartOptionen& o) {
+void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
     // 1-5: the platform's services.
     pruefen(platform::init_fonts(), "TK_Tessarok", "Fonts Arial / small not found");
     pruefen(platform::init_sprites(), "TK_Tessarok ",
@@ -118,6 +119,14 @@ void spielvorbereitung(const StartOptionen& o) {
     if (o.sprache == "de") G.englisch = 0;
     if (o.tempo >= 0) G.spieltempo = o.tempo;
 
+    // A network battle: the machines meet, and the host's seed and scenario hold for all.
+    if (netzspiel(o)) {
+        netz = netz_starten(o);
+        pruefen(netz.lockstep != nullptr, "TK Tessarok network", netz.fehler);
+        netz.lockstep->set_state_writer(
+            [](const std::string& pfad) { return zustand_schreiben(pfad); });
+    }
+
     // 9-10.
     log("---es folgt das Intro mit OpenScreen---");
     log("CurrentDir=" + platform::working_directory());
@@ -125,8 +134,8 @@ void spielvorbereitung(const StartOptionen& o) {
     log("benutzerpfad=" + benutzerordner());
     // A battle named on the command line starts at once; otherwise the intro and the title
     // menu come first.
-    if (o.scenario >= 0) {
-        G.scenarionr = o.scenario;
+    if (o.scenario >= 0 || !netz.scenario_datei.empty()) {
+        G.scenarionr = std::max(o.scenario, 0);
     } else {
         if (!o.ohne_intro) intro();
         titelmenue();
@@ -142,7 +151,7 @@ void spielvorbereitung(const StartOptionen& o) {
             if (G.vorschau_landnr != G.landnr) landschaft_laden(G.landnr);
             break;
         }
-        if (scenario_laden()) {
+        if (scenario_laden(netz.scenario_datei)) {
             landschaft_laden(G.landnr);
             break;
         }
@@ -210,13 +219,21 @@ int programm_starten(const StartOptionen& o) {
     else
         show_installieren(&schirm);
     int code = 0;
+    NetzStart netz;
     try {
         try {
-            spielvorbereitung(o);
+            spielvorbereitung(o, netz);
             hauptschleife();
         } catch (const ProgrammEnde& ende) {
             code = ende.code;
             if (!ende.grund.empty()) log("Programmende: " + ende.grund);
+        }
+        if (netz.lockstep) {
+            netz.lockstep->battle_over();
+            if (!o.netz_eingaben.empty() && !netz.lockstep->write_inputs(o.netz_eingaben)) {
+                std::cerr << "tessarok: cannot write " << o.netz_eingaben << "\n";
+                code = code ? code : 3;
+            }
         }
         if (!o.zustand_datei.empty() && !zustand_schreiben(o.zustand_datei)) {
             std::cerr << "tessarok: cannot write " << o.zustand_datei << "\n";
@@ -228,6 +245,7 @@ int programm_starten(const StartOptionen& o) {
         }
         freigeben_und_zaehlen();
     } catch (const StartFehler& f) {
+        platform::set_input_hook(nullptr);
         platform::message_box(f.titel, f.text);
         if (platform::config().headless) std::cerr << f.titel << ": " << f.text << "\n";
         code = 1;

@@ -22,6 +22,12 @@ struct StartOptionen {
     std::string aufnahme;      // --record: the consumed input, as a script
     std::string klang_datei;   // --sound-log: every sound played, one line each
     int tempo = -1;            // --speed 1|2|4|0 (0 = no animations), -1 = as remembered
+    std::string version;       // the game's version, compared in a network game's handshake
+    std::string netz_host;     // --host [ADDRESS:]PORT
+    std::string netz_join;     // --join ADDRESS:PORT
+    int netz_spieler = 2;      // --players: machines in a hosted battle
+    int netz_timeout = 10000;  // --net-timeout MS: silence after which a machine is given up
+    std::string netz_eingaben; // --net-inputs FILE: the inputs played, with their players
 };
 
 // Runs the whole program; returns the process exit code.

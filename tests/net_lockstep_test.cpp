@@ -1,0 +1,176 @@
+// Network battles in lockstep: several processes of the real program on 127.0.0.1. Every wait is
+// bounded: a process that does not end in time is killed and the test fails.
+#include "e2e_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tk::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kHumanBattle = std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_battle.txt";
+
+// A port of this test process's own, a new one for every battle.
+std::string port() {
+    static int next = 0;
+    return std::to_string(20000 + (getpid() * 7 + next++ * 131) % 40000);
+}
+
+// Starts the game with its stderr going to a file; extra environment variables for it alone.
+pid_t starten(const std::vector<std::string>& args, const std::string& stderr_datei,
+              const std::map<std::string, std::string>& env = {}) {
+    std::vector<std::string> alle{TESSAROK_BINARY};
+    alle.insert(alle.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : alle)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(stderr_datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) dup2(fd, 2);
+        for (const auto& [k, v] : env)
+            setenv(k.c_str(), v.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+std::vector<std::string> basis(const std::string& daten, const std::string& dump) {
+    return {"--headless", "--fast", "--lang", "en", "--data", daten, "--dump-state", dump,
+            "--net-timeout", "3000"};
+}
+
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Two human robots: the Hammer (player 1) and the Hawk (player 2), as in the e2e battle.
+std::string zwei_spieler_ordner() {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 2, {{"Hammer", 0, 10, 20, 0, 0}, {"Hawk", 180, 14, 20, 0, 1}});
+    return d;
+}
+
+// Cuts a script per player out of the inputs a battle played ("poll player clock input"): each
+// input waits from the same player's previous one, so it comes at the same clock.
+std::map<int, std::string> skripte_je_spieler(const std::string& eingaben, const std::string& ordner) {
+    std::map<int, std::vector<std::string>> zeilen;
+    std::map<int, long long> zuletzt;
+    std::istringstream in(datei_lesen(eingaben));
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        if (zeile.empty() || zeile[0] == '#') continue;
+        std::istringstream z(zeile);
+        long long poll = 0, uhr = 0;
+        int spieler = 0;
+        z >> poll >> spieler >> uhr;
+        std::string eingabe;
+        std::getline(z >> std::ws, eingabe);
+        if (eingabe.rfind("button", 0) == 0) {
+            zeilen[spieler].push_back(eingabe); // answers are taken in their order, not by clock
+            continue;
+        }
+        if (uhr > zuletzt[spieler]) zeilen[spieler].push_back("wait " + std::to_string(uhr - zuletzt[spieler]));
+        zuletzt[spieler] = uhr;
+        zeilen[spieler].push_back(eingabe);
+    }
+    std::map<int, std::string> pfade;
+    for (int s = 1; s <= 4; ++s) {
+        pfade[s] = ordner + "player" + std::to_string(s) + ".txt";
+        std::ofstream f(pfade[s]);
+        for (const auto& l : zeilen[s])
+            f << l << "\n";
+    }
+    return pfade;
+}
+
+struct Lauf {
+    pid_t pid;
+    std::string daten, dump, fehler;
+};
+
+int warten(const Lauf& l) {
+    return ende_abwarten(l.pid, 120s);
+}
+
+// The reference: the battle on one machine, and a host alone, which plays every seat itself
+// and writes which player took each input.
+class NetLockstep : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        d_ = zwei_spieler_ordner();
+        ASSERT_EQ(spiel_starten(plus(basis(d_, d_ + "ref.json"), {"--seed", "1", "--scenario", "2",
+                                                                 "--script", kHumanBattle}),
+                                180),
+                  0);
+        ref_ = datei_lesen(d_ + "ref.json");
+        ASSERT_FALSE(ref_.empty());
+    }
+    std::string d_, ref_;
+};
+
+TEST_F(NetLockstep, AHostAloneTakesTheSameCourseAsOneMachine) {
+    ASSERT_EQ(spiel_starten(plus(basis(d_, d_ + "solo.json"),
+                                 {"--seed", "1", "--scenario", "2", "--script", kHumanBattle,
+                                  "--host", "127.0.0.1:" + port(), "--players", "1",
+                                  "--net-inputs", d_ + "inputs.txt"}),
+                            180),
+              0);
+    EXPECT_EQ(datei_lesen(d_ + "solo.json"), ref_);
+    // Both players' inputs were played, each owned by the player of the robot in turn.
+    const std::string eingaben = datei_lesen(d_ + "inputs.txt");
+    EXPECT_NE(eingaben.find(" 1 "), std::string::npos);
+    EXPECT_NE(eingaben.find(" 2 "), std::string::npos);
+}
+
+// Each machine has only its own player's script; the other's inputs come over the network.
+TEST_F(NetLockstep, TwoMachinesEndAlikeAndLikeOneMachineFedTheMergedRecord) {
+    ASSERT_EQ(spiel_starten(plus(basis(d_, d_ + "solo.json"),
+                                 {"--seed", "1", "--scenario", "2", "--script", kHumanBattle,
+                                  "--host", "127.0.0.1:" + port(), "--players", "1",
+                                  "--net-inputs", d_ + "inputs.txt"}),
+                            180),
+              0);
+    const auto skripte = skripte_je_spieler(d_ + "inputs.txt", d_);
+
+    const std::string p = port();
+    Lauf host{0, d_, d_ + "host.json", d_ + "host.err"};
+    host.pid = starten(plus(basis(d_, host.dump),
+                            {"--seed", "1", "--scenario", "2", "--script", skripte.at(1), "--host",
+                             "127.0.0.1:" + p, "--players", "2", "--record", d_ + "merged.txt"}),
+                       host.fehler);
+    const std::string d2 = datenordner_mit_landschaft(); // no scenario: the host sends it
+    Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
+    gast.pid = starten(plus(basis(d2, gast.dump),
+                            {"--scenario", "2", "--script", skripte.at(2), "--join",
+                             "127.0.0.1:" + p}),
+                       gast.fehler);
+    EXPECT_EQ(warten(host), 0) << datei_lesen(host.fehler);
+    EXPECT_EQ(warten(gast), 0) << datei_lesen(gast.fehler);
+    EXPECT_EQ(datei_lesen(host.dump), ref_);
+    EXPECT_EQ(datei_lesen(gast.dump), ref_);
+
+    // The host's record holds both players' inputs: one machine replays it to the same end.
+    ASSERT_EQ(spiel_starten(plus(basis(d_, d_ + "replay.json"),
+                                 {"--seed", "1", "--scenario", "2", "--script", d_ + "merged.txt"}),
+                            180),
+              0);
+    EXPECT_EQ(datei_lesen(d_ + "replay.json"), ref_);
+}
+
+} // namespace
+} // namespace tk::test
