@@ -131,12 +131,16 @@ std::unique_ptr<Lockstep> Lockstep::join(const LockstepOptions& options, BattleS
                 std::to_string(options.address.port));
 }
 
-int Lockstep::owner_of_poll() const {
-    // Before the battle, and between turns, the host's machine reads the input.
+int Lockstep::player_of_poll() const {
+    // Before the battle, and between turns, the input is player 1's.
     if (G.n < 0 || G.n > G.maxrobG || G.n >= kRobotSlots) return 0;
     const int spieler = G.spieler[static_cast<std::size_t>(G.n)];
-    if (spieler < 0 || spieler >= kSeats) return 0;
+    return spieler < 0 || spieler >= kSeats ? 0 : spieler;
+}
+
+int Lockstep::owner_of_poll() const {
     // A seat nobody joined is played at the host's machine.
+    const int spieler = player_of_poll();
     return playing_[static_cast<std::size_t>(spieler)] ? spieler : 0;
 }
 
@@ -167,6 +171,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
             compare(poll, seat, value);
     }
     const int owner = owner_of_poll();
+    player_ = player_of_poll();
     local_ = owner == seat_;
     if (local_) return std::nullopt;
     const auto o = static_cast<std::size_t>(owner);
@@ -199,7 +204,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
         inputs_.erase(it);
     }
     for (const std::string& line : lines)
-        stream_line(poll, owner, line);
+        stream_line(poll, player_, line);
     if (!lines.empty()) value_stale_ = true;
     return lines;
 }
@@ -216,7 +221,7 @@ void Lockstep::poll_end() {
             if (!event) continue;
             send_out(Input{static_cast<std::uint8_t>(seat_), static_cast<std::uint32_t>(poll_),
                            static_cast<std::uint32_t>(poll_), *event});
-            stream_line(poll_, seat_, line);
+            stream_line(poll_, player_, line);
         }
         if (!taken_.empty()) value_stale_ = true;
     }

@@ -68,7 +68,8 @@ class Lockstep final : public platform::InputHook {
   private:
     Lockstep(LockstepOptions options, std::unique_ptr<platform::NetHost> net, int seat);
 
-    int owner_of_poll() const;
+    int player_of_poll() const; // the player of the robot in turn (0..3)
+    int owner_of_poll() const;  // the seat whose machine reads the poll's input
     void service(int wait_ms);
     void handle(const platform::NetEvent& e);
     void handle_message(int peer, const Message& m);
@@ -99,6 +100,7 @@ class Lockstep final : public platform::InputHook {
     // The poll under way.
     std::uint64_t poll_ = 0;
     bool local_ = false;
+    int player_ = 0;
     std::uint64_t value_ = 0;
     // The checksum is taken anew where the clock, the robot in turn or an input changed since.
     int value_clock_ = -1000000, value_n_ = -2;

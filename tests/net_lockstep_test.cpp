@@ -18,7 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kHumanBattle = std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_battle.txt";
+const std::string kHumanBattle =
+    std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_battle.txt";
 
 // A port of this test process's own, a new one for every battle.
 std::string port() {
@@ -49,8 +50,8 @@ pid_t starten(const std::vector<std::string>& args, const std::string& stderr_da
 }
 
 std::vector<std::string> basis(const std::string& daten, const std::string& dump) {
-    return {"--headless", "--fast", "--lang", "en", "--data", daten, "--dump-state", dump,
-            "--net-timeout", "3000"};
+    return {"--headless",   "--fast", "--lang",        "en",  "--data", daten,
+            "--dump-state", dump,     "--net-timeout", "3000"};
 }
 
 std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -67,7 +68,8 @@ std::string zwei_spieler_ordner() {
 
 // Cuts a script per player out of the inputs a battle played ("poll player clock input"): each
 // input waits from the same player's previous one, so it comes at the same clock.
-std::map<int, std::string> skripte_je_spieler(const std::string& eingaben, const std::string& ordner) {
+std::map<int, std::string> skripte_je_spieler(const std::string& eingaben,
+                                              const std::string& ordner) {
     std::map<int, std::vector<std::string>> zeilen;
     std::map<int, long long> zuletzt;
     std::istringstream in(datei_lesen(eingaben));
@@ -84,7 +86,8 @@ std::map<int, std::string> skripte_je_spieler(const std::string& eingaben, const
             zeilen[spieler].push_back(eingabe); // answers are taken in their order, not by clock
             continue;
         }
-        if (uhr > zuletzt[spieler]) zeilen[spieler].push_back("wait " + std::to_string(uhr - zuletzt[spieler]));
+        if (uhr > zuletzt[spieler])
+            zeilen[spieler].push_back("wait " + std::to_string(uhr - zuletzt[spieler]));
         zuletzt[spieler] = uhr;
         zeilen[spieler].push_back(eingabe);
     }
@@ -113,8 +116,8 @@ class NetLockstep : public ::testing::Test {
   protected:
     void SetUp() override {
         d_ = zwei_spieler_ordner();
-        ASSERT_EQ(spiel_starten(plus(basis(d_, d_ + "ref.json"), {"--seed", "1", "--scenario", "2",
-                                                                 "--script", kHumanBattle}),
+        ASSERT_EQ(spiel_starten(plus(basis(d_, d_ + "ref.json"),
+                                     {"--seed", "1", "--scenario", "2", "--script", kHumanBattle}),
                                 180),
                   0);
         ref_ = datei_lesen(d_ + "ref.json");
@@ -126,8 +129,8 @@ class NetLockstep : public ::testing::Test {
 TEST_F(NetLockstep, AHostAloneTakesTheSameCourseAsOneMachine) {
     ASSERT_EQ(spiel_starten(plus(basis(d_, d_ + "solo.json"),
                                  {"--seed", "1", "--scenario", "2", "--script", kHumanBattle,
-                                  "--host", "127.0.0.1:" + port(), "--players", "1",
-                                  "--net-inputs", d_ + "inputs.txt"}),
+                                  "--host", "127.0.0.1:" + port(), "--players", "1", "--net-inputs",
+                                  d_ + "inputs.txt"}),
                             180),
               0);
     EXPECT_EQ(datei_lesen(d_ + "solo.json"), ref_);
@@ -141,8 +144,8 @@ TEST_F(NetLockstep, AHostAloneTakesTheSameCourseAsOneMachine) {
 TEST_F(NetLockstep, TwoMachinesEndAlikeAndLikeOneMachineFedTheMergedRecord) {
     ASSERT_EQ(spiel_starten(plus(basis(d_, d_ + "solo.json"),
                                  {"--seed", "1", "--scenario", "2", "--script", kHumanBattle,
-                                  "--host", "127.0.0.1:" + port(), "--players", "1",
-                                  "--net-inputs", d_ + "inputs.txt"}),
+                                  "--host", "127.0.0.1:" + port(), "--players", "1", "--net-inputs",
+                                  d_ + "inputs.txt"}),
                             180),
               0);
     const auto skripte = skripte_je_spieler(d_ + "inputs.txt", d_);
@@ -155,9 +158,8 @@ TEST_F(NetLockstep, TwoMachinesEndAlikeAndLikeOneMachineFedTheMergedRecord) {
                        host.fehler);
     const std::string d2 = datenordner_mit_landschaft(); // no scenario: the host sends it
     Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
-    gast.pid = starten(plus(basis(d2, gast.dump),
-                            {"--scenario", "2", "--script", skripte.at(2), "--join",
-                             "127.0.0.1:" + p}),
+    gast.pid = starten(plus(basis(d2, gast.dump), {"--scenario", "2", "--script", skripte.at(2),
+                                                   "--join", "127.0.0.1:" + p}),
                        gast.fehler);
     EXPECT_EQ(warten(host), 0) << datei_lesen(host.fehler);
     EXPECT_EQ(warten(gast), 0) << datei_lesen(gast.fehler);
@@ -170,6 +172,58 @@ TEST_F(NetLockstep, TwoMachinesEndAlikeAndLikeOneMachineFedTheMergedRecord) {
                             180),
               0);
     EXPECT_EQ(datei_lesen(d_ + "replay.json"), ref_);
+}
+
+// One machine's state goes its own way at an input poll: both stop there with the same clock,
+// and each writes its state and the inputs played to its user folder.
+TEST_F(NetLockstep, AForcedDesyncStopsBothMachinesAtThatDecision) {
+    const std::string p = port();
+    Lauf host{0, d_, d_ + "host.json", d_ + "host.err"};
+    host.pid = starten(plus(basis(d_, host.dump), {"--seed", "1", "--scenario", "2", "--script",
+                                                   kHumanBattle, "--host", "127.0.0.1:" + p}),
+                       host.fehler);
+    const std::string d2 = datenordner_mit_landschaft();
+    Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
+    gast.pid = starten(plus(basis(d2, gast.dump), {"--scenario", "2", "--join", "127.0.0.1:" + p}),
+                       gast.fehler, {{"TESSAROK_NET_DESYNC", "500"}});
+    EXPECT_EQ(warten(host), 5) << datei_lesen(host.fehler);
+    EXPECT_EQ(warten(gast), 5) << datei_lesen(gast.fehler);
+    const std::string h = datei_lesen(host.fehler), g = datei_lesen(gast.fehler);
+    const auto uhr = [](const std::string& text) {
+        const auto i = text.find("out of sync at clock ");
+        return i == std::string::npos ? std::string("none")
+                                      : text.substr(i, text.find(' ', i + 21) - i);
+    };
+    EXPECT_NE(uhr(h), "none") << h;
+    EXPECT_EQ(uhr(h), uhr(g));
+    EXPECT_NE(g.find("input 500,"), std::string::npos) << g;
+    for (const auto& [ordner, spieler] : {std::pair{d_, 1}, std::pair{d2, 2}}) {
+        const std::string stamm = ordner + "out_of_sync_player" + std::to_string(spieler);
+        EXPECT_TRUE(std::filesystem::exists(stamm + ".json")) << stamm;
+        EXPECT_TRUE(std::filesystem::exists(stamm + "_inputs.txt")) << stamm;
+    }
+}
+
+// A machine of another version is refused, and both sides name what differs.
+TEST(NetHandshake, AnotherGameVersionIsRefusedOnBothSides) {
+    const std::string d = zwei_spieler_ordner();
+    const std::string p = port();
+    Lauf host{0, d, d + "host.json", d + "host.err"};
+    host.pid = starten({"--headless", "--fast", "--lang", "en", "--data", d, "--scenario", "2",
+                        "--host", "127.0.0.1:" + p, "--net-timeout", "500"},
+                       host.fehler);
+    const std::string d2 = datenordner_mit_landschaft();
+    Lauf gast{0, d2, "", d2 + "guest.err"};
+    gast.pid = starten({"--headless", "--fast", "--lang", "en", "--data", d2, "--join",
+                        "127.0.0.1:" + p, "--net-timeout", "2000"},
+                       gast.fehler, {{"TESSAROK_NET_GAME_VERSION", "0.0.0-other"}});
+    EXPECT_NE(warten(gast), 0);
+    EXPECT_NE(warten(host), 0); // nobody else came
+    for (const Lauf* l : {&host, &gast}) {
+        const std::string text = datei_lesen(l->fehler);
+        EXPECT_NE(text.find("game version differs"), std::string::npos) << text;
+        EXPECT_NE(text.find("0.0.0-other"), std::string::npos) << text;
+    }
 }
 
 } // namespace
