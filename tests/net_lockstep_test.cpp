@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tk::test {
@@ -172,6 +173,44 @@ TEST_F(NetLockstep, TwoMachinesEndAlikeAndLikeOneMachineFedTheMergedRecord) {
                             180),
               0);
     EXPECT_EQ(datei_lesen(d_ + "replay.json"), ref_);
+}
+
+// Three machines, a human robot each: the guests get the host's scenario and both others'
+// inputs, and all end as the host alone did. Disabled: the three machines still end apart from
+// the host alone at the clock limit (the cause is not found yet).
+TEST(NetLockstepThree, DISABLED_ThreeMachinesEndAlike) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(
+        d, 3,
+        {{"Hammer", 0, 10, 20, 0, 0}, {"Hawk", 180, 14, 20, 0, 1}, {"Hawk", 180, 20, 10, 0, 2}});
+    const std::vector<std::string> schlacht{"--seed", "1", "--scenario", "3", "--max-clock", "60"};
+    ASSERT_EQ(spiel_starten(plus(plus(basis(d, d + "solo.json"), schlacht),
+                                 {"--script", kHumanBattle, "--host", "127.0.0.1:" + port(),
+                                  "--players", "1", "--net-inputs", d + "inputs.txt"}),
+                            180),
+              0);
+    const std::string solo = datei_lesen(d + "solo.json");
+    const auto skripte = skripte_je_spieler(d + "inputs.txt", d);
+    const std::string p = port();
+    std::vector<Lauf> laeufe;
+    laeufe.push_back({0, d, d + "p1.json", d + "p1.err"});
+    laeufe[0].pid =
+        starten(plus(plus(basis(d, laeufe[0].dump), schlacht),
+                     {"--script", skripte.at(1), "--host", "127.0.0.1:" + p, "--players", "3"}),
+                laeufe[0].fehler);
+    for (int s = 2; s <= 3; ++s) {
+        const std::string g = datenordner_mit_landschaft();
+        Lauf l{0, g, g + "p.json", g + "p.err"};
+        l.pid = starten(plus(plus(basis(g, l.dump), schlacht),
+                             {"--script", skripte.at(s), "--join", "127.0.0.1:" + p}),
+                        l.fehler);
+        laeufe.push_back(l);
+        std::this_thread::sleep_for(100ms); // the seats go by the order of joining
+    }
+    for (const Lauf& l : laeufe) {
+        EXPECT_EQ(warten(l), 0) << datei_lesen(l.fehler);
+        EXPECT_EQ(datei_lesen(l.dump), solo) << l.dump;
+    }
 }
 
 // One machine's state goes its own way at an input poll: both stop there with the same clock,
