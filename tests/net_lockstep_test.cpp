@@ -107,6 +107,17 @@ struct Lauf {
     std::string daten, dump, fehler;
 };
 
+// Waits (bounded) until a process's stderr file holds the text.
+bool steht_in(const std::string& datei, const std::string& text,
+              std::chrono::milliseconds frist = 30s) {
+    const auto ende = std::chrono::steady_clock::now() + frist;
+    while (std::chrono::steady_clock::now() < ende) {
+        if (datei_lesen(datei).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
 int warten(const Lauf& l) {
     return ende_abwarten(l.pid, 120s);
 }
@@ -176,9 +187,8 @@ TEST_F(NetLockstep, TwoMachinesEndAlikeAndLikeOneMachineFedTheMergedRecord) {
 }
 
 // Three machines, a human robot each: the guests get the host's scenario and both others'
-// inputs, and all end as the host alone did. Disabled: the three machines still end apart from
-// the host alone at the clock limit (the cause is not found yet).
-TEST(NetLockstepThree, DISABLED_ThreeMachinesEndAlike) {
+// inputs (relayed by the host), and all end as the host alone did.
+TEST(NetLockstepThree, ThreeMachinesEndAlike) {
     const std::string d = datenordner_mit_landschaft();
     scenario_schreiben(
         d, 3,
@@ -194,18 +204,21 @@ TEST(NetLockstepThree, DISABLED_ThreeMachinesEndAlike) {
     const std::string p = port();
     std::vector<Lauf> laeufe;
     laeufe.push_back({0, d, d + "p1.json", d + "p1.err"});
-    laeufe[0].pid =
-        starten(plus(plus(basis(d, laeufe[0].dump), schlacht),
-                     {"--script", skripte.at(1), "--host", "127.0.0.1:" + p, "--players", "3"}),
-                laeufe[0].fehler);
+    laeufe[0].pid = starten(plus(plus(basis(d, laeufe[0].dump), schlacht),
+                                 {"--script", skripte.at(1), "--host", "127.0.0.1:" + p,
+                                  "--players", "3", "--net-inputs", d + "p1_inputs.txt"}),
+                            laeufe[0].fehler);
     for (int s = 2; s <= 3; ++s) {
         const std::string g = datenordner_mit_landschaft();
         Lauf l{0, g, g + "p.json", g + "p.err"};
         l.pid = starten(plus(plus(basis(g, l.dump), schlacht),
-                             {"--script", skripte.at(s), "--join", "127.0.0.1:" + p}),
+                             {"--script", skripte.at(s), "--join", "127.0.0.1:" + p, "--net-inputs",
+                              g + "p_inputs.txt"}),
                         l.fehler);
         laeufe.push_back(l);
-        std::this_thread::sleep_for(100ms); // the seats go by the order of joining
+        // The seats go by the order of joining: the next guest starts once this one has its own.
+        ASSERT_TRUE(steht_in(laeufe[0].fehler, "player " + std::to_string(s) + " has joined"))
+            << datei_lesen(laeufe[0].fehler);
     }
     for (const Lauf& l : laeufe) {
         EXPECT_EQ(warten(l), 0) << datei_lesen(l.fehler);
