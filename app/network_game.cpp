@@ -23,9 +23,11 @@ NetzStart netz_starten(const StartOptionen& o) {
     lo.players = o.netz_spieler;
     lo.timeout_ms = o.netz_timeout;
     lo.versions.game = o.version;
-    // Test switches: another game version, and a state that goes its own way at a poll.
+    // Test switches: another game version, a state that goes its own way at a poll, and a
+    // machine that hangs at a poll.
     if (const char* v = std::getenv("TESSAROK_NET_GAME_VERSION")) lo.versions.game = v;
     if (const char* p = std::getenv("TESSAROK_NET_DESYNC")) lo.desync_at = std::atoll(p);
+    if (const char* p = std::getenv("TESSAROK_NET_STALL")) lo.stall_at = std::atoll(p);
     katalog_lesen();
     lo.versions.catalogue = net::catalogue_checksum();
 

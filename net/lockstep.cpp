@@ -8,6 +8,7 @@
 #include "net/checksum.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -153,6 +154,11 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
         G.temp[0] += 1; // the test switch: this machine's battle goes its own way
         value_stale_ = true;
     }
+    if (options_.stall_at >= 0 && poll == static_cast<std::uint64_t>(options_.stall_at)) {
+        flush();
+        net_->flush();
+        std::raise(SIGSTOP);
+    }
     // A decision: an input played, a step of the clock, another robot's turn.
     const bool entscheidung = value_stale_ || G.zeitnowG != value_clock_ || G.n != value_n_;
     if (entscheidung) {
@@ -170,23 +176,37 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
         for (const auto& [seat, value] : waiting)
             compare(poll, seat, value);
     }
-    const int owner = owner_of_poll();
+    take_overs_due();
     player_ = player_of_poll();
+    int owner = owner_of_poll();
     local_ = owner == seat_;
     if (local_) return std::nullopt;
-    const auto o = static_cast<std::size_t>(owner);
-    if (horizon_[o] < static_cast<long long>(poll)) {
+    if (horizon_[static_cast<std::size_t>(owner)] < static_cast<long long>(poll)) {
         // The others may wait for this machine too: they get all it has done first.
         if (last_sent_ < last_done_) send_checksum(static_cast<std::uint64_t>(last_done_));
         flush();
     }
     const long long start = now_ms();
     long long letzte = start;
-    long long gesehen = horizon_[o];
+    long long gesehen = horizon_[static_cast<std::size_t>(owner)];
     bool gemeldet = false;
-    while (horizon_[o] < static_cast<long long>(poll)) {
+    for (;;) {
+        // A seat taken over while this machine waits for it: the host reads the poll now.
+        const int jetzt_owner = owner_of_poll();
+        if (jetzt_owner != owner) {
+            owner = jetzt_owner;
+            gesehen = horizon_[static_cast<std::size_t>(owner)];
+            letzte = now_ms();
+            gemeldet = false;
+        }
+        if (owner == seat_) {
+            local_ = true;
+            return std::nullopt;
+        }
+        const auto o = static_cast<std::size_t>(owner);
+        if (horizon_[o] >= static_cast<long long>(poll)) break;
         service(5);
-        if (!playing_[o]) return std::vector<std::string>{};
+        take_overs_due();
         const long long jetzt = now_ms();
         if (horizon_[o] != gesehen) {
             gesehen = horizon_[o];
@@ -196,10 +216,20 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
             say(translate("(warte auf|waiting for) ") + spieler_text(owner));
             gemeldet = true;
         }
-        if (jetzt - letzte > options_.timeout_ms) seat_gone(owner, "silent");
+        if (jetzt - letzte > options_.timeout_ms) {
+            if (is_host_ || owner == 0) {
+                seat_gone(owner, "silent");
+            } else if (!silent_[o]) {
+                // The host decides who takes a silent seat over; the wait for that is bounded.
+                say(spieler_text(owner) + translate("( antwortet nicht| is silent)"));
+                silent_[o] = true;
+            } else if (jetzt - letzte > 4LL * options_.timeout_ms) {
+                stop(kNetworkExit, spieler_text(owner) + translate("( fehlt| is missing)"));
+            }
+        }
     }
     std::vector<std::string> lines;
-    if (auto it = inputs_.find({poll, owner}); it != inputs_.end()) {
+    if (auto it = inputs_.find({poll, static_cast<int>(owner)}); it != inputs_.end()) {
         lines = std::move(it->second);
         inputs_.erase(it);
     }
@@ -334,6 +364,11 @@ void Lockstep::handle_message(int peer, const Message& m) {
         if (is_host_) send_out(m, peer);
         return;
     }
+    if (const auto* t = std::get_if<TakeOver>(&m); t && !is_host_) {
+        if (t->computer && t->seat != seat_ && t->seat != 0)
+            take_overs_.insert({t->decision, t->seat});
+        return;
+    }
     if (const auto* ch = std::get_if<Chat>(&m)) {
         if (is_host_) {
             if (auto ref = seats_->check_chat(peer, *ch)) return refuse(*ref);
@@ -420,14 +455,62 @@ void Lockstep::stop(int code, const std::string& reason) {
 
 void Lockstep::seat_gone(int seat, const std::string& why) {
     const auto s = static_cast<std::size_t>(seat);
-    if (!playing_[s]) return;
+    if (!playing_[s] || gone_[s]) return;
     say(spieler_text(seat) + (why == "silent" ? translate("( antwortet nicht| is silent)")
                                               : translate("( hat die Schlacht verlassen| left)")));
     if (stopping_) {
         playing_[s] = false;
         return;
     }
-    stop(kNetworkExit, spieler_text(seat) + translate("( fehlt| is missing)"));
+    if (!is_host_ || seat == 0) {
+        stop(kNetworkExit, spieler_text(seat) + translate("( fehlt| is missing)"));
+    }
+    // The host hands the seat to the computer at a poll nobody can have passed yet.
+    gone_[s] = true;
+    if (const int peer = peer_of_[s]; peer >= 0) {
+        seats_->leave(peer);
+        net_->disconnect(peer);
+        peer_of_[s] = -1;
+    }
+}
+
+void Lockstep::take_overs_due() {
+    if (is_host_) {
+        // Every machine waits at a poll of the host's that the host has not finished, and at a
+        // poll of the gone seat's after its last checksum: the first such poll is the switch.
+        for (int seat = 1; seat < kSeats; ++seat) {
+            const auto s = static_cast<std::size_t>(seat);
+            if (!gone_[s] || !playing_[s]) continue;
+            if (static_cast<long long>(poll_) <= horizon_[s]) continue;
+            const int owner = owner_of_poll();
+            if (owner != 0 && owner != seat) continue;
+            send_out(
+                TakeOver{static_cast<std::uint8_t>(seat), true, static_cast<std::uint32_t>(poll_)});
+            take_over(seat);
+        }
+        return;
+    }
+    while (!take_overs_.empty() && take_overs_.begin()->first <= poll_) {
+        const auto [poll, seat] = *take_overs_.begin();
+        take_overs_.erase(take_overs_.begin());
+        if (poll < poll_) say("Netzwerk: Übernahme zu spät für Eingabe " + std::to_string(poll));
+        take_over(seat);
+    }
+}
+
+void Lockstep::take_over(int seat) {
+    const auto s = static_cast<std::size_t>(seat);
+    playing_[s] = false;
+    // A person's robots (a person's automove included) get the value of a computer robot.
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        if (G.spieler[r] == seat && G.comp[r] >= -98) G.comp[r] = -100;
+    }
+    value_stale_ = true;
+    stream_line(poll_, seat, "takeover");
+    say(translate(
+            "(der Computer übernimmt die Roboter von|the computer takes over the robots of) ") +
+        spieler_text(seat));
 }
 
 void Lockstep::battle_over() {

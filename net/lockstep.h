@@ -29,6 +29,8 @@ struct LockstepOptions {
     Versions versions;
     // Test only: this machine changes the rules' state at this poll (-1: never).
     long long desync_at = -1;
+    // Test only: this machine stops itself (SIGSTOP) at this poll, as a machine that hangs.
+    long long stall_at = -1;
 };
 
 // Ends the program (core/program_end.h) with this code when the machines went apart.
@@ -79,7 +81,10 @@ class Lockstep final : public platform::InputHook {
     [[noreturn]] void out_of_sync(std::uint64_t poll, int clock, int seat, std::uint64_t expected,
                                   std::uint64_t got, bool tell_others);
     [[noreturn]] void stop(int code, const std::string& reason);
+    // A seat's machine is gone: the host schedules the take-over, a guest ends.
     void seat_gone(int seat, const std::string& why);
+    void take_overs_due(); // at the poll under way: the take-overs that fall on it
+    void take_over(int seat);
     void send_checksum(std::uint64_t poll);
     void flush();
     void stream_line(std::uint64_t poll, int seat, const std::string& line);
@@ -96,6 +101,9 @@ class Lockstep final : public platform::InputHook {
     std::array<long long, kSeats> horizon_{}; // last poll whose checksum came from the seat
     std::array<bool, kSeats> done_{};         // the seat's machine has ended its battle
     bool host_gone_ = false;
+    std::array<bool, kSeats> gone_{};   // host: the seat's machine is gone, not yet taken over
+    std::array<bool, kSeats> silent_{}; // guest: the seat was reported silent
+    std::multimap<std::uint64_t, int> take_overs_; // guest: poll, seat the computer takes over
 
     // The poll under way.
     std::uint64_t poll_ = 0;

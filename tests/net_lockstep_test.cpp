@@ -50,9 +50,10 @@ pid_t starten(const std::vector<std::string>& args, const std::string& stderr_da
     return pid;
 }
 
-std::vector<std::string> basis(const std::string& daten, const std::string& dump) {
-    return {"--headless",   "--fast", "--lang",        "en",  "--data", daten,
-            "--dump-state", dump,     "--net-timeout", "3000"};
+std::vector<std::string> basis(const std::string& daten, const std::string& dump,
+                               const std::string& timeout_ms = "3000") {
+    return {"--headless",   "--fast", "--lang",        "en",      "--data", daten,
+            "--dump-state", dump,     "--net-timeout", timeout_ms};
 }
 
 std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -224,6 +225,59 @@ TEST(NetLockstepThree, ThreeMachinesEndAlike) {
         EXPECT_EQ(warten(l), 0) << datei_lesen(l.fehler);
         EXPECT_EQ(datei_lesen(l.dump), solo) << l.dump;
     }
+}
+
+// A guest hangs mid-battle and is killed: the host reports the silent seat, the computer takes
+// its robot over on the machines left, and both play the battle to the same end.
+TEST(NetTakeOver, AKilledGuestsRobotIsPlayedByTheComputerToTheEnd) {
+    const std::string d = datenordner_mit_landschaft();
+    // The Hammer (player 1) and the second Hawk (player 3) are the computer's; the first Hawk
+    // is player 2's, steered by a person whose machine goes silent.
+    scenario_schreiben(d, 4,
+                       {{"Hammer", 0, 10, 20, -100, 0},
+                        {"Hawk", 180, 14, 20, 0, 1},
+                        {"Hawk", 180, 20, 10, -100, 2}});
+    const std::string p = port();
+    Lauf host{0, d, d + "p1.json", d + "p1.err"};
+    host.pid =
+        starten(plus(basis(d, host.dump, "1000"), {"--seed", "3", "--scenario", "4", "--host",
+                                                   "127.0.0.1:" + p, "--players", "3"}),
+                host.fehler);
+    std::vector<Lauf> gaeste;
+    for (int s = 2; s <= 3; ++s) {
+        const std::string g = datenordner_mit_landschaft();
+        Lauf l{0, g, g + "p.json", g + "p.err"};
+        std::map<std::string, std::string> env;
+        if (s == 2) env["TESSAROK_NET_STALL"] = "3000";
+        l.pid =
+            starten(plus(basis(g, l.dump, "1000"), {"--scenario", "4", "--join", "127.0.0.1:" + p}),
+                    l.fehler, env);
+        gaeste.push_back(l);
+        ASSERT_TRUE(steht_in(host.fehler, "player " + std::to_string(s) + " has joined"))
+            << datei_lesen(host.fehler);
+    }
+    // Player 2's machine stops itself at the poll; then it is killed, as a machine that hangs.
+    const Lauf& stumm = gaeste[0];
+    int status = 0;
+    pid_t r = 0;
+    for (int i = 0; i < 3000 && r == 0; ++i) {
+        r = waitpid(stumm.pid, &status, WNOHANG | WUNTRACED);
+        if (r == 0) std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(r, stumm.pid) << datei_lesen(stumm.fehler);
+    ASSERT_TRUE(WIFSTOPPED(status)) << datei_lesen(stumm.fehler);
+    kill(stumm.pid, SIGKILL);
+    waitpid(stumm.pid, &status, 0);
+
+    EXPECT_EQ(warten(host), 0) << datei_lesen(host.fehler);
+    EXPECT_EQ(warten(gaeste[1]), 0) << datei_lesen(gaeste[1].fehler);
+    const std::string h = datei_lesen(host.fehler);
+    EXPECT_NE(h.find("player 2 is silent"), std::string::npos) << h;
+    EXPECT_NE(h.find("the computer takes over the robots of player 2"), std::string::npos) << h;
+    const std::string ende = datei_lesen(host.dump);
+    ASSERT_FALSE(ende.empty());
+    EXPECT_EQ(ende.find("\"gewinner\": -1"), std::string::npos) << "the battle ends with a winner";
+    EXPECT_EQ(datei_lesen(gaeste[1].dump), ende);
 }
 
 // One machine's state goes its own way at an input poll: both stop there with the same clock,
