@@ -111,7 +111,7 @@ std::unique_ptr<Lockstep> Lockstep::join(const LockstepOptions& options, BattleS
         if (!r.message)
             return fail(translate("(unlesbare Antwort|unreadable answer): ") + r.refusal);
         if (const auto* ref = std::get_if<Refusal>(&*r.message))
-            return fail(translate("(abgelehnt|refused): ") + ref->text);
+            return fail(translate("(abgelehnt|refused): " + ref->text));
         if (const auto* grant = std::get_if<SeatGrant>(&*r.message)) {
             seat = grant->seat;
             continue;
@@ -322,12 +322,16 @@ void Lockstep::handle(const platform::NetEvent& e) {
 
 void Lockstep::handle_message(int peer, const Message& m) {
     const auto refuse = [&](const Refusal& ref) {
-        say("Netzwerk: " + ref.text);
+        say("Netzwerk: " + translate(ref.text));
         send_to(peer, ref);
     };
     if (const auto* h = std::get_if<Hello>(&m)) {
         if (!is_host_) return;
-        if (poll_ > 0 || ours_.size() > 0) {
+        // Under way, a new machine is refused; with every seat taken, as a fifth seat.
+        bool voll = true;
+        for (int seat = 1; seat < kSeats; ++seat)
+            voll = voll && seats_->taken(seat);
+        if ((poll_ > 0 || !ours_.empty()) && !(voll && h->rejoin_token == 0)) {
             refuse(Refusal{RefusalReason::Full,
                            translate("(die Schlacht läuft schon|the battle is under way)")});
             net_->disconnect(peer);
@@ -340,7 +344,7 @@ void Lockstep::handle_message(int peer, const Message& m) {
             playing_[static_cast<std::size_t>(*d.seat)] = true;
             say(spieler_text(*d.seat) + translate("( ist beigetreten| has joined)"));
         } else {
-            if (const auto* ref = std::get_if<Refusal>(&d.answer)) say(ref->text);
+            if (const auto* ref = std::get_if<Refusal>(&d.answer)) say(translate(ref->text));
             net_->disconnect(peer);
         }
         return;
@@ -393,7 +397,9 @@ void Lockstep::handle_message(int peer, const Message& m) {
         return;
     }
     if (const auto* ref = std::get_if<Refusal>(&m)) {
-        say("Netzwerk: abgelehnt: " + ref->text);
+        // A peer's text is shown as it came: only the host's own texts are translated.
+        say("Netzwerk: " +
+            (is_host_ ? "refused: " + ref->text : translate("(abgelehnt|refused): " + ref->text)));
         return;
     }
     if (is_host_) refuse(Refusal{RefusalReason::BadMessage, "unexpected message"});

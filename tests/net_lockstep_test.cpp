@@ -1,13 +1,20 @@
 // Network battles in lockstep: several processes of the real program on 127.0.0.1. Every wait is
 // bounded: a process that does not end in time is killed and the test fails.
 #include "e2e_support.h"
+#include "net/checksum.h"
+#include "net/input_line.h"
+#include "net/messages.h"
+#include "net/seats.h"
+#include "platform/network.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <signal.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -136,6 +143,16 @@ class NetLockstep : public ::testing::Test {
         ref_ = datei_lesen(d_ + "ref.json");
         ASSERT_FALSE(ref_.empty());
     }
+    // A script per player, cut from the inputs a host alone played.
+    std::map<int, std::string> skripte_von_host_allein() {
+        if (spiel_starten(
+                plus(basis(d_, d_ + "solo.json"),
+                     {"--seed", "1", "--scenario", "2", "--script", kHumanBattle, "--host",
+                      "127.0.0.1:" + port(), "--players", "1", "--net-inputs", d_ + "inputs.txt"}),
+                180) != 0)
+            return {};
+        return skripte_je_spieler(d_ + "inputs.txt", d_);
+    }
     std::string d_, ref_;
 };
 
@@ -155,13 +172,8 @@ TEST_F(NetLockstep, AHostAloneTakesTheSameCourseAsOneMachine) {
 
 // Each machine has only its own player's script; the other's inputs come over the network.
 TEST_F(NetLockstep, TwoMachinesEndAlikeAndLikeOneMachineFedTheMergedRecord) {
-    ASSERT_EQ(spiel_starten(plus(basis(d_, d_ + "solo.json"),
-                                 {"--seed", "1", "--scenario", "2", "--script", kHumanBattle,
-                                  "--host", "127.0.0.1:" + port(), "--players", "1", "--net-inputs",
-                                  d_ + "inputs.txt"}),
-                            180),
-              0);
-    const auto skripte = skripte_je_spieler(d_ + "inputs.txt", d_);
+    const auto skripte = skripte_von_host_allein();
+    ASSERT_FALSE(skripte.empty());
 
     const std::string p = port();
     Lauf host{0, d_, d_ + "host.json", d_ + "host.err"};
@@ -308,6 +320,184 @@ TEST_F(NetLockstep, AForcedDesyncStopsBothMachinesAtThatDecision) {
         EXPECT_TRUE(std::filesystem::exists(stamm + ".json")) << stamm;
         EXPECT_TRUE(std::filesystem::exists(stamm + "_inputs.txt")) << stamm;
     }
+}
+
+// A machine of the test's own that joins the host and then misbehaves.
+struct FremderPeer {
+    std::unique_ptr<platform::NetHost> net;
+    int peer = -1;
+    std::vector<net::Message> bekommen;
+    bool ende_beantworten = true; // false: holds the host in its wait for the machines at the end
+    bool ende_bekommen = false;
+
+    // Services the connection (bounded) until pred holds; every message is kept, and the host's
+    // End is answered as a machine that is done.
+    bool pumpen(const std::function<bool()>& pred, std::chrono::milliseconds frist = 20s) {
+        const auto ende = std::chrono::steady_clock::now() + frist;
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > ende) return false;
+            auto e = net->poll(10);
+            if (!e || e->kind != platform::NetEventKind::Receive) continue;
+            const auto r = net::read_message(e->data);
+            if (!r.message) continue;
+            if (std::holds_alternative<net::End>(*r.message)) ende_bekommen = true;
+            bekommen.push_back(*r.message);
+        }
+        if (ende_bekommen && ende_beantworten) {
+            schicken(net::End{});
+            ende_bekommen = false;
+        }
+        return true;
+    }
+    void schicken(const net::Message& m) { schicken_roh(net::encode(m)); }
+    void schicken_roh(const std::vector<std::uint8_t>& bytes) {
+        net->send(peer, 0, bytes);
+        net->flush();
+    }
+    template <class T> const T* letzte() const {
+        for (auto it = bekommen.rbegin(); it != bekommen.rend(); ++it)
+            if (const T* t = std::get_if<T>(&*it)) return t;
+        return nullptr;
+    }
+    template <class T> int anzahl() const {
+        int n = 0;
+        for (const auto& m : bekommen)
+            n += std::holds_alternative<T>(m) ? 1 : 0;
+        return n;
+    }
+};
+
+const std::string kFremdVersion = "0.0.0-test";
+
+std::unique_ptr<FremderPeer> beitreten(const std::string& port) {
+    auto f = std::make_unique<FremderPeer>();
+    f->net = platform::NetHost::client({});
+    if (!f->net) return nullptr;
+    f->peer = f->net->connect({"127.0.0.1", static_cast<std::uint16_t>(std::stoi(port))});
+    bool verbunden = false;
+    const auto ende = std::chrono::steady_clock::now() + 10s;
+    while (!verbunden && std::chrono::steady_clock::now() < ende) {
+        auto e = f->net->poll(10);
+        verbunden = e && e->kind == platform::NetEventKind::Connect;
+    }
+    if (!verbunden) return nullptr;
+    net::Versions v;
+    v.game = kFremdVersion;
+    v.catalogue = net::catalogue_checksum();
+    f->schicken(net::hello(v));
+    return f;
+}
+
+// While two machines play the battle, two seats of the host's are held by a peer that sends
+// bytes no reader takes, a message over its size, input and checksums for seats it does not
+// play; a fifth machine asks for a seat. Each is refused with a reason and written to the
+// host's log; the battle goes on to the same end as on one machine.
+TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
+    const auto skripte = skripte_von_host_allein();
+    ASSERT_FALSE(skripte.empty());
+    const std::map<std::string, std::string> env{{"TESSAROK_NET_GAME_VERSION", kFremdVersion}};
+    const std::string p = port();
+    Lauf host{0, d_, d_ + "host.json", d_ + "host.err"};
+    host.pid = starten(
+        plus(basis(d_, host.dump), {"--seed", "1", "--scenario", "2", "--script", skripte.at(1),
+                                    "--host", "127.0.0.1:" + p, "--players", "4"}),
+        host.fehler, env);
+    const std::string d2 = datenordner_mit_landschaft();
+    Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
+    gast.pid = starten(plus(basis(d2, gast.dump), {"--scenario", "2", "--script", skripte.at(2),
+                                                   "--join", "127.0.0.1:" + p}),
+                       gast.fehler, env);
+    ASSERT_TRUE(steht_in(host.fehler, "player 2 has joined")) << datei_lesen(host.fehler);
+    // Players 3 and 4 have no robots: their machines never own a poll.
+    std::vector<std::unique_ptr<FremderPeer>> fremde;
+    for (int i = 0; i < 2; ++i) {
+        fremde.push_back(beitreten(p));
+        ASSERT_TRUE(fremde.back());
+        ASSERT_TRUE(fremde.back()->pumpen([&] {
+            return fremde.back()->anzahl<net::SeatGrant>() > 0;
+        })) << datei_lesen(host.fehler);
+    }
+    ASSERT_TRUE(fremde[0]->pumpen([&] {
+        fremde[1]->pumpen([] { return false; }, 1ms);
+        return fremde[0]->anzahl<net::BattleSetup>() > 0 &&
+               fremde[1]->anzahl<net::BattleSetup>() > 0;
+    })) << datei_lesen(host.fehler);
+    FremderPeer& f = *fremde[0];
+    const int seat = f.letzte<net::SeatGrant>()->seat;
+    ASSERT_EQ(seat, 2);
+
+    auto zu_gross = net::encode(net::Chat{static_cast<std::uint8_t>(seat), "x"});
+    zu_gross.resize(100 * 1024, 'x');
+    const std::uint32_t laenge = static_cast<std::uint32_t>(zu_gross.size() - 4);
+    for (int i = 0; i < 4; ++i)
+        zu_gross[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(laenge >> (8 * i));
+    const net::InputEvent taste = *net::parse_input_line("key space");
+    struct Fall {
+        const char* was;
+        std::vector<std::uint8_t> bytes;
+        std::optional<net::RefusalReason> antwort; // what the peer hears back
+        std::string im_log;
+    };
+    // The oversized message comes last: the host refuses and logs it, but its answer does not
+    // reach the peer (nor, in a try, later answers to that peer; relayed messages do).
+    const std::vector<Fall> faelle{
+        {"garbage",
+         {0xFF, 0x00, 0x13, 0x37, 0xEE, 0x01, 0x02},
+         net::RefusalReason::BadMessage,
+         "unknown message type 238"},
+        {"input for the host's seat", net::encode(net::Input{0, 40, 40, taste}),
+         net::RefusalReason::WrongSeat, "input for another seat: 1"},
+        {"input for the other guest's seat", net::encode(net::Input{1, 41, 41, taste}),
+         net::RefusalReason::WrongSeat, "input for another seat: 2"},
+        {"checksum for the host's seat", net::encode(net::Checksum{40, 0, 12345, 0}),
+         net::RefusalReason::WrongSeat, "checksum for seat 1"},
+        {"oversized", zu_gross, std::nullopt, "larger than 65536 bytes"},
+    };
+    // All while the battle runs; the peer's seats keep the host waiting at the end until every
+    // answer is in, so that none comes too late.
+    for (auto& fremd : fremde)
+        fremd->ende_beantworten = false;
+    for (const Fall& fall : faelle)
+        f.schicken_roh(fall.bytes);
+    auto fuenfter = beitreten(p);
+    ASSERT_TRUE(fuenfter);
+    std::vector<net::RefusalReason> erwartet;
+    for (const Fall& fall : faelle)
+        if (fall.antwort) erwartet.push_back(*fall.antwort);
+    ASSERT_TRUE(f.pumpen([&] {
+        fremde[1]->pumpen([] { return false; }, 1ms);
+        fuenfter->pumpen([] { return false; }, 1ms);
+        return f.anzahl<net::Refusal>() >= static_cast<int>(erwartet.size()) &&
+               fuenfter->anzahl<net::Refusal>() > 0;
+    })) << datei_lesen(host.fehler);
+    std::vector<net::RefusalReason> gruende;
+    for (const auto& m : f.bekommen)
+        if (const auto* r = std::get_if<net::Refusal>(&m)) gruende.push_back(r->reason);
+    EXPECT_EQ(gruende, erwartet);
+    for (const Fall& fall : faelle)
+        EXPECT_TRUE(steht_in(host.fehler, fall.im_log, 5s)) << fall.was << datei_lesen(host.fehler);
+    EXPECT_EQ(fuenfter->letzte<net::Refusal>()->reason, net::RefusalReason::Full);
+    EXPECT_TRUE(steht_in(host.fehler, "all four seats taken", 5s)) << datei_lesen(host.fehler);
+
+    // The peer's seats stay connected until the others are done.
+    const auto beendet = [](Lauf& l) {
+        int status = 0;
+        if (l.pid > 0 && waitpid(l.pid, &status, WNOHANG) == l.pid)
+            l.pid = -(WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+        return l.pid <= 0;
+    };
+    for (auto& fremd : fremde)
+        fremd->ende_beantworten = true;
+    ASSERT_TRUE(fremde[0]->pumpen(
+        [&] {
+            fremde[1]->pumpen([] { return false; }, 1ms);
+            return beendet(host) && beendet(gast);
+        },
+        120s));
+    EXPECT_EQ(-host.pid, 0) << datei_lesen(host.fehler);
+    EXPECT_EQ(-gast.pid, 0) << datei_lesen(gast.fehler);
+    EXPECT_EQ(datei_lesen(host.dump), ref_);
+    EXPECT_EQ(datei_lesen(gast.dump), ref_);
 }
 
 // A machine of another version is refused, and both sides name what differs.
