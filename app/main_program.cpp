@@ -120,12 +120,27 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
     if (o.tempo >= 0) G.spieltempo = o.tempo;
 
     // A network battle: the machines meet, and the host's seed and scenario hold for all.
-    if (netzspiel(o)) {
-        netz = netz_starten(o);
+    const auto netz_beginnen = [&netz](const StartOptionen& mit) {
+        netz = netz_starten(mit);
         pruefen(netz.lockstep != nullptr, "TK Tessarok network", netz.fehler);
         netz.lockstep->set_state_writer(
             [](const std::string& pfad) { return zustand_schreiben(pfad); });
-    }
+    };
+    if (netzspiel(o)) netz_beginnen(o);
+    // The title menu's network entry: the host plays the saved scenario 0.
+    const auto titel = [&] {
+        const auto wahl = titelmenue();
+        if (!wahl) return;
+        StartOptionen mit = o;
+        if (wahl->beitreten) {
+            mit.netz_join = wahl->adresse;
+        } else {
+            mit.netz_host = wahl->adresse;
+            mit.scenario = 0;
+        }
+        netz_beginnen(mit);
+        G.scenarionr = 0;
+    };
 
     // 9-10.
     log("---es folgt das Intro mit OpenScreen---");
@@ -138,7 +153,7 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
         G.scenarionr = std::max(o.scenario, 0);
     } else {
         if (!o.ohne_intro) intro();
-        titelmenue();
+        titel();
     }
 
     // 11-12.
@@ -162,7 +177,7 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
         if (!waehlt_wieder)
             programm_beenden(kScenarioNichtLadbar,
                              "Scenario " + std::to_string(G.scenarionr) + " nicht ladbar");
-        titelmenue();
+        titel();
     }
 
     einstellungen_steuerung_anwenden();

@@ -171,7 +171,7 @@ enum class Key {
     Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down,
     LeftShift, RightShift, LeftControl, RightControl, Pad0, Pad1, Pad2, Pad3, Pad4, Pad5, Pad6,
     Pad7, Pad8, Pad9, PadEnter, Plus, Minus, Delete, Insert, Home, End, PageUp, PageDown,
-    LeftAlt, RightAlt,
+    LeftAlt, RightAlt, Period,
     Count
 };
 // clang-format on
@@ -343,8 +343,6 @@ class Dice {
     virtual int roll(int max) = 0; // 0..max; random() clamps what it gets
 };
 void set_dice(Dice* dice); // nullptr: the seeded generator again
-// Seeds both generators anew, as init() does (a network game takes the host's seed).
-void seed_random(std::uint32_t seed);
 // Dice that roll the given numbers first, then go on with the seeded generator. Unset again
 // when destroyed.
 class SetDice : public Dice {

@@ -36,10 +36,6 @@ int random(int max) {
     return draw(g_rules, max);
 }
 
-void seed_random(std::uint32_t seed) {
-    detail::seed_generators(seed);
-}
-
 void set_dice(Dice* dice) {
     g_dice = dice;
 }
