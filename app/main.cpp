@@ -45,6 +45,18 @@ int main(int argc, char** argv) {
                    "save the battle by itself into this file after every turn of a person's "
                    "robot, at most every 50 clock units and at the end (a window saves into the "
                    "user folder by itself)");
+    app.add_option("--host", o.netz_host,
+                   "host a network battle on [ADDRESS:]PORT (UDP, default port 7353)");
+    app.add_option("--join", o.netz_join, "join the network battle hosted at ADDRESS:PORT");
+    app.add_option("--players", o.netz_spieler,
+                   "with --host: machines in the battle, this one included (default 2)")
+        ->check(CLI::Range(1, 4));
+    app.add_option("--net-timeout", o.netz_timeout,
+                   "milliseconds of silence after which a machine is given up (default 10000)")
+        ->check(CLI::Range(200, 600000));
+    app.add_option("--net-inputs", o.netz_eingaben,
+                   "at the end of a network battle, write every input played with its player");
+    o.version = TESSAROK_VERSION;
     CLI11_PARSE(app, argc, argv);
     if (*seed_opt) o.seed = seed;
     return tk::programm_starten(o);

@@ -2,6 +2,7 @@
 
 #include "app/dump_state.h"
 #include "app/main_loop.h"
+#include "app/network_game.h"
 #include "app/shows.h"
 #include "battlefield/terrain.h"
 #include "core/battle_log.h"
@@ -120,7 +121,7 @@ bool spielstand_fortsetzen(const std::string& pfad) {
     return false;
 }
 
-void spielvorbereitung(const StartOptionen& o) {
+void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
     // 1-5: the platform's services.
     pruefen(platform::init_fonts(), "TK_Tessarok", "Fonts Arial / small not found");
     pruefen(platform::init_sprites(), "TK_Tessarok ",
@@ -153,6 +154,29 @@ void spielvorbereitung(const StartOptionen& o) {
     if (o.sprache == "de") G.englisch = 0;
     if (o.tempo >= 0) G.spieltempo = o.tempo;
 
+    // A network battle: the machines meet, and the host's seed and scenario hold for all.
+    const auto netz_beginnen = [&netz](const StartOptionen& mit) {
+        netz = netz_starten(mit);
+        pruefen(netz.lockstep != nullptr, "TK Tessarok network", netz.fehler);
+        netz.lockstep->set_state_writer(
+            [](const std::string& pfad) { return zustand_schreiben(pfad); });
+    };
+    if (netzspiel(o)) netz_beginnen(o);
+    // The title menu's network entry: the host plays the saved scenario 0.
+    const auto titel = [&] {
+        const auto wahl = titelmenue();
+        if (!wahl) return;
+        StartOptionen mit = o;
+        if (wahl->beitreten) {
+            mit.netz_join = wahl->adresse;
+        } else {
+            mit.netz_host = wahl->adresse;
+            mit.scenario = 0;
+        }
+        netz_beginnen(mit);
+        G.scenarionr = 0;
+    };
+
     // 9-10.
     log("---es folgt das Intro mit OpenScreen---");
     log("CurrentDir=" + platform::working_directory());
@@ -160,13 +184,13 @@ void spielvorbereitung(const StartOptionen& o) {
     log("benutzerpfad=" + benutzerordner());
     // A battle named on the command line starts at once; otherwise the intro and the title
     // menu come first.
-    if (o.scenario >= 0) {
-        G.scenarionr = o.scenario;
+    if (o.scenario >= 0 || !netz.scenario_datei.empty()) {
+        G.scenarionr = std::max(o.scenario, 0);
     } else if (!o.fortsetzen.empty()) {
         G.scenarionr = kWeiterspielen;
     } else {
         if (!o.ohne_intro) intro();
-        titelmenue();
+        titel();
     }
 
     // 11-12.
@@ -181,7 +205,7 @@ void spielvorbereitung(const StartOptionen& o) {
             const bool waehlt_wieder = o.fortsetzen.empty() && (!platform::config().headless ||
                                                                 platform::script_input_left());
             if (!waehlt_wieder) programm_beenden(kSpielstandNichtLadbar, "Spielstand nicht ladbar");
-            titelmenue();
+            titel();
             continue;
         }
         if (G.scenarionr < 0) {
@@ -191,7 +215,7 @@ void spielvorbereitung(const StartOptionen& o) {
             if (G.vorschau_landnr != G.landnr) landschaft_laden(G.landnr);
             break;
         }
-        if (scenario_laden()) {
+        if (scenario_laden(netz.scenario_datei)) {
             landschaft_laden(G.landnr);
             break;
         }
@@ -202,7 +226,7 @@ void spielvorbereitung(const StartOptionen& o) {
         if (!waehlt_wieder)
             programm_beenden(kScenarioNichtLadbar,
                              "Scenario " + std::to_string(G.scenarionr) + " nicht ladbar");
-        titelmenue();
+        titel();
     }
 
     // A continued battle keeps the control methods it was saved with.
@@ -288,9 +312,10 @@ int programm_starten(const StartOptionen& o) {
         show_installieren(&schirm);
     int code = 0;
     std::string grund;
+    NetzStart netz;
     try {
         try {
-            spielvorbereitung(o);
+            spielvorbereitung(o, netz);
             hauptschleife();
         } catch (const ProgrammEnde& ende) {
             code = ende.code;
@@ -298,6 +323,13 @@ int programm_starten(const StartOptionen& o) {
             if (!ende.grund.empty()) log("Programmende: " + ende.grund);
         }
         if (const int c = spielstand_am_ende(o, grund); c != 0) code = code ? code : c;
+        if (netz.lockstep) {
+            netz.lockstep->battle_over();
+            if (!o.netz_eingaben.empty() && !netz.lockstep->write_inputs(o.netz_eingaben)) {
+                std::cerr << "tessarok: cannot write " << o.netz_eingaben << "\n";
+                code = code ? code : 3;
+            }
+        }
         if (!o.zustand_datei.empty() && !zustand_schreiben(o.zustand_datei)) {
             std::cerr << "tessarok: cannot write " << o.zustand_datei << "\n";
             code = code ? code : 3;
@@ -308,6 +340,7 @@ int programm_starten(const StartOptionen& o) {
         }
         freigeben_und_zaehlen();
     } catch (const StartFehler& f) {
+        platform::set_input_hook(nullptr);
         platform::message_box(f.titel, f.text);
         if (platform::config().headless) std::cerr << f.titel << ": " << f.text << "\n";
         code = 1;

@@ -25,6 +25,12 @@ struct StartOptionen {
     std::string spielstand;    // --save-game: the saved game written at the end
     std::string fortsetzen;    // --continue: the saved game to go on from
     std::string autosave;      // --autosave: saved by itself during the battle (headless)
+    std::string version;       // the game's version, compared in a network game's handshake
+    std::string netz_host;     // --host [ADDRESS:]PORT
+    std::string netz_join;     // --join ADDRESS:PORT
+    int netz_spieler = 2;      // --players: machines in a hosted battle
+    int netz_timeout = 10000;  // --net-timeout MS: silence after which a machine is given up
+    std::string netz_eingaben; // --net-inputs FILE: the inputs played, with their players
 };
 
 // Runs the whole program; returns the process exit code.

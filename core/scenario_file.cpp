@@ -110,8 +110,8 @@ void scenario_speichern() {
     show().box("Info: Scenario gespeichert", "/weiter/");
 }
 
-bool scenario_laden() {
-    const std::string datei = scenariodatei(G.scenarionr);
+bool scenario_laden(const std::string& von) {
+    const std::string datei = von.empty() ? scenariodatei(G.scenarionr) : von;
     log("scenario_laden " + datei);
     const auto bytes = platform::read_file(datei);
     if (!bytes) {

@@ -12,8 +12,9 @@ std::string scenariodatei(int nr);
 // Writes the current setup (landscape, mission, robots, start grid) as scenario G.scenarionr,
 // chosen as described in the save rule; reports the result in the message box.
 void scenario_speichern();
-// Reads scenario G.scenarionr into the game state. A missing or refused file is named in a
-// message box (file, line and value) and changes nothing; the result is then false.
-bool scenario_laden();
+// Reads scenario G.scenarionr (or the file datei, as a network game's host sent it) into the
+// game state. A missing or refused file is named in a message box (file, line and value) and
+// changes nothing; the result is then false.
+bool scenario_laden(const std::string& datei = "");
 
 } // namespace tk

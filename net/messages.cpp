@@ -41,6 +41,7 @@ void put(ByteWriter& w, const BattleSetup& m) {
     }
     w.u64(m.landscape);
     w.bytes(m.scenario);
+    w.u8(m.machines);
 }
 void put(ByteWriter& w, const Landscape& m) {
     w.bytes(m.picture);
@@ -56,6 +57,7 @@ void put(ByteWriter& w, const Checksum& m) {
     w.u32(m.decision);
     w.i32(m.clock);
     w.u64(m.value);
+    w.u8(m.seat);
 }
 void put(ByteWriter& w, const TakeOver& m) {
     w.u8(m.seat);
@@ -137,6 +139,9 @@ BattleSetup get_battle_setup(ByteReader& r) {
     }
     m.landscape = r.u64();
     m.scenario = r.bytes(kMaxScenarioBytes, "scenario");
+    m.machines = r.u8();
+    if (r.ok() && (m.machines < 1 || m.machines > kSeats))
+        r.fail(std::to_string(m.machines) + " machines");
     return m;
 }
 
@@ -167,6 +172,7 @@ Checksum get_checksum(ByteReader& r) {
     m.decision = r.u32();
     m.clock = r.i32();
     m.value = r.u64();
+    m.seat = seat(r);
     return m;
 }
 

@@ -20,7 +20,7 @@
 namespace tk::net {
 
 // Goes up whenever a message changes its form or meaning.
-inline constexpr std::uint16_t kProtocolVersion = 1;
+inline constexpr std::uint16_t kProtocolVersion = 2;
 
 inline constexpr std::size_t kHeaderBytes = 5;
 inline constexpr std::size_t kMaxMessage = 64 * 1024;
@@ -93,6 +93,7 @@ struct BattleSetup {
     std::array<std::vector<RobotChoice>, kSeats> robot_lists{}; // at most kListPlaces each
     std::uint64_t landscape = 0;                                // landscape_checksum()
     std::vector<std::uint8_t> scenario;                         // a scenario file, or empty
+    std::uint8_t machines = 1; // seats 0..machines-1 are played each on its own machine (1..4)
     friend bool operator==(const BattleSetup&, const BattleSetup&) = default;
 };
 
@@ -113,11 +114,13 @@ struct Input {
     friend bool operator==(const Input&, const Input&) = default;
 };
 
-// The rules' state after a decision (state_checksum()).
+// The rules' state after a decision (state_checksum()), from seat's machine. The one of the
+// seat whose input the decision took also says that its inputs for it are all sent.
 struct Checksum {
     std::uint32_t decision = 0;
     std::int32_t clock = 0; // zeitnowG, for the message a mismatch shows
     std::uint64_t value = 0;
+    std::uint8_t seat = 0;
     friend bool operator==(const Checksum&, const Checksum&) = default;
 };
 

@@ -28,6 +28,9 @@ MouseState g_mouse;
 bool g_quit = false;
 std::deque<WindowEvent> g_window_events;
 long long g_next_tick = -1;
+InputHook* g_hook = nullptr;
+std::uint64_t g_polls = 0;
+bool g_remote_poll = false; // the poll under way plays another machine's input
 
 void key_change(Key k, bool down) {
     KeyState& s = g_keys[static_cast<std::size_t>(k)];
@@ -99,7 +102,32 @@ void pump() {
         handle(e);
 }
 
+// A poll's input: this machine's devices and script, or what another machine consumed there.
+void take_input(const InputPoll& poll, ScriptChannel channel, int only = 0) {
+    if (poll.remote()) {
+        script_play_remote(channel, only, *poll.remote());
+    } else {
+        pump();
+        script_step(channel, only);
+    }
+}
+
 } // namespace
+
+InputPoll::InputPoll(PollKind kind) {
+    const std::uint64_t number = g_polls++;
+    if (g_hook != nullptr) remote_ = g_hook->poll_begin(number, kind);
+    g_remote_poll = remote_.has_value();
+}
+
+InputPoll::~InputPoll() {
+    g_remote_poll = false;
+    if (g_hook != nullptr) g_hook->poll_end();
+}
+
+void report_consumed(const std::string& line) {
+    if (g_hook != nullptr && !g_remote_poll) g_hook->consumed(line);
+}
 
 void push_window_event(WindowEvent e) {
     if (g_window_events.size() >= 64) g_window_events.pop_front();
@@ -112,6 +140,7 @@ void reset_input() {
     g_quit = false;
     g_window_events.clear();
     g_next_tick = -1;
+    g_polls = 0;
 }
 
 void script_press_key(Key k, bool down) {
@@ -128,9 +157,17 @@ void script_mouse(int x, int y, int button, bool down, bool change_button) {
 
 using namespace detail;
 
+void set_input_hook(InputHook* hook) {
+    g_hook = hook;
+}
+
+std::uint64_t polls_so_far() {
+    return g_polls;
+}
+
 void examine_keyboard() {
-    pump();
-    script_step(ScriptChannel::Keyboard);
+    const InputPoll poll(PollKind::Keyboard);
+    take_input(poll, ScriptChannel::Keyboard);
     for (std::size_t i = 0; i < g_keys.size(); ++i) {
         KeyState& s = g_keys[i];
         if (s.pressed_latch) record_key(static_cast<Key>(i));
@@ -148,8 +185,8 @@ bool key_pushed(Key k) {
 }
 
 bool key_looked_at(Key k) {
-    pump();
-    script_step(ScriptChannel::Keyboard, static_cast<int>(k));
+    const InputPoll poll(PollKind::Keyboard);
+    take_input(poll, ScriptChannel::Keyboard, static_cast<int>(k));
     auto i = static_cast<std::size_t>(k);
     if (i >= g_keys.size()) return false;
     KeyState& s = g_keys[i];
@@ -166,8 +203,8 @@ bool key_released(Key k) {
 }
 
 void examine_mouse() {
-    pump();
-    script_step(ScriptChannel::Mouse);
+    const InputPoll poll(PollKind::Mouse);
+    take_input(poll, ScriptChannel::Mouse);
     int geklickt = 0;
     for (int b = 1; b <= 3; ++b) {
         if (g_mouse.latch[b] && geklickt == 0) geklickt = b;
@@ -179,8 +216,8 @@ void examine_mouse() {
 }
 
 void examine_mouse_for(int button) {
-    pump();
-    script_step(ScriptChannel::Mouse, button);
+    const InputPoll poll(PollKind::Mouse);
+    take_input(poll, ScriptChannel::Mouse, button);
     if (button < 1 || button > 3) return;
     // A look for one button takes only its click; where the mouse went, the next poll tells.
     if (g_mouse.latch[button]) record_mouse(g_mouse.x, g_mouse.y, button);

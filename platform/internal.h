@@ -127,6 +127,23 @@ void script_reset();
 // stays in the script for a later poll.
 bool script_step(ScriptChannel channel, int only = 0);
 int script_next_answer(); // the next `button` answer (1-based) or 0
+// Plays inputs another machine consumed at this poll (network play) instead of the script's.
+void script_play_remote(ScriptChannel channel, int only, const std::vector<std::string>& lines);
+// One numbered input poll: asks the input hook whether it is this machine's (remote() empty)
+// or another's, and tells the hook when it is over.
+class InputPoll {
+  public:
+    explicit InputPoll(PollKind kind);
+    ~InputPoll();
+    InputPoll(const InputPoll&) = delete;
+    InputPoll& operator=(const InputPoll&) = delete;
+    const std::optional<std::vector<std::string>>& remote() const { return remote_; }
+
+  private:
+    std::optional<std::vector<std::string>> remote_;
+};
+// A consumed input (a script line) for the hook, when the poll is this machine's.
+void report_consumed(const std::string& line);
 bool script_pending();     // events still to play
 
 // ---- --record (record.cpp): consumed input as script lines, with waits between them

@@ -96,6 +96,7 @@ constexpr std::array<KeyInfo, static_cast<std::size_t>(Key::Count)> kKeys{{
     {"pagedown", SDL_SCANCODE_PAGEDOWN},
     {"leftalt", SDL_SCANCODE_LALT},
     {"rightalt", SDL_SCANCODE_RALT},
+    {"period", SDL_SCANCODE_PERIOD},
 }};
 
 constexpr bool same(const char* a, const char* b) {
@@ -135,6 +136,7 @@ std::optional<Key> key_from_scancode(SDL_Scancode code) {
     // The main keyboard's + and - count as the keypad's.
     if (code == SDL_SCANCODE_EQUALS) return Key::Plus;
     if (code == SDL_SCANCODE_MINUS) return Key::Minus;
+    if (code == SDL_SCANCODE_KP_PERIOD) return Key::Period;
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/internal.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace tk::platform {
 namespace {
@@ -12,9 +13,26 @@ Answer answer_for(Buttons buttons, int number) { // number is 1-based
     return number == 2 ? Answer::No : Answer::Yes;
 }
 
+// The answer another machine gave at this poll (network play): its `button` line, or none.
+int remote_answer(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (line.rfind("button ", 0) != 0) continue;
+        const int n = std::atoi(line.c_str() + 7);
+        if (n > 0 && n < 100) return n;
+    }
+    return 0;
+}
+
 } // namespace
 
 Answer message_box(const std::string& title, const std::string& text, Buttons buttons) {
+    const detail::InputPoll poll(PollKind::Answer);
+    if (poll.remote()) {
+        std::fprintf(stderr, "[message box] %s: %s\n", title.c_str(), text.c_str());
+        const int n = remote_answer(*poll.remote());
+        detail::record_answer(n);
+        return answer_for(buttons, n > 0 ? n : 1);
+    }
     const int scripted = detail::script_next_answer();
     // After a stop signal nobody may be left to click: the box must not hold the end up.
     if (config().headless || scripted > 0 || stop_signal() != 0) {
@@ -46,6 +64,12 @@ Answer message_box(const std::string& title, const std::string& text, Buttons bu
 }
 
 int scripted_answer() {
+    const detail::InputPoll poll(PollKind::Answer);
+    if (poll.remote()) {
+        const int n = remote_answer(*poll.remote());
+        detail::record_answer(n);
+        return n;
+    }
     if (!config().headless) return 0;
     const int n = detail::script_next_answer();
     detail::record_answer(n);

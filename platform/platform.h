@@ -171,7 +171,7 @@ enum class Key {
     Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down,
     LeftShift, RightShift, LeftControl, RightControl, Pad0, Pad1, Pad2, Pad3, Pad4, Pad5, Pad6,
     Pad7, Pad8, Pad9, PadEnter, Plus, Minus, Delete, Insert, Home, End, PageUp, PageDown,
-    LeftAlt, RightAlt,
+    LeftAlt, RightAlt, Period,
     Count
 };
 // clang-format on
@@ -248,6 +248,26 @@ int scripted_answer();
 // False in a headless run once its input script (if any) has nothing more to play: nobody is
 // left to click. Always true with a window.
 bool script_input_left();
+
+// ---------------------------------------------------------------- input points (network play)
+// Every input poll (a keyboard or mouse look, a message box's answer) is numbered from 0. A
+// network game installs a hook that decides, poll by poll, whether this machine's own input
+// (devices, script) is read there or the inputs another machine consumed at the same poll are
+// played instead; it also hears every input a local poll consumed.
+enum class PollKind { Keyboard, Mouse, Answer };
+class InputHook {
+  public:
+    virtual ~InputHook() = default;
+    // nullopt: read this machine's input; else the script lines ("key NAME", "click X Y left",
+    // "move X Y", "button N") consumed elsewhere at this poll. May wait, and may end the program.
+    virtual std::optional<std::vector<std::string>> poll_begin(std::uint64_t poll,
+                                                               PollKind kind) = 0;
+    // An input a local poll consumed, as a script line.
+    virtual void consumed(const std::string& line) = 0;
+    virtual void poll_end() = 0;
+};
+void set_input_hook(InputHook* hook); // nullptr: every poll reads this machine's input
+std::uint64_t polls_so_far();
 
 // ---------------------------------------------------------------- files and folders
 // Every path may use '/' or '\\' between folders.

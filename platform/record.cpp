@@ -36,6 +36,7 @@ void record_close() {
 }
 
 void record_line(const std::string& line) {
+    report_consumed(line);
     if (!g_file) return;
     const long long now = elapsed_ms();
     if (now > g_last) std::fprintf(g_file.get(), "wait %lld\n", now - g_last);
@@ -45,11 +46,10 @@ void record_line(const std::string& line) {
 }
 
 void record_key(Key k) {
-    if (g_file) record_line("key " + key_name(k));
+    record_line("key " + key_name(k));
 }
 
 void record_mouse(int x, int y, int pressed_button) {
-    if (!g_file) return;
     if (pressed_button != 0) {
         record_line("click " + std::to_string(x) + " " + std::to_string(y) + " " +
                     button_name(pressed_button));
@@ -61,7 +61,7 @@ void record_mouse(int x, int y, int pressed_button) {
 }
 
 void record_answer(int number) {
-    if (g_file && number > 0) record_line("button " + std::to_string(number));
+    if (number > 0) record_line("button " + std::to_string(number));
 }
 
 } // namespace tk::platform::detail

@@ -181,6 +181,37 @@ bool script_step(ScriptChannel channel, int only) {
     return changed;
 }
 
+void script_play_remote(ScriptChannel channel, int only, const std::vector<std::string>& lines) {
+    // The press held from the last poll of this channel goes up as the script's would; the
+    // other machine's inputs of this poll follow.
+    if (channel == ScriptChannel::Keyboard && g_held_key != Key::None &&
+        (only == 0 || only == static_cast<int>(g_held_key))) {
+        script_press_key(g_held_key, false);
+        g_held_key = Key::None;
+    }
+    if (channel == ScriptChannel::Mouse && g_held_button != 0 &&
+        (only == 0 || only == g_held_button)) {
+        script_mouse(mouse_x(), mouse_y(), g_held_button, false, true);
+        g_held_button = 0;
+    }
+    std::vector<Event> events;
+    std::deque<int> answers;
+    for (const std::string& line : lines) {
+        events.clear();
+        if (!parse_line(line, events, answers) || events.empty()) continue;
+        const Event& e = events.front();
+        if (e.kind == Kind::Move && channel == ScriptChannel::Mouse) {
+            script_mouse(e.a, e.b, 0, false, false);
+        } else if (e.kind == Kind::Click && channel == ScriptChannel::Mouse) {
+            script_mouse(e.a, e.b, e.c, true, true);
+            g_held_button = e.c;
+        } else if (e.kind == Kind::Key && channel == ScriptChannel::Keyboard) {
+            script_press_key(static_cast<Key>(e.a), true);
+            g_held_key = static_cast<Key>(e.a);
+        }
+    }
+}
+
 // A press still held only waits for its release, which no screen needs to wait for.
 bool script_pending() {
     return g_next < g_events.size();

@@ -26,14 +26,15 @@ struct Knopf {
     int x, y, w, h;
 };
 
-constexpr std::array<Knopf, 5> kKnoepfe{{
+constexpr std::array<Knopf, 6> kKnoepfe{{
     {"(Gefecht|fight)", 915, 675, 105, 30},
     {"(Scenario laden|load scenario)", 915, 710, 105, 30},
     {"(mehr Info|more info)", 5, 710, 85, 30},
     {"(switch to english|schalte deutsch an)", 5, 675, 130, 30},
     {"(weiterspielen|continue)", 915, 640, 105, 30},
+    {"(Netzwerk|network)", 915, 605, 105, 30},
 }};
-enum { kGefecht, kLaden, kMehrInfo, kSprache, kWeiter };
+enum { kGefecht, kLaden, kMehrInfo, kSprache, kWeiter, kNetzwerk };
 
 void fenster_pruefen() {
     stopsignal_pruefen();
@@ -143,8 +144,9 @@ int titelmenue_zeichnen(int mx, int my, int fokus) {
     return unter;
 }
 
-void titelmenue() {
+std::optional<NetzWahl> titelmenue() {
     log("proc titelmenue");
+    std::optional<NetzWahl> netz;
     if (!pf::screen_open() && !pf::open_screen("TK Tessarok")) {
         pf::message_box("INTRO Error", "Can not open a 1024*768 screen");
         programm_beenden(1, "INTRO Error");
@@ -228,6 +230,15 @@ void titelmenue() {
             einstellungen_speichern();
             zeigen_bis_losgelassen(fokus);
             break;
+        case kNetzwerk:
+            zeigen_bis_losgelassen(fokus);
+            netz = netz_eingabe();
+            if (netz) {
+                G.scenarionr = 0;
+                weiter = false;
+            }
+            taste_frei = false; // the Enter that ended the entry presses nothing here
+            break;
         default:
             break;
         }
@@ -236,6 +247,7 @@ void titelmenue() {
     pf::free_picture(kTitelBild);
     pf::free_picture(kTitelBild2);
     log("titelmenue: scenarionr=" + std::to_string(G.scenarionr));
+    return netz;
 }
 
 } // namespace tk

@@ -90,9 +90,9 @@ TEST(NetMessages, EveryKindRoundTrips) {
 
 TEST(NetMessages, IntegersAreLittleEndian) {
     const auto b = encode(Checksum{0x01020304u, -2, 0x1112131415161718ull});
-    const std::vector<std::uint8_t> want{17,   0,    0,    0,    7,    4,    3,
-                                         2,    1,    0xFE, 0xFF, 0xFF, 0xFF, 0x18,
-                                         0x17, 0x16, 0x15, 0x14, 0x13, 0x12, 0x11};
+    const std::vector<std::uint8_t> want{18,   0,    0,    0,    7,    4,    3,    2,
+                                         1,    0xFE, 0xFF, 0xFF, 0xFF, 0x18, 0x17, 0x16,
+                                         0x15, 0x14, 0x13, 0x12, 0x11, 0};
     EXPECT_EQ(b, want);
 }
 

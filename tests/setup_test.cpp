@@ -105,7 +105,8 @@ TEST(Titelmenue, KnoepfeNurEchtInnen) {
         int x, y, knopf;
     } faelle[] = {{916, 676, 0},  {915, 690, -1}, {1019, 704, 0}, {1020, 690, -1}, {960, 705, -1},
                   {960, 720, 1},  {6, 711, 2},    {90, 720, -1},  {134, 700, 3},   {100, 690, 3},
-                  {500, 500, -1}, {5, 676, -1},   {916, 641, 4},  {1019, 669, 4},  {960, 672, -1}};
+                  {500, 500, -1}, {5, 676, -1},   {916, 641, 4},  {1019, 669, 4},  {960, 672, -1},
+                  {916, 606, 5},  {960, 634, 5},  {960, 635, -1}};
     for (const Fall& f : faelle)
         EXPECT_EQ(titelknopf_bei(f.x, f.y), f.knopf) << f.x << "," << f.y;
 }
@@ -586,6 +587,57 @@ TEST(Intro, LaeuftZwanzigSekundenOderBisZurTaste) {
     skript({"key x"});
     intro();
     EXPECT_TRUE(pf::screen_open());
+}
+
+} // namespace
+} // namespace tk
+
+namespace tk {
+namespace {
+
+// The network entry takes what is typed key by key: letters, digits, '.' and with shift ':',
+// Backspace takes one back; Return ends it and Escape drops it.
+TEST(NetzEingabe, TastenWerdenZuText) {
+    using K = pf::Key;
+    std::string text;
+    for (K k : {K::L, K::O, K::C, K::A, K::L, K::H, K::O, K::S, K::T, K::X, K::Backspace})
+        EXPECT_EQ(netz_eingabe_taste(text, k, false), NetzSchritt::Weiter);
+    netz_eingabe_taste(text, K::Period, true);
+    for (K k : {K::Num7, K::Pad3, K::Num5, K::Num3, K::F1, K::Space})
+        netz_eingabe_taste(text, k, false);
+    EXPECT_EQ(text, "localhost:7353");
+    EXPECT_EQ(netz_eingabe_taste(text, K::Return, false), NetzSchritt::Fertig);
+    EXPECT_EQ(netz_eingabe_taste(text, K::Escape, false), NetzSchritt::Abbruch);
+    std::string leer;
+    netz_eingabe_taste(leer, K::Backspace, false);
+    EXPECT_EQ(leer, "");
+    std::string lang;
+    for (int i = 0; i < 100; ++i)
+        netz_eingabe_taste(lang, K::Num1, false);
+    EXPECT_EQ(lang.size(), kNetzEingabeLaenge);
+}
+
+TEST(NetzEingabe, HostOderBeitreten) {
+    struct Fall {
+        const char* text;
+        bool gilt, beitreten;
+        const char* adresse;
+    } faelle[] = {
+        {"", true, false, "7353"},
+        {"7400", true, false, "7400"},
+        {"127.0.0.1:7400", true, true, "127.0.0.1:7400"},
+        {"127.0.0.1", true, true, "127.0.0.1:7353"},
+        {"99999", false, false, ""},
+        {"127.0.0.1:", false, false, ""},
+        {"127.0.0.1:0", false, false, ""},
+    };
+    for (const Fall& f : faelle) {
+        const auto w = netz_wahl(f.text);
+        ASSERT_EQ(w.has_value(), f.gilt) << f.text;
+        if (!w) continue;
+        EXPECT_EQ(w->beitreten, f.beitreten) << f.text;
+        EXPECT_EQ(w->adresse, f.adresse) << f.text;
+    }
 }
 
 } // namespace

@@ -1,0 +1,557 @@
+#include "net/lockstep.h"
+
+#include "core/folders.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/program_end.h"
+#include "core/translate.h"
+#include "net/checksum.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <random>
+
+namespace tk::net {
+namespace {
+
+constexpr int kChannel = 0;
+// Own checksums kept for machines that lag behind; older ones are dropped.
+constexpr std::size_t kKeptChecksums = 1u << 20;
+
+long long now_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void say(const std::string& text) {
+    log(text);
+    std::fprintf(stderr, "tessarok: %s\n", text.c_str());
+}
+
+std::string spieler_text(int seat) {
+    return translate("(Spieler|player) ") + std::to_string(seat + 1);
+}
+
+} // namespace
+
+Lockstep::Lockstep(LockstepOptions options, std::unique_ptr<platform::NetHost> net, int seat)
+    : options_(std::move(options)), net_(std::move(net)), seat_(seat) {
+    peer_of_.fill(-1);
+    horizon_.fill(-1);
+    playing_[static_cast<std::size_t>(seat)] = true;
+}
+
+Lockstep::~Lockstep() {
+    platform::set_input_hook(nullptr);
+}
+
+std::unique_ptr<Lockstep> Lockstep::host(const LockstepOptions& options, const BattleSetup& setup,
+                                         std::string* error) {
+    platform::NetOptions net_options;
+    net_options.timeout_ms = options.timeout_ms;
+    auto net = platform::NetHost::listen(options.address, net_options, error);
+    if (!net) return nullptr;
+    std::unique_ptr<Lockstep> ls(new Lockstep(options, std::move(net), 0));
+    ls->is_host_ = true;
+    ls->seats_ = std::make_unique<Seats>(options.versions, std::random_device{}());
+    say(translate("(warte auf Mitspieler an Port|waiting for players on port) ") +
+        std::to_string(ls->net_->port()));
+    // Joining takes people a while; the wait is bounded all the same.
+    const long long ende = now_ms() + 6LL * options.timeout_ms;
+    auto beigetreten = [&] {
+        int n = 0;
+        for (int s = 1; s < kSeats; ++s)
+            n += ls->playing_[static_cast<std::size_t>(s)] ? 1 : 0;
+        return n;
+    };
+    while (beigetreten() < options.players - 1 && now_ms() < ende) {
+        if (auto e = ls->net_->poll(20)) ls->handle(*e);
+    }
+    if (beigetreten() < options.players - 1) {
+        if (error) *error = translate("(nicht alle Mitspieler kamen|not every player joined)");
+        return nullptr;
+    }
+    ls->send_out(setup);
+    ls->net_->flush();
+    return ls;
+}
+
+std::unique_ptr<Lockstep> Lockstep::join(const LockstepOptions& options, BattleSetup* setup,
+                                         std::string* error) {
+    platform::NetOptions net_options;
+    net_options.max_peers = 1;
+    net_options.timeout_ms = options.timeout_ms;
+    auto net = platform::NetHost::client(net_options, error);
+    if (!net) return nullptr;
+    const int peer = net->connect(options.address);
+    auto fail = [&](const std::string& text) -> std::unique_ptr<Lockstep> {
+        if (error) *error = text;
+        return nullptr;
+    };
+    if (peer < 0)
+        return fail(translate("(Adresse unbekannt|unknown address) ") + options.address.host);
+    const long long ende = now_ms() + 2LL * options.timeout_ms;
+    bool verbunden = false;
+    std::optional<int> seat;
+    while (now_ms() < ende) {
+        auto e = net->poll(20);
+        if (!e) continue;
+        if (e->kind == platform::NetEventKind::Connect && !verbunden) {
+            verbunden = true;
+            const auto bytes = encode(hello(options.versions));
+            net->send(peer, kChannel, bytes);
+            continue;
+        }
+        if (e->kind != platform::NetEventKind::Receive)
+            return fail(translate("(keine Verbindung zu|no connection to) ") +
+                        options.address.host + ":" + std::to_string(options.address.port));
+        const ReadResult r = read_message(e->data);
+        if (!r.message)
+            return fail(translate("(unlesbare Antwort|unreadable answer): ") + r.refusal);
+        if (const auto* ref = std::get_if<Refusal>(&*r.message))
+            return fail(translate("(abgelehnt|refused): " + ref->text));
+        if (const auto* grant = std::get_if<SeatGrant>(&*r.message)) {
+            seat = grant->seat;
+            continue;
+        }
+        if (const auto* s = std::get_if<BattleSetup>(&*r.message); s && seat) {
+            *setup = *s;
+            std::unique_ptr<Lockstep> ls(new Lockstep(options, std::move(net), *seat));
+            ls->host_peer_ = peer;
+            ls->playing_[0] = true;
+            // The seats played on machines of their own; the host plays the others.
+            for (int i = 1; i < kSeats; ++i)
+                ls->playing_[static_cast<std::size_t>(i)] = i < s->machines;
+            ls->playing_[static_cast<std::size_t>(*seat)] = true;
+            return ls;
+        }
+    }
+    return fail(translate("(keine Antwort von|no answer from) ") + options.address.host + ":" +
+                std::to_string(options.address.port));
+}
+
+int Lockstep::player_of_poll() const {
+    // Before the battle, and between turns, the input is player 1's.
+    if (G.n < 0 || G.n > G.maxrobG || G.n >= kRobotSlots) return 0;
+    const int spieler = G.spieler[static_cast<std::size_t>(G.n)];
+    return spieler < 0 || spieler >= kSeats ? 0 : spieler;
+}
+
+int Lockstep::owner_of_poll() const {
+    // A seat nobody joined is played at the host's machine.
+    const int spieler = player_of_poll();
+    return playing_[static_cast<std::size_t>(spieler)] ? spieler : 0;
+}
+
+std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
+                                                             platform::PollKind) {
+    poll_ = poll;
+    taken_.clear();
+    if (now_ms() - last_flush_ms_ >= 2) flush();
+    if (options_.desync_at >= 0 && poll == static_cast<std::uint64_t>(options_.desync_at)) {
+        G.temp[0] += 1; // the test switch: this machine's battle goes its own way
+        value_stale_ = true;
+    }
+    if (options_.stall_at >= 0 && poll == static_cast<std::uint64_t>(options_.stall_at)) {
+        flush();
+        net_->flush();
+        std::raise(SIGSTOP);
+    }
+    // A decision: an input played, a step of the clock, another robot's turn.
+    const bool entscheidung = value_stale_ || G.zeitnowG != value_clock_ || G.n != value_n_;
+    if (entscheidung) {
+        value_ = state_checksum(G);
+        value_clock_ = G.zeitnowG;
+        value_n_ = G.n;
+        value_stale_ = false;
+    }
+    recomputed_ = entscheidung;
+    ours_[poll] = {value_, G.zeitnowG};
+    if (ours_.size() > kKeptChecksums) ours_.erase(ours_.begin());
+    if (auto it = theirs_.find(poll); it != theirs_.end()) {
+        const auto waiting = std::move(it->second);
+        theirs_.erase(it);
+        for (const auto& [seat, value] : waiting)
+            compare(poll, seat, value);
+    }
+    take_overs_due();
+    player_ = player_of_poll();
+    int owner = owner_of_poll();
+    local_ = owner == seat_;
+    if (local_) return std::nullopt;
+    if (horizon_[static_cast<std::size_t>(owner)] < static_cast<long long>(poll)) {
+        // The others may wait for this machine too: they get all it has done first.
+        if (last_sent_ < last_done_) send_checksum(static_cast<std::uint64_t>(last_done_));
+        flush();
+    }
+    const long long start = now_ms();
+    long long letzte = start;
+    long long gesehen = horizon_[static_cast<std::size_t>(owner)];
+    bool gemeldet = false;
+    for (;;) {
+        // A seat taken over while this machine waits for it: the host reads the poll now.
+        const int jetzt_owner = owner_of_poll();
+        if (jetzt_owner != owner) {
+            owner = jetzt_owner;
+            gesehen = horizon_[static_cast<std::size_t>(owner)];
+            letzte = now_ms();
+            gemeldet = false;
+        }
+        if (owner == seat_) {
+            local_ = true;
+            return std::nullopt;
+        }
+        const auto o = static_cast<std::size_t>(owner);
+        if (horizon_[o] >= static_cast<long long>(poll)) break;
+        service(5);
+        take_overs_due();
+        const long long jetzt = now_ms();
+        if (horizon_[o] != gesehen) {
+            gesehen = horizon_[o];
+            letzte = jetzt;
+        }
+        if (!gemeldet && jetzt - start > 1000) {
+            say(translate("(warte auf|waiting for) ") + spieler_text(owner));
+            gemeldet = true;
+        }
+        if (jetzt - letzte > options_.timeout_ms) {
+            if (is_host_ || owner == 0) {
+                seat_gone(owner, "silent");
+            } else if (!silent_[o]) {
+                // The host decides who takes a silent seat over; the wait for that is bounded.
+                say(spieler_text(owner) + translate("( antwortet nicht| is silent)"));
+                silent_[o] = true;
+            } else if (jetzt - letzte > 4LL * options_.timeout_ms) {
+                stop(kNetworkExit, spieler_text(owner) + translate("( fehlt| is missing)"));
+            }
+        }
+    }
+    std::vector<std::string> lines;
+    if (auto it = inputs_.find({poll, static_cast<int>(owner)}); it != inputs_.end()) {
+        lines = std::move(it->second);
+        inputs_.erase(it);
+    }
+    for (const std::string& line : lines)
+        stream_line(poll, player_, line);
+    if (!lines.empty()) value_stale_ = true;
+    return lines;
+}
+
+void Lockstep::consumed(const std::string& line) {
+    if (local_) taken_.push_back(line);
+}
+
+void Lockstep::poll_end() {
+    if (stopping_) return;
+    if (local_) {
+        for (const std::string& line : taken_) {
+            const auto event = parse_input_line(line);
+            if (!event) continue;
+            send_out(Input{static_cast<std::uint8_t>(seat_), static_cast<std::uint32_t>(poll_),
+                           static_cast<std::uint32_t>(poll_), *event});
+            stream_line(poll_, player_, line);
+        }
+        if (!taken_.empty()) value_stale_ = true;
+    }
+    last_done_ = static_cast<long long>(poll_);
+    // A checksum after each decision, and after the inputs a poll of this machine took; the
+    // others also learn from it that they have all of its inputs up to here.
+    if (recomputed_ || (local_ && !taken_.empty())) send_checksum(poll_);
+    // Sending only: what comes in is read at the next poll, outside this destructor's call.
+    if (now_ms() - last_flush_ms_ >= 2) {
+        if (last_sent_ < last_done_) send_checksum(poll_);
+        net_->flush();
+        last_flush_ms_ = now_ms();
+    }
+}
+
+void Lockstep::send_checksum(std::uint64_t poll) {
+    const auto it = ours_.find(poll);
+    if (it == ours_.end()) return;
+    send_out(Checksum{static_cast<std::uint32_t>(poll), it->second.second, it->second.first,
+                      static_cast<std::uint8_t>(seat_)});
+    last_sent_ = static_cast<long long>(poll);
+}
+
+void Lockstep::flush() {
+    if (last_sent_ < last_done_) send_checksum(static_cast<std::uint64_t>(last_done_));
+    service(0);
+    last_flush_ms_ = now_ms();
+}
+
+void Lockstep::service(int wait_ms) {
+    // Bounded: a flood of messages cannot hold the battle here.
+    for (int i = 0; i < 4096; ++i) {
+        auto e = net_->poll(i == 0 ? wait_ms : 0);
+        if (!e) return;
+        handle(*e);
+    }
+}
+
+void Lockstep::handle(const platform::NetEvent& e) {
+    using K = platform::NetEventKind;
+    if (e.kind == K::Connect) return; // it says Hello next
+    if (e.kind == K::Disconnect || e.kind == K::Timeout) {
+        if (!is_host_) {
+            host_gone_ = true;
+            if (!stopping_)
+                stop(kNetworkExit,
+                     translate(
+                         "(der Gastgeber hat die Schlacht verlassen|the host left the battle)"));
+            return;
+        }
+        const auto seat = seats_->seat_of(e.peer);
+        seats_->leave(e.peer);
+        if (seat) {
+            peer_of_[static_cast<std::size_t>(*seat)] = -1;
+            if (!done_[static_cast<std::size_t>(*seat)])
+                seat_gone(*seat, e.kind == K::Timeout ? "silent" : "left");
+        }
+        return;
+    }
+    const ReadResult r = read_message(e.data);
+    if (!r.message) {
+        say("Netzwerk: Nachricht abgelehnt: " + r.refusal);
+        send_to(e.peer, Refusal{RefusalReason::BadMessage, r.refusal});
+        return;
+    }
+    handle_message(e.peer, *r.message);
+}
+
+void Lockstep::handle_message(int peer, const Message& m) {
+    const auto refuse = [&](const Refusal& ref) {
+        say("Netzwerk: " + translate(ref.text));
+        send_to(peer, ref);
+    };
+    if (const auto* h = std::get_if<Hello>(&m)) {
+        if (!is_host_) return;
+        // Under way, a new machine is refused; with every seat taken, as a fifth seat.
+        bool voll = true;
+        for (int seat = 1; seat < kSeats; ++seat)
+            voll = voll && seats_->taken(seat);
+        if ((poll_ > 0 || !ours_.empty()) && !(voll && h->rejoin_token == 0)) {
+            refuse(Refusal{RefusalReason::Full,
+                           translate("(die Schlacht läuft schon|the battle is under way)")});
+            net_->disconnect(peer);
+            return;
+        }
+        const Seats::Decision d = seats_->join(peer, *h);
+        send_to(peer, d.answer);
+        if (d.seat) {
+            peer_of_[static_cast<std::size_t>(*d.seat)] = peer;
+            playing_[static_cast<std::size_t>(*d.seat)] = true;
+            say(spieler_text(*d.seat) + translate("( ist beigetreten| has joined)"));
+        } else {
+            if (const auto* ref = std::get_if<Refusal>(&d.answer)) say(translate(ref->text));
+            net_->disconnect(peer);
+        }
+        return;
+    }
+    if (const auto* in = std::get_if<Input>(&m)) {
+        if (is_host_) {
+            if (auto ref = seats_->check_input(peer, *in)) return refuse(*ref);
+        }
+        if (in->decision >= poll_ || ours_.empty())
+            inputs_[{in->decision, in->seat}].push_back(input_line(in->event));
+        if (is_host_) send_out(m, peer);
+        return;
+    }
+    if (const auto* c = std::get_if<Checksum>(&m)) {
+        if (is_host_ && seats_->seat_of(peer) != std::optional<int>(c->seat))
+            return refuse(Refusal{RefusalReason::WrongSeat,
+                                  "checksum for seat " + std::to_string(c->seat + 1)});
+        auto& h = horizon_[c->seat];
+        if (static_cast<long long>(c->decision) > h) h = c->decision;
+        if (!stopping_) compare(c->decision, c->seat, c->value);
+        if (is_host_) send_out(m, peer);
+        return;
+    }
+    if (const auto* t = std::get_if<TakeOver>(&m); t && !is_host_) {
+        if (t->computer && t->seat != seat_ && t->seat != 0)
+            take_overs_.insert({t->decision, t->seat});
+        return;
+    }
+    if (const auto* ch = std::get_if<Chat>(&m)) {
+        if (is_host_) {
+            if (auto ref = seats_->check_chat(peer, *ch)) return refuse(*ref);
+            send_out(m, peer);
+        }
+        log(spieler_text(ch->seat) + ": " + ch->text);
+        return;
+    }
+    if (const auto* end = std::get_if<End>(&m)) {
+        if (is_host_) {
+            if (const auto seat = seats_->seat_of(peer))
+                done_[static_cast<std::size_t>(*seat)] = true;
+        } else if (end->reason == EndReason::HostLeaves && !stopping_) {
+            stop(kNetworkExit,
+                 translate("(der Gastgeber hat die Schlacht verlassen|the host left the battle)"));
+        }
+        return;
+    }
+    if (const auto* o = std::get_if<OutOfSync>(&m)) {
+        if (is_host_) send_out(m, peer);
+        if (!stopping_) out_of_sync(o->decision, o->clock, o->seat, o->expected, o->got, false);
+        return;
+    }
+    if (const auto* ref = std::get_if<Refusal>(&m)) {
+        // A peer's text is shown as it came: only the host's own texts are translated.
+        say("Netzwerk: " +
+            (is_host_ ? "refused: " + ref->text : translate("(abgelehnt|refused): " + ref->text)));
+        return;
+    }
+    if (is_host_) refuse(Refusal{RefusalReason::BadMessage, "unexpected message"});
+}
+
+void Lockstep::send_to(int peer, const Message& m) {
+    if (peer < 0) return;
+    const auto bytes = encode(m);
+    net_->send(peer, kChannel, bytes);
+}
+
+void Lockstep::send_out(const Message& m, int except_peer) {
+    const auto bytes = encode(m);
+    if (!is_host_) {
+        net_->send(host_peer_, kChannel, bytes);
+        return;
+    }
+    for (int s = 1; s < kSeats; ++s) {
+        const int p = peer_of_[static_cast<std::size_t>(s)];
+        if (p >= 0 && p != except_peer) net_->send(p, kChannel, bytes);
+    }
+}
+
+void Lockstep::compare(std::uint64_t poll, int seat, std::uint64_t value) {
+    const auto it = ours_.find(poll);
+    if (it == ours_.end()) {
+        if (ours_.empty() || poll > ours_.rbegin()->first) theirs_[poll].push_back({seat, value});
+        return;
+    }
+    if (it->second.first != value)
+        out_of_sync(poll, it->second.second, seat, it->second.first, value, true);
+}
+
+void Lockstep::out_of_sync(std::uint64_t poll, int clock, int seat, std::uint64_t expected,
+                           std::uint64_t got, bool tell_others) {
+    stopping_ = true;
+    platform::set_input_hook(nullptr);
+    if (tell_others)
+        send_out(OutOfSync{static_cast<std::uint32_t>(poll), clock, static_cast<std::uint8_t>(seat),
+                           expected, got});
+    const std::string grund = "out of sync at clock " + std::to_string(clock);
+    say(grund + " (" + translate("(Eingabe|input) ") + std::to_string(poll) + ", " +
+        spieler_text(seat) + ")");
+    const std::string stamm = benutzerordner() + "out_of_sync_" + translate("(spieler|player)") +
+                              std::to_string(seat_ + 1);
+    if (write_state_ && !write_state_(stamm + ".json")) say("cannot write " + stamm + ".json");
+    if (!write_stream(stamm + "_inputs.txt")) say("cannot write " + stamm + "_inputs.txt");
+    net_->close(500);
+    programm_beenden(kOutOfSyncExit, grund);
+}
+
+void Lockstep::stop(int code, const std::string& reason) {
+    stopping_ = true;
+    platform::set_input_hook(nullptr);
+    say(reason);
+    net_->close(200);
+    programm_beenden(code, reason);
+}
+
+void Lockstep::seat_gone(int seat, const std::string& why) {
+    const auto s = static_cast<std::size_t>(seat);
+    if (!playing_[s] || gone_[s]) return;
+    say(spieler_text(seat) + (why == "silent" ? translate("( antwortet nicht| is silent)")
+                                              : translate("( hat die Schlacht verlassen| left)")));
+    if (stopping_) {
+        playing_[s] = false;
+        return;
+    }
+    if (!is_host_ || seat == 0) {
+        stop(kNetworkExit, spieler_text(seat) + translate("( fehlt| is missing)"));
+    }
+    // The host hands the seat to the computer at a poll nobody can have passed yet.
+    gone_[s] = true;
+    if (const int peer = peer_of_[s]; peer >= 0) {
+        seats_->leave(peer);
+        net_->disconnect(peer);
+        peer_of_[s] = -1;
+    }
+}
+
+void Lockstep::take_overs_due() {
+    if (is_host_) {
+        // Every machine waits at a poll of the host's that the host has not finished, and at a
+        // poll of the gone seat's after its last checksum: the first such poll is the switch.
+        for (int seat = 1; seat < kSeats; ++seat) {
+            const auto s = static_cast<std::size_t>(seat);
+            if (!gone_[s] || !playing_[s]) continue;
+            if (static_cast<long long>(poll_) <= horizon_[s]) continue;
+            const int owner = owner_of_poll();
+            if (owner != 0 && owner != seat) continue;
+            send_out(
+                TakeOver{static_cast<std::uint8_t>(seat), true, static_cast<std::uint32_t>(poll_)});
+            take_over(seat);
+        }
+        return;
+    }
+    while (!take_overs_.empty() && take_overs_.begin()->first <= poll_) {
+        const auto [poll, seat] = *take_overs_.begin();
+        take_overs_.erase(take_overs_.begin());
+        if (poll < poll_) say("Netzwerk: Übernahme zu spät für Eingabe " + std::to_string(poll));
+        take_over(seat);
+    }
+}
+
+void Lockstep::take_over(int seat) {
+    const auto s = static_cast<std::size_t>(seat);
+    playing_[s] = false;
+    // A person's robots (a person's automove included) get the value of a computer robot.
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        if (G.spieler[r] == seat && G.comp[r] >= -98) G.comp[r] = -100;
+    }
+    value_stale_ = true;
+    stream_line(poll_, seat, "takeover");
+    say(translate(
+            "(der Computer übernimmt die Roboter von|the computer takes over the robots of) ") +
+        spieler_text(seat));
+}
+
+void Lockstep::battle_over() {
+    if (stopping_) return;
+    stopping_ = true;
+    platform::set_input_hook(nullptr);
+    if (last_sent_ < last_done_) send_checksum(static_cast<std::uint64_t>(last_done_));
+    send_out(End{EndReason::BattleOver, G.gewinner});
+    done_[static_cast<std::size_t>(seat_)] = true;
+    if (is_host_) {
+        // The others may still be playing the end: they need the host to relay until they are.
+        const long long ende = now_ms() + options_.timeout_ms;
+        auto alle_fertig = [&] {
+            for (int s = 1; s < kSeats; ++s) {
+                const auto i = static_cast<std::size_t>(s);
+                if (peer_of_[i] >= 0 && !done_[i]) return false;
+            }
+            return true;
+        };
+        while (!alle_fertig() && now_ms() < ende) {
+            if (auto e = net_->poll(20)) handle(*e);
+        }
+    }
+    net_->close(500);
+}
+
+void Lockstep::stream_line(std::uint64_t poll, int seat, const std::string& line) {
+    stream_.push_back(std::to_string(poll) + " " + std::to_string(seat + 1) + " " +
+                      std::to_string(platform::elapsed_ms()) + " " + line);
+}
+
+bool Lockstep::write_stream(const std::string& path) const {
+    std::vector<std::string> lines{"# poll player clock input"};
+    lines.insert(lines.end(), stream_.begin(), stream_.end());
+    return platform::write_lines(path, lines);
+}
+
+} // namespace tk::net
