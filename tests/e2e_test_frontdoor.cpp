@@ -156,9 +156,10 @@ TEST(Vordertuer, TastenImTitelUndAufDemAufstellungsbild) {
     const Fall faelle[] = {
         // Down twice is "load scenario"; Enter presses it.
         {{"key down", "key down", "key return"}, 0},
-        // Up from nothing is "continue", then the language button, "more info", "load scenario",
-        // "fight".
-        {{"key up", "key up", "key up", "key up", "key up", "key space", "key a", "key return"},
+        // Up from nothing is "network", then "continue", the language button, "more info",
+        // "load scenario", "fight".
+        {{"key up", "key up", "key up", "key up", "key up", "key up", "key space", "key a",
+          "key return"},
          -1},
         // A lone key presses nothing: the script ends and the saved battle is loaded.
         {{"key space"}, 0},
