@@ -144,7 +144,7 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
     // neither reads nor writes them: tests and scripts do not depend on the player's.
     reset_game_state();
     G.gamepads = gamepads;
-    G.max_uhrG = o.max_uhr;
+    G.max_uhr = o.max_uhr;
     if (!o.headless) {
         const std::string ordner = platform::user_config_home();
         einstellungsdatei_festlegen(ordner.empty() ? ordner : ordner + "tessarok/");

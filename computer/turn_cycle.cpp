@@ -32,7 +32,7 @@ bool zug_vorbei(int n) {
 }
 
 void uhr_grenze_pruefen() {
-    if (G.max_uhrG >= 0 && G.zeitnowG >= G.max_uhrG) {
+    if (G.max_uhr >= 0 && G.zeitnowG >= G.max_uhr) {
         log("max-clock erreicht");
         programm_beenden(0, "clock limit");
     }

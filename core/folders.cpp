@@ -43,7 +43,7 @@ std::string installierter_datenordner(const std::string& eingebaut) {
 // Gives a new user folder the shipped files of one sub-folder; a folder already there is the
 // user's and stays as it is.
 bool unterordner_anlegen(const std::string& name) {
-    const std::string ziel = G.benutzerpfadG + name;
+    const std::string ziel = G.benutzerpfad + name;
     if (platform::is_directory(ziel)) return true;
     const std::string quelle = G.mainpfadG + name;
     if (!platform::is_directory(quelle)) return platform::make_directory(ziel);
@@ -53,7 +53,7 @@ bool unterordner_anlegen(const std::string& name) {
 } // namespace
 
 std::string benutzerordner() {
-    return G.benutzerpfadG.empty() ? G.mainpfadG : G.benutzerpfadG;
+    return G.benutzerpfad.empty() ? G.mainpfadG : G.benutzerpfad;
 }
 
 void ordner_festlegen(const std::string& gewuenscht, const std::string& eingebaut) {
@@ -61,26 +61,26 @@ void ordner_festlegen(const std::string& gewuenscht, const std::string& eingebau
     std::string eins =
         gewuenscht.empty() ? arbeitsordner_mit_daten() : mit_schraegstrich(gewuenscht);
     if (!eins.empty()) {
-        G.mainpfadG = G.benutzerpfadG = eins;
+        G.mainpfadG = G.benutzerpfad = eins;
         return;
     }
     G.mainpfadG = installierter_datenordner(eingebaut);
     const std::string heim = platform::user_data_home();
-    G.benutzerpfadG = heim.empty() ? "" : heim + "tessarok/";
+    G.benutzerpfad = heim.empty() ? "" : heim + "tessarok/";
 }
 
 bool ordner_einrichten() {
-    if (G.benutzerpfadG == G.mainpfadG) return log_erstellen(G.mainpfadG + kLogDatei);
+    if (G.benutzerpfad == G.mainpfadG) return log_erstellen(G.mainpfadG + kLogDatei);
 
-    const bool ok = !G.benutzerpfadG.empty() && platform::make_directory(G.benutzerpfadG) &&
+    const bool ok = !G.benutzerpfad.empty() && platform::make_directory(G.benutzerpfad) &&
                     unterordner_anlegen("land") && unterordner_anlegen("scenarios") &&
-                    log_erstellen(G.benutzerpfadG + kLogDatei);
+                    log_erstellen(G.benutzerpfad + kLogDatei);
     if (ok) return true;
 
     const std::string ordner =
-        G.benutzerpfadG.empty() ? std::string("$HOME/.local/share/tessarok/") : G.benutzerpfadG;
+        G.benutzerpfad.empty() ? std::string("$HOME/.local/share/tessarok/") : G.benutzerpfad;
     log_schliessen();
-    G.benutzerpfadG = G.mainpfadG;
+    G.benutzerpfad = G.mainpfadG;
     G.speichern_aus = true;
     platform::message_box("TkTessarok",
                           "Der Ordner " + ordner +

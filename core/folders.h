@@ -9,10 +9,10 @@
 
 namespace tk {
 
-// The user folder: G.benutzerpfadG, or the data folder when that is empty. Ends with '/'.
+// The user folder: G.benutzerpfad, or the data folder when that is empty. Ends with '/'.
 std::string benutzerordner();
 
-// Chooses both folders into G.mainpfadG and G.benutzerpfadG. Given a folder, or a working
+// Chooses both folders into G.mainpfadG and G.benutzerpfad. Given a folder, or a working
 // directory holding land/ (less a trailing ENTWICKLUNG/), both are that folder. Otherwise the
 // data folder is share/tessarok beside the program's bin/ folder when it holds land/, else
 // `eingebaut`; the user folder is tessarok/ in the user's data home.

@@ -13,7 +13,7 @@ void reset_game_state() {
     frisch->logdatei = G.logdatei;
     frisch->mainpfadG = G.mainpfadG;
     frisch->anzeige = G.anzeige;
-    frisch->benutzerpfadG = G.benutzerpfadG;
+    frisch->benutzerpfad = G.benutzerpfad;
     frisch->speichern_aus = G.speichern_aus;
     G = std::move(*frisch);
 

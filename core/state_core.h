@@ -29,7 +29,7 @@ struct Rgb {
 struct CoreState {
     // Folders and files (all paths end with '/').
     std::string mainpfadG;      // the data folder: pictures, sounds, shipped landscapes
-    std::string benutzerpfadG;  // the user folder: all the game writes ("" = mainpfadG)
+    std::string benutzerpfad;   // the user folder: all the game writes ("" = mainpfadG)
     bool speichern_aus = false; // the user folder cannot be written: nothing is saved
 
     // Global scalars.
@@ -173,7 +173,7 @@ struct CoreState {
     bool probelauf = false;
 
     // Bookkeeping of the main program.
-    int max_uhrG = -1;       // --max-clock: the program ends when the clock reaches it
+    int max_uhr = -1;        // --max-clock: the program ends when the clock reaches it
     std::string fehlertext;  // on-screen error line
     std::string hinweistext; // on-screen hint line
 

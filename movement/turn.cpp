@@ -34,7 +34,7 @@ void main_werdran() {
                     show().winner();
                 }
                 ++G.zeitnowG;
-                if (G.max_uhrG >= 0 && G.zeitnowG >= G.max_uhrG) {
+                if (G.max_uhr >= 0 && G.zeitnowG >= G.max_uhr) {
                     log("max-clock erreicht");
                     programm_beenden(0, "clock limit");
                 }

@@ -61,7 +61,7 @@ class Schleifen : public ::testing::Test {
         Verlauf v;
         v.felder.emplace_back(G.wf[r], G.sf[r]);
         v.blicke.push_back(G.a[r]);
-        G.max_uhrG = bis;
+        G.max_uhr = bis;
         G.meG = Menu::Ende;
         try {
             for (;;) {
@@ -235,7 +235,7 @@ class Kopie : public ::testing::Test {
                               2 + 4 * i);
                 G.a[n] = s == 0 ? 0 : 180;
             }
-        G.max_uhrG = 4000;
+        G.max_uhr = 4000;
         G.meG = Menu::Ende;
     }
 

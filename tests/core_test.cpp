@@ -288,7 +288,7 @@ class Ordner : public ::testing::Test {
         }
         log_schliessen();
         G.mainpfadG.clear();
-        G.benutzerpfadG.clear();
+        G.benutzerpfad.clear();
         G.speichern_aus = false;
     }
     void umgebung_merken(const std::string& name) {

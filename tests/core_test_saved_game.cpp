@@ -125,7 +125,7 @@ TEST_F(SavedGame, RefusesBrokenFieldsAndIndicesOutOfRange) {
 }
 
 TEST_F(SavedGame, WrittenWholeIntoTheUserFolder) {
-    G.benutzerpfadG = test::temp_ordner();
+    G.benutzerpfad = test::temp_ordner();
     G.spielstand_anfang = std::make_shared<const std::vector<std::string>>(spielstand_aufnehmen(G));
     spielstand_speichern();
     std::string meldung;
@@ -134,9 +134,9 @@ TEST_F(SavedGame, WrittenWholeIntoTheUserFolder) {
     EXPECT_EQ(stand->rumpf, *G.spielstand_anfang);
     EXPECT_FALSE(platform::file_exists(spielstand_pfad() + ".tmp"));
 
-    EXPECT_FALSE(spielstand_lesen(G.benutzerpfadG + "fehlt.txt", meldung));
-    EXPECT_EQ(meldung, G.benutzerpfadG + "fehlt.txt: cannot be read");
-    G.benutzerpfadG.clear();
+    EXPECT_FALSE(spielstand_lesen(G.benutzerpfad + "fehlt.txt", meldung));
+    EXPECT_EQ(meldung, G.benutzerpfad + "fehlt.txt: cannot be read");
+    G.benutzerpfad.clear();
     G.spielstand_anfang.reset();
 }
 

@@ -35,7 +35,7 @@ class ScenarioTest : public ::testing::Test {
     }
     void TearDown() override {
         log_schliessen();
-        G.benutzerpfadG.clear();
+        G.benutzerpfad.clear();
         G.speichern_aus = false;
     }
     bool im_log(const std::string& text) {
@@ -146,7 +146,7 @@ TEST_F(ScenarioTest, SavedAndLoadedInTheUserFolder) {
     drei_roboter();
     const std::string benutzer = test::temp_ordner();
     ASSERT_TRUE(platform::make_directory(benutzer + "scenarios"));
-    G.benutzerpfadG = benutzer;
+    G.benutzerpfad = benutzer;
     scenario_speichern();
     EXPECT_TRUE(platform::file_exists(benutzer + "scenarios/scenario0.txt"));
     EXPECT_FALSE(platform::file_exists(G.mainpfadG + "scenarios/scenario0.txt"));

@@ -63,7 +63,7 @@ class Aufstellung : public ::testing::Test {
         skript({});
         G.mainpfadG = std::string(TESSAROK_TEST_DATA) + "/";
         daten_ = test::datenordner_mit_landschaft();
-        G.benutzerpfadG = daten_;
+        G.benutzerpfad = daten_;
     }
     void landschaften(int anzahl) {
         for (int i = 1; i < anzahl; ++i)

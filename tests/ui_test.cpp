@@ -514,17 +514,17 @@ TEST_F(Menue, ZiffernNurImZiffernmodus) {
 
 TEST_F(Menue, SpielmenueScreenshotUndBeenden) {
     G.mainpfadG = test::temp_ordner();
-    G.benutzerpfadG = test::temp_ordner(); // the screenshot goes into the user folder
+    G.benutzerpfad = test::temp_ordner(); // the screenshot goes into the user folder
     skript({box_klick(3)});
     spielmenu("xmenu");
     EXPECT_EQ(G.bildschirmfoto, 1);
 
     skript({box_klick(2), box_klick(1)}); // exit? no
     EXPECT_NO_THROW(spielmenu("xmenu"));
-    EXPECT_TRUE(platform::file_exists(G.benutzerpfadG + "tktessarokscreenshot.bmp"))
+    EXPECT_TRUE(platform::file_exists(G.benutzerpfad + "tktessarokscreenshot.bmp"))
         << "the next drawing saves the screenshot";
     EXPECT_FALSE(platform::file_exists(G.mainpfadG + "tktessarokscreenshot.bmp"));
-    G.benutzerpfadG.clear();
+    G.benutzerpfad.clear();
 
     skript({box_klick(2), box_klick(0)});
     try {
@@ -550,7 +550,7 @@ TEST_F(Menue, SpielmenueSpeichertScenario) {
 TEST_F(Menue, SpielmenueSpeichertSpiel) {
     for (const auto& [ort, knopf] : {std::pair{"xmenu", 4}, std::pair{"h_Delay", 3}}) {
         SCOPED_TRACE(ort);
-        G.benutzerpfadG = test::temp_ordner();
+        G.benutzerpfad = test::temp_ordner();
         G.spielstand_anfang =
             std::make_shared<const std::vector<std::string>>(spielstand_aufnehmen(G));
         G.zeitnowG = 77; // the decision went on; the save holds where it began
@@ -562,7 +562,7 @@ TEST_F(Menue, SpielmenueSpeichertSpiel) {
         EXPECT_EQ(stand->rumpf, *G.spielstand_anfang);
         G.zeitnowG = 0;
     }
-    G.benutzerpfadG.clear();
+    G.benutzerpfad.clear();
     G.spielstand_anfang.reset();
 }
 
