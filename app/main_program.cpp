@@ -273,7 +273,7 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
 // The end of the program: the state the current decision began with goes to --save-game, and
 // to the autosave (a stop signal, a closed window, leaving from the game menu). A battle that
 // is over leaves no autosave to continue.
-int spielstand_am_ende(const StartOptionen& o, const std::string& grund) {
+int spielstand_am_ende(const StartOptionen& o, bool schlacht_vorbei) {
     if (!G.spielstand_anfang) return 0;
     int code = 0;
     if (!o.spielstand.empty() && !spielstand_schreiben(o.spielstand, G, *G.spielstand_anfang)) {
@@ -281,7 +281,7 @@ int spielstand_am_ende(const StartOptionen& o, const std::string& grund) {
         code = 3;
     }
     if (G.autosave_datei.empty()) return code;
-    if (grund == "winner" || grund == "draw")
+    if (schlacht_vorbei)
         platform::delete_file(G.autosave_datei);
     else
         spielstand_schreiben(G.autosave_datei, G, *G.spielstand_anfang);
@@ -311,7 +311,7 @@ int programm_starten(const StartOptionen& o) {
     else
         show_installieren(&schirm);
     int code = 0;
-    std::string grund;
+    bool schlacht_vorbei = false;
     NetzStart netz;
     try {
         try {
@@ -319,10 +319,10 @@ int programm_starten(const StartOptionen& o) {
             hauptschleife();
         } catch (const ProgrammEnde& ende) {
             code = ende.code;
-            grund = ende.grund;
+            schlacht_vorbei = ende.schlacht_vorbei;
             if (!ende.grund.empty()) log("Programmende: " + ende.grund);
         }
-        if (const int c = spielstand_am_ende(o, grund); c != 0) code = code ? code : c;
+        if (const int c = spielstand_am_ende(o, schlacht_vorbei); c != 0) code = code ? code : c;
         if (netz.lockstep) {
             netz.lockstep->battle_over();
             if (!o.netz_eingaben.empty() && !netz.lockstep->write_inputs(o.netz_eingaben)) {

@@ -1,11 +1,16 @@
 #include "core/program_end.h"
 
+#include "core/game_state.h"
 #include "platform/platform.h"
 
 namespace tk {
 
 void programm_beenden(int code, const std::string& grund) {
     throw ProgrammEnde{code, grund};
+}
+
+void schlacht_beenden() {
+    throw ProgrammEnde{0, G.gewinner >= 0 ? "winner" : "draw", true};
 }
 
 void fenster_geschlossen(const std::string& grund) {

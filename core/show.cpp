@@ -143,7 +143,7 @@ void Show::game_menu(std::string_view /*ort*/) {}
 
 void Show::winner() {
     gewinner_protokollieren();
-    programm_beenden(0, G.gewinner >= 0 ? "winner" : "draw");
+    schlacht_beenden();
 }
 
 void gewinner_protokollieren() {

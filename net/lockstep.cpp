@@ -218,7 +218,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
         }
         if (jetzt - letzte > options_.timeout_ms) {
             if (is_host_ || owner == 0) {
-                seat_gone(owner, "silent");
+                seat_gone(owner, true);
             } else if (!silent_[o]) {
                 // The host decides who takes a silent seat over; the wait for that is bounded.
                 say(spieler_text(owner) + translate("( antwortet nicht| is silent)"));
@@ -306,8 +306,7 @@ void Lockstep::handle(const platform::NetEvent& e) {
         seats_->leave(e.peer);
         if (seat) {
             peer_of_[static_cast<std::size_t>(*seat)] = -1;
-            if (!done_[static_cast<std::size_t>(*seat)])
-                seat_gone(*seat, e.kind == K::Timeout ? "silent" : "left");
+            if (!done_[static_cast<std::size_t>(*seat)]) seat_gone(*seat, e.kind == K::Timeout);
         }
         return;
     }
@@ -459,11 +458,11 @@ void Lockstep::stop(int code, const std::string& reason) {
     programm_beenden(code, reason);
 }
 
-void Lockstep::seat_gone(int seat, const std::string& why) {
+void Lockstep::seat_gone(int seat, bool silent) {
     const auto s = static_cast<std::size_t>(seat);
     if (!playing_[s] || gone_[s]) return;
-    say(spieler_text(seat) + (why == "silent" ? translate("( antwortet nicht| is silent)")
-                                              : translate("( hat die Schlacht verlassen| left)")));
+    say(spieler_text(seat) + (silent ? translate("( antwortet nicht| is silent)")
+                                     : translate("( hat die Schlacht verlassen| left)")));
     if (stopping_) {
         playing_[s] = false;
         return;

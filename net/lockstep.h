@@ -82,7 +82,8 @@ class Lockstep final : public platform::InputHook {
                                   std::uint64_t got, bool tell_others);
     [[noreturn]] void stop(int code, const std::string& reason);
     // A seat's machine is gone: the host schedules the take-over, a guest ends.
-    void seat_gone(int seat, const std::string& why);
+    // silent: timed out; otherwise the machine left.
+    void seat_gone(int seat, bool silent);
     void take_overs_due(); // at the poll under way: the take-overs that fall on it
     void take_over(int seat);
     void send_checksum(std::uint64_t poll);

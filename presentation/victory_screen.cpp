@@ -73,7 +73,7 @@ void gewinner() {
     meldung("cls");
     robmeldung("cls");
     G.meG = Menu::Keins;
-    programm_beenden(0, G.gewinner >= 0 ? "winner" : "draw");
+    schlacht_beenden();
 }
 
 } // namespace tk
