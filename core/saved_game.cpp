@@ -513,4 +513,19 @@ bool spielstand_anwenden(const Spielstand& stand, GameState& s) {
     return platform::set_dice_state(wuerfel);
 }
 
+bool spielstand_feld_lesen(const std::string& zeile, GameState& s) {
+    const std::string_view name(zeile.data(), std::min(zeile.find(' '), zeile.size()));
+    const std::vector<std::string> eine{zeile};
+    Leser l{eine, 0, true, {}, 0};
+    bool gefunden = false;
+    // Only the field the line names reads it; every other one is passed by.
+    const auto eines = [&](const char* feld, auto& wert) {
+        if (gefunden || name != feld) return;
+        gefunden = true;
+        l(feld, wert);
+    };
+    felder(eines, s);
+    return gefunden && l.ok;
+}
+
 } // namespace tk

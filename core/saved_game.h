@@ -60,6 +60,10 @@ std::optional<Spielstand> spielstand_lesen(const std::string& pfad, std::string&
 // missing, broken or out of range; s is then partly changed, the dice are not.
 bool spielstand_anwenden(const Spielstand& stand, GameState& s);
 
+// One body line into the field of s it names, without the check of the whole; false when no
+// field has that name or the line does not read. The readers of the fields, one at a time.
+bool spielstand_feld_lesen(const std::string& zeile, GameState& s);
+
 // The saved game in the user folder that the game menu saves, the game saves by itself and the
 // title menu's "continue" loads.
 std::string spielstand_pfad();

@@ -15,7 +15,7 @@ seconds=$2
 runs=${3:-0}
 shift 2
 [ $# -gt 0 ] && shift
-all="landscape_fuzz scenario_fuzz script_fuzz catalogue_fuzz picture_fuzz wav_fuzz net_message_fuzz saved_game_fuzz"
+all="landscape_fuzz scenario_fuzz script_fuzz catalogue_fuzz picture_fuzz wav_fuzz net_message_fuzz saved_game_fuzz saved_game_field_fuzz"
 targets=${*:-$all}
 src=$(cd "$(dirname "$0")/.." && pwd)
 data=$src/build/data
@@ -101,6 +101,14 @@ PY
         # a saved game of two robots, written by the target itself
         TESSAROK_FUZZ_SEED="$2" "$build/fuzz/saved_game_fuzz" -runs=0 "$2" >/dev/null 2>&1
         ;;
+    saved_game_field_fuzz)
+        # the body of the same saved game, a few lines to a file
+        ninja -C "$build" saved_game_fuzz >/dev/null
+        mkdir -p "$2/whole"
+        TESSAROK_FUZZ_SEED="$2/whole" "$build/fuzz/saved_game_fuzz" -runs=0 "$2/whole" >/dev/null 2>&1
+        tail -n +2 "$2/whole/two.sav" | split -l 6 - "$2/lines_"
+        rm -rf "$2/whole"
+        ;;
     esac
 }
 
@@ -108,6 +116,7 @@ max_len() {
     case $1 in
     catalogue_fuzz | picture_fuzz | wav_fuzz) echo 16384 ;;
     saved_game_fuzz) echo 131072 ;; # every field is in the file: a saved game is large
+    saved_game_field_fuzz) echo 2048 ;; # a few lines; the longest fields are cut, which is a case too
     *) echo 8192 ;;
     esac
 }

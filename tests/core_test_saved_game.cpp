@@ -124,6 +124,20 @@ TEST_F(SavedGame, RefusesBrokenFieldsAndIndicesOutOfRange) {
     }
 }
 
+// Each body line read on its own lands in the same field as the whole reader puts it; a line no
+// field names, or one that does not read, is refused.
+TEST_F(SavedGame, ReadsOneLineIntoTheFieldItNames) {
+    const std::vector<std::string> rumpf = spielstand_aufnehmen(G);
+    auto neu = std::make_unique<GameState>();
+    for (const std::string& z : rumpf) {
+        if (z.starts_with("wuerfel ")) continue; // the dice are the platform's
+        EXPECT_TRUE(spielstand_feld_lesen(z, *neu)) << z;
+    }
+    EXPECT_EQ(spielstand_aufnehmen(*neu), rumpf);
+    for (const char* z : {"", "kein_feld 1", "n", "n x", "n 1 2", "name %4", "meG nichts"})
+        EXPECT_FALSE(spielstand_feld_lesen(z, *neu)) << z;
+}
+
 TEST_F(SavedGame, WrittenWholeIntoTheUserFolder) {
     G.benutzerpfad = test::temp_ordner();
     G.spielstand_anfang = std::make_shared<const std::vector<std::string>>(spielstand_aufnehmen(G));
