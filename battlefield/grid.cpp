@@ -15,10 +15,6 @@ namespace tk {
 
 namespace {
 
-bool robot_index(int r) {
-    return r >= 0 && r < kRobotSlots;
-}
-
 int runde_abstand(long long dx, long long dy) {
     return static_cast<int>(std::llround(std::sqrt(static_cast<double>(dx * dx + dy * dy))));
 }

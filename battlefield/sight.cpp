@@ -14,10 +14,6 @@ namespace tk {
 
 namespace {
 
-bool robot_index(int r) {
-    return r >= 0 && r < kRobotSlots;
-}
-
 bool verborgen(int r) {
     return robot_index(r) && G.sichtbar[r] <= -99;
 }

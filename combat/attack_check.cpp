@@ -17,9 +17,6 @@ namespace {
 // What the player learns about a target hidden by the fog of war.
 constexpr const char* kZielVerborgen = "(Ziel ?\?\?|Target ?\?\?)";
 
-bool robot_index(int r) {
-    return r >= 0 && r < kRobotSlots;
-}
 bool weapon_index(int w) {
     return w >= 0 && w < kWeaponSlots;
 }

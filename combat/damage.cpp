@@ -25,10 +25,6 @@ namespace {
 
 constexpr int kGun016 = 8;
 
-bool robot_index(int r) {
-    return r >= 0 && r < kRobotSlots;
-}
-
 struct Seite {
     int bis; // the row holds for winkel up to this value (inclusive)
     const char* name;

@@ -27,10 +27,6 @@ constexpr int kRot = 0xFF0000;
 constexpr int kGelb = (248 << 16) | (216 << 8) | 7;
 constexpr int kDefenceBug = 10;
 
-bool robot_index(int r) {
-    return r >= 0 && r < kRobotSlots;
-}
-
 bool echter_roboter(int r) {
     return r != G.maxrobG + 1;
 }

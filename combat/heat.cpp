@@ -21,10 +21,6 @@ namespace tk {
 
 namespace {
 
-bool robot_index(int r) {
-    return r >= 0 && r < kRobotSlots;
-}
-
 std::string hitze(int n) {
     return " [" + std::to_string(G.temp[n]) + "C°] ";
 }

@@ -12,10 +12,6 @@ namespace tk {
 
 namespace {
 
-bool robot_index(int r) {
-    return r >= 0 && r < kRobotSlots;
-}
-
 bool auf_dem_gitter(int x, int y) {
     return x >= 0 && x < kFieldColumns && y >= 0 && y < kFieldRows;
 }

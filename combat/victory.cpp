@@ -5,13 +5,7 @@
 
 namespace tk {
 
-namespace {
-
-bool im_spiel(int r) {
-    return r >= 0 && r < kRobotSlots && G.zeit[r] < kOutOfGame;
-}
-
-} // namespace
+namespace {} // namespace
 
 void gewinner_zaehlen() {
     G.gewinner = -1;

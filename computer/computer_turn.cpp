@@ -18,10 +18,6 @@ namespace tk {
 
 namespace {
 
-bool ist_roboter(int i) {
-    return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
-}
-
 // A computer turn only looks for Esc (the game menu) and a right click (orders and stopping an
 // automove); any other input stays for the next menu that waits for it.
 bool eingabe_lesen() {

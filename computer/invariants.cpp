@@ -10,9 +10,6 @@ namespace tk {
 
 namespace {
 
-bool im_spiel(int i) {
-    return G.zeit[i] < kOutOfGame;
-}
 bool am_boden(int i) {
     return G.haltung[i] < 3;
 }

@@ -7,10 +7,6 @@
 
 namespace tk::cbewegung {
 
-inline bool ist_roboter(int i) {
-    return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
-}
-
 inline bool laufender_zug(int n) {
     return G.zeit[n] < G.zeitmove[n];
 }

@@ -13,10 +13,6 @@ namespace tk {
 
 namespace {
 
-bool im_spiel(int i) {
-    return G.zeit[i] < kOutOfGame;
-}
-
 // Everything a real action leaves behind, summed up: it changes whenever a weapon fires
 // (ammunition, readiness), damage lands (armour, internal damage, systems) or a robot leaves
 // the game.

@@ -10,10 +10,6 @@ namespace tk {
 
 namespace {
 
-bool ist_roboter(int i) {
-    return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
-}
-
 bool hat_reichweite(int n, int d) {
     for (int w = 0; w < kWeaponSlots; ++w) {
         const std::string& name = G.wafname[n][w];

@@ -33,10 +33,6 @@ constexpr double kBessererPlatz = 1.0;
 // Clock units without a shot or move after which it stops waiting for the others.
 constexpr int kRuhe = 500;
 
-bool ist_roboter(int i) {
-    return i >= 0 && i <= G.maxrobG && i < kRobotSlots;
-}
-
 // Fires the volley through cAttack with its weapons as the firing order.
 void salve_feuern(int n, const Salve& s) {
     std::string folge;

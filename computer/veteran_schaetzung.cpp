@@ -18,7 +18,7 @@ constexpr int kTarnEntdeckung = 2 * feld_xabstand + 6;
 // Under this chance a shot wastes rounds and time unless it finishes the target.
 constexpr int kMindestchance = 20;
 
-bool im_spiel(int i) {
+bool auf_dem_feld(int i) {
     return i >= 0 && i <= G.maxrobG && i < kRobotSlots && G.zeit[i] < kOutOfGame && G.wf[i] >= 0 &&
            G.sf[i] >= 0;
 }
@@ -42,7 +42,7 @@ int zeit_fuer(int schuesse) {
 bool seite_sieht(int n, int e) {
     if (G.fow_aus == -1 && G.tarnschirm[e] <= 0) return true;
     for (int j = 0; j <= G.maxrobG && j < kRobotSlots; ++j) {
-        if (!im_spiel(j) || G.spieler[j] != G.spieler[n]) continue;
+        if (!auf_dem_feld(j) || G.spieler[j] != G.spieler[n]) continue;
         if (G.tarnschirm[e] > 0 && rob_entfernung(j, e) >= kTarnEntdeckung) continue;
         if (sieht(j, e)) return true;
     }
@@ -52,7 +52,7 @@ bool seite_sieht(int n, int e) {
 std::vector<int> sichtbare_feinde(int n) {
     std::vector<int> f;
     for (int e = 0; e <= G.maxrobG && e < kRobotSlots; ++e)
-        if (im_spiel(e) && G.spieler[e] != G.spieler[n] && seite_sieht(n, e)) f.push_back(e);
+        if (auf_dem_feld(e) && G.spieler[e] != G.spieler[n] && seite_sieht(n, e)) f.push_back(e);
     return f;
 }
 

@@ -29,6 +29,19 @@ struct GameState : CoreState,
 // The whole game state. Tests start from a fresh one with reset_game_state().
 extern GameState G;
 
+// A robot of this battle.
+inline bool ist_roboter(int r) {
+    return r >= 0 && r <= G.maxrobG && r < kRobotSlots;
+}
+// The highest robot slot in use, kept inside the tables.
+inline int letzter_robot() {
+    return G.maxrobG < kRobotSlots ? G.maxrobG : kRobotSlots - 1;
+}
+// A robot slot still in the game (not destroyed, not ejected).
+inline bool im_spiel(int r) {
+    return robot_index(r) && G.zeit[r] < kOutOfGame;
+}
+
 // Creates every table with its initial values, as at program start.
 void reset_game_state();
 

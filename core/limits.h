@@ -20,6 +20,11 @@ inline constexpr int kFieldColumns = 35; // 0..34
 inline constexpr int kFieldRows = 27;    // 0..26
 inline constexpr int kOutOfGame = 99999; // zeit(n) of a destroyed or ejected robot
 
+// A slot of the robot tables (the field target's included).
+inline constexpr bool robot_index(int r) {
+    return r >= 0 && r < kRobotSlots;
+}
+
 // Truth values of the game's tables.
 inline constexpr int JA = -1;
 inline constexpr int NEIN = 0;

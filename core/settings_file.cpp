@@ -17,7 +17,7 @@ constexpr std::string_view kLesehilfe = "readable_text";
 constexpr std::string_view kMaus = "player2_mouse";
 constexpr std::string_view kTempo = "speed";
 
-std::optional<int> zahl(std::string_view text) {
+std::optional<int> ganzzahl(std::string_view text) {
     int wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
     if (fehler != std::errc() || ende != text.data() + text.size() || text.empty())
@@ -51,7 +51,7 @@ std::optional<Einstellungen> einstellungen_aus_zeilen(const std::vector<std::str
         if (gleich == std::string::npos) return std::nullopt;
         const std::string_view name = std::string_view(zeile).substr(0, gleich);
         const std::string_view wert = std::string_view(zeile).substr(gleich + 1);
-        const std::optional<int> w = zahl(wert);
+        const std::optional<int> w = ganzzahl(wert);
         unsigned bit = 0;
         if (name == kSprache && (wert == "de" || wert == "en")) {
             e.englisch = wert == "en" ? -1 : 0;

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/show_animation.h"
 #include "platform/platform.h"
+#include "presentation/draw_util.h"
 #include "presentation/particles.h"
 
 #include <algorithm>
@@ -17,13 +18,11 @@ namespace tk {
 
 namespace {
 
+using zeichnen::zufall;
+
 constexpr int kVersteckt = -20; // anim_x of no projectile (with anim_y 0)
 constexpr int kKapselBild = 8;  // the escape capsule shows the small rocket picture
 constexpr int kOrbitGroesse = 96;
-
-int zufall(int max) {
-    return platform::random_looks(max);
-}
 
 bool roboter_ok(int r) {
     return r >= 0 && r < kRobotSlots;

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "presentation/draw_util.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,11 +12,7 @@ namespace tk {
 namespace {
 
 namespace pf = platform;
-
-pf::Color mit_alpha(pf::Color c, int a) {
-    c.a = static_cast<std::uint8_t>(a);
-    return c;
-}
+using zeichnen::mit_alpha;
 
 // Towards white, for the hot core of the beam.
 pf::Color heller(pf::Color c) {

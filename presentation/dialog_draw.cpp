@@ -13,7 +13,7 @@ namespace {
 
 using platform::rgb;
 
-void rahmen(int x, int y, int w, int h) {
+void dialograhmen(int x, int y, int w, int h) {
     platform::drawing_mode(platform::Mode::Default);
     platform::box(x, y, w, h, rgb(255, 255, 255));
     platform::box(x + 1, y + 1, w - 2, h - 2, rgb(48, 48, 48));
@@ -50,7 +50,7 @@ void box_malen() {
     if (G.boxtext.empty()) return;
     const auto k = knoepfe(G.boxknoepfe);
     const int anzahl = static_cast<int>(k.size());
-    rahmen(298, 98, 404, kKnopfAbstand * anzahl + 54);
+    dialograhmen(298, 98, 404, kKnopfAbstand * anzahl + 54);
     platform::drawing_font(platform::Font::Small12);
     platform::drawing_mode(platform::Mode::Transparent);
     const std::string text = translate(G.boxtext);
@@ -66,7 +66,7 @@ void liste_malen() {
     const int zeilen = std::clamp(G.listenzeilen, 1, 20);
     const int spalten = std::clamp(G.listenspalten, 0, 20);
     const int links = list_left();
-    rahmen(links, 98, G.listenbreite, kKnopfAbstand * zeilen + 54);
+    dialograhmen(links, 98, G.listenbreite, kKnopfAbstand * zeilen + 54);
     platform::drawing_font(platform::Font::Small12);
     platform::drawing_mode(platform::Mode::Transparent);
     platform::draw_text(links + 10, 110, translate(G.liste[0][0]), rgb(255, 255, 255));

@@ -4,16 +4,13 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tk::zeichnen {
 
 inline platform::Color farbe(Rgb c) {
     return platform::rgb(c.r, c.g, c.b);
-}
-
-inline bool robot_index(int r) {
-    return r >= 0 && r < kRobotSlots;
 }
 
 // Side colour of robot r; black for an index or side out of range.
@@ -35,6 +32,12 @@ inline std::string bildpfad(const std::string& datei) {
 // Every visual chance uses the looks generator, so drawing never changes a battle.
 inline int zufall(int max) {
     return max <= 0 ? 0 : platform::random_looks(max);
+}
+
+// The colour with another alpha.
+inline platform::Color mit_alpha(platform::Color c, int a) {
+    c.a = static_cast<std::uint8_t>(a);
+    return c;
 }
 
 inline constexpr platform::Color kSchwarz = platform::rgb(0, 0, 0);

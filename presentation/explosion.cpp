@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "presentation/animations.h"
+#include "presentation/draw_util.h"
 #include "presentation/particles.h"
 #include "presentation/sound.h"
 
@@ -15,6 +16,8 @@ namespace tk {
 namespace {
 
 namespace pf = platform;
+using zeichnen::mit_alpha;
+using zeichnen::zufall;
 
 constexpr int kBlitz = 100;      // the flash entry of an effect
 constexpr int kEffektRauch = 99; // its smoke entry
@@ -23,15 +26,6 @@ constexpr int kGrossBlitz = 200; // radius of the flash of a large explosion
 constexpr int kKleinerKern = 14; // the first glare of a small one
 constexpr pf::Color kFeuer = pf::rgb(255, 193, 0);
 constexpr pf::Color kGrossesLicht = pf::rgb(231, 254, 255);
-
-int zufall(int max) {
-    return pf::random_looks(max);
-}
-
-pf::Color mit_alpha(pf::Color c, int a) {
-    c.a = static_cast<std::uint8_t>(a);
-    return c;
-}
 
 pf::Color mischen(pf::Color a, pf::Color b, double t, int alpha) {
     const auto kanal = [t](int x, int y) { return static_cast<int>(x + (y - x) * t); };

@@ -15,10 +15,6 @@ inline bool sichtbar(int r) {
 inline bool platziert(int r) {
     return G.wf[r] >= 0 && G.sf[r] >= 0;
 }
-// Highest robot slot in use, kept inside the tables.
-inline int letzter_robot() {
-    return G.maxrobG < kRobotSlots ? G.maxrobG : kRobotSlots - 1;
-}
 // The robot being placed during deployment is left out of the sprite pass.
 inline bool wird_aufgestellt(int r) {
     return G.meG == Menu::Aufstellung && r == G.n;

@@ -2,16 +2,11 @@
 
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "presentation/draw_util.h"
 
 namespace tk {
 
-namespace {
-
-int zufall(int max) {
-    return platform::random_looks(max);
-}
-
-} // namespace
+using zeichnen::zufall;
 
 void partikel_setzen(int i, const Partikel& p) {
     if (i < 0 || i >= kPartikel) return;

@@ -64,7 +64,7 @@ constexpr std::array<Effekt, 38> kEffekte{{
 }};
 
 constexpr int kEffektLautstaerke = 30;
-constexpr int kWasser = 26, kWald = 27, kLandung = 41;
+constexpr int kKlangWasser = 26, kKlangWald = 27, kKlangLandung = 41;
 constexpr int kSteinchen = 33, kSteinchen1 = 34, kSteinchen2 = 35;
 
 // The move sound of a type: slot, volume, frequency (0 = the slot's own).
@@ -118,15 +118,15 @@ void schrittklang(bool landung) {
     if (n < 0 || n >= kRobotSlots) return;
     const Feldinfo feld = hilf_feldinfo(G.wf[n], G.sf[n], -1);
     if (feld.gelaende == Gelaendeart::Wasser) {
-        spielen(kWasser, kEffektLautstaerke);
+        spielen(kKlangWasser, kEffektLautstaerke);
         return;
     }
     if (feld.gelaende == Gelaendeart::Wald) {
-        spielen(kWald, kEffektLautstaerke);
+        spielen(kKlangWald, kEffektLautstaerke);
         return;
     }
     if (landung) {
-        spielen(kLandung, 60);
+        spielen(kKlangLandung, 60);
     } else {
         const Schrittklang* k = nullptr;
         for (const Schrittklang& s : kSchrittklaenge)

@@ -9,8 +9,10 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
+# Unity builds (several sources compiled as one) take a third of the compile time on two cores;
+# a developer's own build compiles the files one by one and catches what unity would hide.
 echo "== build and test =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -26,7 +28,7 @@ appstreamcli validate --no-net packaging/tessarok.metainfo.xml
 bash tests/install_test.sh --deb "$deb"
 
 echo "== build and test with sanitizers =="
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSAROK_SANITIZE=ON \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSAROK_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON \
   -DTESSAROK_BENCH=OFF -DTESSAROK_DATA=OFF -DTESSAROK_DEFAULT_DATA="$PWD/build/data"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \

@@ -16,10 +16,6 @@ namespace tk {
 
 namespace {
 
-int letzter_robot() {
-    return std::min(G.maxrobG, kRobotSlots - 1);
-}
-
 // A robot stored as removed by its own explosion is out of the game again.
 void als_explodiert(int j) {
     vom_feld(j);

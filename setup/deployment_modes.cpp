@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kZufallsVersuche = 2000;
 
-int letzter_robot() {
-    return std::min(G.maxrobG, kRobotSlots - 1);
-}
-
-bool im_spiel(int j) {
-    return G.zeit[j] < kOutOfGame;
-}
-
 // The message window says why the field was refused.
 void feld_abgelehnt(int code) {
     if (code >= 0)

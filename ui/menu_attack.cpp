@@ -27,10 +27,6 @@ namespace {
 
 constexpr int kElefant = 11;
 
-bool ist_roboter(int r) {
-    return r >= 0 && r <= G.maxrobG && r < kRobotSlots;
-}
-
 bool waffe_im_slot(int r, int w) {
     const std::string& name = G.wafname[r][w];
     return !name.empty() && name != "cancel";
@@ -46,7 +42,7 @@ int gedrueckte_ziffer() {
     return 0;
 }
 
-void warten_bis_maus_los() {
+void maus_loslassen_abwarten() {
     do {
         show().frame();
         platform::delay(10);
@@ -183,7 +179,7 @@ std::optional<Menu> zielwahl_wahl() {
         G.sf[punkt] = G.zielfeld_sf;
         G.xpixel[punkt] = feld_xpixel(G.zielfeld_wf, G.zielfeld_sf);
         G.ypixel[punkt] = feld_ypixel(G.zielfeld_sf);
-        warten_bis_maus_los();
+        maus_loslassen_abwarten();
         G.n2 = punkt;
         for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
             if (G.zeit[i] < kOutOfGame && G.wf[i] == G.zielfeld_wf && G.sf[i] == G.zielfeld_sf)

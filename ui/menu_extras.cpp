@@ -25,12 +25,6 @@ bool verbraucht(const std::string& eintrag) {
     return klammer != std::string::npos && klammer > 0 && eintrag[klammer - 1] == '0';
 }
 
-// Target grid cell under the cursor, -1 = none.
-int gitter_eintrag() {
-    if (G.menux < 0 || G.menux >= kPlayers || G.menuy < 0 || G.menuy >= 6) return -1;
-    return G.zielmenugitter[G.menux][G.menuy];
-}
-
 } // namespace
 
 void extras_aufbau() {

@@ -37,6 +37,8 @@ void warte_taste_aufbau();
 
 // A button row of one line: spacing in pixels between columns, cursor at `start`.
 void knopfzeile(int hoechste_spalte, int start, int abstand = 60);
+// The target grid cell under the cursor, -1 = none.
+int gitter_eintrag();
 // Charges t time units to the acting robot.
 void zeit(int t);
 
