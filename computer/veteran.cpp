@@ -32,6 +32,8 @@ constexpr double kVorsicht = 0.6;
 constexpr double kBessererPlatz = 1.0;
 // Clock units without a shot or move after which it stops waiting for the others.
 constexpr int kRuhe = 500;
+// Seen enemies per robot of its own side above which it no longer closes in.
+constexpr double kUebermacht = 1.5;
 
 // Fires the volley through cAttack with its weapons as the firing order.
 void salve_feuern(int n, const Salve& s) {
@@ -75,7 +77,8 @@ struct Platz {
     double angriff = 0; // the best it could deal there
 };
 
-Platz feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde) {
+Platz feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde,
+               double uebermacht = 1) {
     const Probestand stand(n, x, y);
     double angriff = 0, gefahr = 0;
     for (int e : feinde) {
@@ -84,7 +87,9 @@ Platz feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde
         gefahr += bedrohung(e, n, 2);
     }
     // A damaged robot keeps back: what it takes weighs the more, the less it has left.
-    const double vorsicht = kVorsicht + std::clamp(G.innenschaden[n], 0, 100) / 100.0;
+    // Outnumbered, every shot it takes counts the more: it keeps to cover and distance.
+    const double vorsicht = (kVorsicht + std::clamp(G.innenschaden[n], 0, 100) / 100.0) *
+                            std::clamp(uebermacht, 1.0, 3.0);
     return {x, y, angriff - vorsicht * gefahr - 1.5 * schritte, angriff};
 }
 
@@ -129,13 +134,21 @@ std::pair<int, int> suchziel(int n) {
         G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0;
     }
     if (G.mission_wf >= 0 && G.mission_sf >= 0) return {G.mission_wf, G.mission_sf};
-    // Nothing known: look round the middle and the four quarters in turn.
-    constexpr std::array<std::pair<int, int>, 5> runde{{{xfeldmax / 2, yfeldmax / 2},
+    // Nothing known: look round the middle, the quarters and the edges, where a robot that
+    // stands still may wait. It keeps to the place it chose until it gets there.
+    constexpr std::array<std::pair<int, int>, 9> runde{{{xfeldmax / 2, yfeldmax / 2},
                                                         {xfeldmax / 4, yfeldmax / 4},
                                                         {3 * xfeldmax / 4, yfeldmax / 4},
                                                         {3 * xfeldmax / 4, 3 * yfeldmax / 4},
-                                                        {xfeldmax / 4, 3 * yfeldmax / 4}}};
-    return runde[(G.zeitnowG / 300 + n) % runde.size()];
+                                                        {xfeldmax / 4, 3 * yfeldmax / 4},
+                                                        {2, yfeldmax / 2},
+                                                        {xfeldmax / 2, 2},
+                                                        {xfeldmax - 2, yfeldmax / 2},
+                                                        {xfeldmax / 2, yfeldmax - 2}}};
+    const auto [x, y] = runde[(G.zeitnowG / 300 + n) % runde.size()];
+    G.veteran_spur_wf[n] = x + 1;
+    G.veteran_spur_sf[n] = y + 1;
+    return {x, y};
 }
 
 void spur_merken(int n, int e) {
@@ -189,6 +202,14 @@ bool haelt_feld(int n) {
         }
     }
     return beste == n;
+}
+
+// How many of the enemies its side sees there are for each robot of its own side.
+double uebermacht(int n, const std::vector<int>& feinde) {
+    int eigene = 0;
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
+        if (G.zeit[i] < kOutOfGame && G.spieler[i] == G.spieler[n]) ++eigene;
+    return static_cast<double>(feinde.size()) / std::max(1, eigene);
 }
 
 bool schuetzling(int n) {
@@ -296,19 +317,25 @@ void veteran_zug(int n) {
         c_warten(n, 10);
         return;
     }
-    const bool zurueck = abwarten();
+    // Outnumbered, it lets them come into the fields it has chosen.
+    const double mehr = uebermacht(n, feinde);
+    const bool zurueck =
+        abwarten() || (mehr > kUebermacht && G.zeitnowG - G.letzte_tat_uhr < kRuhe);
+    auto wert = [mehr](int r, int x, int y, int s, const std::vector<int>& f) {
+        return feldwert(r, x, y, s, f, mehr);
+    };
     if (rob_entfernung(n, nah) > weite + kSuchschritte * feld_xabstand && !zurueck) {
         schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
         return;
     }
-    const Platz platz = bester_platz(n, feinde, feldwert);
+    const Platz platz = bester_platz(n, feinde, wert);
     if (platz.angriff <= 0 && !zurueck) {
         // No field near by reaches any of them: close in.
         schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
         return;
     }
     // A step costs time and, while it is pending, aim: only for a clearly better field.
-    const Platz hier = feldwert(n, G.wf[n], G.sf[n], 0, feinde);
+    const Platz hier = wert(n, G.wf[n], G.sf[n], 0, feinde);
     // A robot that digs in loses it with any command: it holds a field it can fire from.
     const double schwelle =
         G.deckung[n] != -1 && hier.angriff > 0 ? 4 * kBessererPlatz : kBessererPlatz;

@@ -99,6 +99,7 @@ void extra_hijack(int n, int n2) {
         automove_stoppen(n2);
         G.spur_x[n2] = G.spur_y[n2] = 0;
         G.comp[n2] = G.comp[n] < -99 ? -100 : 0;
+        G.veteran[n2] = G.veteran[n]; // the hijacker's player steers it from now on
         G.system[n2][6] = 1;
         G.system[n][6] -= 1;
         G.zielG = n2;

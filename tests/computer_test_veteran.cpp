@@ -213,6 +213,29 @@ TEST_F(Veteran, SearchesWhereItLastSawAnEnemy) {
     EXPECT_EQ(G.veteran_spur_wf[0], 0);
 }
 
+// With nothing known it picks a place to look and keeps to it until it gets there: switching
+// with the clock, it walked to and fro and never found a robot waiting at the map's edge.
+TEST_F(Veteran, KeepsToThePlaceItLooksAt) {
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 30, 20);
+    G.fow_aus = 0;
+    G.tarnschirm[1] = 1000; // out of sight
+    veteran(0);
+    G.n = 0;
+    G.zeitnowG = 299;
+    veteran_zug(0);
+    const int x = G.veteran_spur_wf[0], y = G.veteran_spur_sf[0];
+    ASSERT_GT(x, 0);
+    for (int uhr : {301, 601, 901}) {
+        G.zeitnowG = uhr;
+        G.befehlmove[0] = Befehl::Keiner;
+        G.zeitmove[0] = G.zeit[0];
+        veteran_zug(0);
+        EXPECT_EQ(G.veteran_spur_wf[0], x) << uhr;
+        EXPECT_EQ(G.veteran_spur_sf[0], y) << uhr;
+    }
+}
+
 // comp -200 marks the veteran in a file; the classic values load as they are (automove, -1, as a
 // person's robot, since its order is not in the file), and an unknown
 // value plays as the classic computer, with a log line.

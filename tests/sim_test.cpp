@@ -2,6 +2,7 @@
 #include "core/catalogue.h"
 #include "core/game_state.h"
 #include "core/scenario_format.h"
+#include "tools/sim/ai_match.h"
 #include "tools/sim/battle_outcome.h"
 #include "tools/sim/child_runs.h"
 #include "tools/sim/random_battle.h"
@@ -197,6 +198,43 @@ TEST(SimOutcome, ARobotShutInByTerrainItMayNotEnterIsOutOfReach) {
         const std::string d = nlohmann::json{{"robots", {a, b}}, {"feld_typ", terrain}}.dump();
         EXPECT_EQ(stalemate_kind(d), kein_wasser ? "out of reach" : "weapons and movement left");
     }
+}
+
+// Heat shutdowns go to the robot booked with the time after each; a generator explosion to the
+// destroyed robot left at the line's temperature, not to one that escaped it or that was
+// destroyed otherwise. Each player counts the robots of its own sides.
+TEST(SimOutcome, HeatShutdownsAndGeneratorExplosionsPerRobotAndPlayer) {
+    const std::string game_log = "mainllop-hitzetest-ausfall\nproc test_fallen_usw\n"
+                                 "proc hilf_zeit_add Start n=1\n"
+                                 "proc hilf_zeit_add Start n=0\n"
+                                 "mainllop-hitzetest-ausfall\nproc hilf_zeit_add Start n=1\n";
+    const std::string battle_log =
+        "Hawk  [2100C\u00b0]  Generator-Explosion droht  !!!  [Warscheinlichkeit:10%] >60\n"
+        "Gl\u00fcck gehabt.....\n"
+        "Tubs  [2600C\u00b0]  Generator-Explosion droht  !!!  [Warscheinlichkeit:60%] >20\n"
+        ">>>>>Tubs-Schrott ist zerst\u00f6rt !!! <<<<< \n";
+    const std::string dump = R"({"robots": [
+        {"zeit": 99999, "wf": -2, "temp": 2100, "spieler": 0},
+        {"zeit": 99999, "wf": -2, "temp": 2600, "spieler": 1},
+        {"zeit": 120, "wf": 4, "temp": 2600, "spieler": 1}]})";
+    std::vector<RobotOutcome> r(3);
+    r[0].side = 0;
+    r[1].side = r[2].side = 1;
+    count_heat(game_log, battle_log, dump, r);
+    EXPECT_EQ(r[0].shutdowns, 0);
+    EXPECT_EQ(r[1].shutdowns, 2);
+    EXPECT_FALSE(r[0].exploded); // escaped at 2100, destroyed by something else
+    EXPECT_TRUE(r[1].exploded);
+    EXPECT_FALSE(r[2].exploded); // alive at the same temperature
+
+    BattleOutcome b;
+    b.ending = Ending::Winner;
+    b.winner = 0;
+    b.robots = r;
+    const auto p = player_figures({"veteran", "classic"}, {b, b}, {false, true});
+    EXPECT_DOUBLE_EQ(p[0].shutdowns.value, 1.0); // side 0's none, then side 1's two
+    EXPECT_DOUBLE_EQ(p[0].explosions.value, 0.5);
+    EXPECT_DOUBLE_EQ(p[1].shutdowns.value, 1.0);
 }
 
 TEST(ChildRuns, ExitCodesSignalsAndTimeOuts) {

@@ -23,6 +23,7 @@ std::vector<PlayerFigures> player_figures(const AiMatch& m,
                                           const std::vector<bool>& swapped) {
     // Players are told apart by their role: with A = B both rows still show, one per role.
     std::vector<PlayerFigures> p(2);
+    std::vector<std::vector<double>> shutdowns(2), explosions(2);
     p[0].name = m.first + " (as A)";
     p[1].name = m.others + " (as B)";
     for (std::size_t i = 0; i < battles.size(); ++i) {
@@ -34,6 +35,14 @@ std::vector<PlayerFigures> player_figures(const AiMatch& m,
             const bool has_side0 = (k == 0) != sw;
             PlayerFigures& f = p[std::size_t(k)];
             ++f.battles;
+            int aus = 0, explodiert = 0;
+            for (const RobotOutcome& r : b.robots)
+                if ((r.side == 0) == has_side0) {
+                    aus += r.shutdowns;
+                    explodiert += r.exploded ? 1 : 0;
+                }
+            shutdowns[std::size_t(k)].push_back(aus);
+            explosions[std::size_t(k)].push_back(explodiert);
             if (b.ending == Ending::Draw)
                 ++f.draws;
             else if ((b.winner == 0) == has_side0)
@@ -42,7 +51,10 @@ std::vector<PlayerFigures> player_figures(const AiMatch& m,
                 ++f.losses;
         }
     }
-    for (PlayerFigures& f : p) {
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        PlayerFigures& f = p[k];
+        f.shutdowns = mean(shutdowns[k]);
+        f.explosions = mean(explosions[k]);
         f.win = share(f.wins, f.battles);
         f.draw = share(f.draws, f.battles);
         f.loss = share(f.losses, f.battles);
@@ -53,17 +65,19 @@ std::vector<PlayerFigures> player_figures(const AiMatch& m,
 
 std::string player_table(const std::vector<PlayerFigures>& p) {
     std::string s = "\nplayer              battles   won %               draw %              lost %"
-                    "              won % of decided\n";
+                    "              won % of decided    heat shutdowns / battle   own generator "
+                    "explosions / battle\n";
     for (const PlayerFigures& f : p) {
         char line[320];
         std::snprintf(line, sizeof line,
                       "%-19s %7d   %5.1f (%5.1f-%5.1f)  %5.1f (%5.1f-%5.1f)  %5.1f (%5.1f-%5.1f)  "
-                      "%5.1f (%5.1f-%5.1f)\n",
+                      "%5.1f (%5.1f-%5.1f)  %5.2f (%5.2f-%5.2f)        %5.2f (%5.2f-%5.2f)\n",
                       f.name.c_str(), f.battles, 100 * f.win.value, 100 * f.win.low,
                       100 * f.win.high, 100 * f.draw.value, 100 * f.draw.low, 100 * f.draw.high,
                       100 * f.loss.value, 100 * f.loss.low, 100 * f.loss.high,
                       100 * f.win_of_decided.value, 100 * f.win_of_decided.low,
-                      100 * f.win_of_decided.high);
+                      100 * f.win_of_decided.high, f.shutdowns.value, f.shutdowns.low,
+                      f.shutdowns.high, f.explosions.value, f.explosions.low, f.explosions.high);
         s += line;
     }
     s += "(player A plays side 0, player B every other side; mirrored battles swap them)\n";

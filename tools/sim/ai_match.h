@@ -28,6 +28,8 @@ struct PlayerFigures {
     int battles = 0, wins = 0, draws = 0, losses = 0; // of the battles that ended normally
     Interval win, draw, loss;                         // shares of those battles
     Interval win_of_decided;                          // share of the battles with a winner
+    Interval shutdowns,
+        explosions; // its robots' heat shutdowns and generator explosions per battle
 };
 
 std::vector<PlayerFigures> player_figures(const AiMatch& m,

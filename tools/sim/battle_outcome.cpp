@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -164,6 +166,41 @@ std::string stalemate_kind(const std::string& dump_json) {
     return "weapons and movement left";
 }
 
+void count_heat(const std::string& game_log, const std::string& battle_log,
+                const std::string& dump_json, std::vector<RobotOutcome>& out) {
+    // A shutdown is followed by the time it costs, booked on the robot that shut down.
+    const std::string ausfall = "mainllop-hitzetest-ausfall", zeit = "proc hilf_zeit_add Start n=";
+    for (auto p = game_log.find(ausfall); p != std::string::npos;
+         p = game_log.find(ausfall, p + 1)) {
+        const auto q = game_log.find(zeit, p);
+        if (q == std::string::npos) break;
+        const int n = std::atoi(game_log.c_str() + q + zeit.size());
+        if (n >= 0 && n < int(out.size())) ++out[std::size_t(n)].shutdowns;
+    }
+    // "NAME  [T C°]  Generator-Explosion ..." and no lucky escape on the next line.
+    std::vector<int> explosions;
+    std::istringstream lines(battle_log);
+    std::string line, next;
+    std::getline(lines, line);
+    while (std::getline(lines, next)) {
+        const auto k = line.find(" [");
+        if (line.find("Generator-Explosion") != std::string::npos && k != std::string::npos &&
+            next.find("Glück gehabt") == std::string::npos &&
+            next.find("fortune for you") == std::string::npos)
+            explosions.push_back(std::atoi(line.c_str() + k + 2));
+        line = next;
+    }
+    const json d = json::parse(dump_json, nullptr, false);
+    if (d.is_discarded() || !d.contains("robots")) return;
+    for (std::size_t i = 0; i < d["robots"].size() && i < out.size(); ++i) {
+        const json& r = d["robots"][i];
+        const auto t = std::find(explosions.begin(), explosions.end(), r.value("temp", -1));
+        if (alive(r) || t == explosions.end()) continue;
+        out[i].exploded = true;
+        explosions.erase(t);
+    }
+}
+
 BattleOutcome read_outcome(const ChildResult& run, const std::filesystem::path& dir) {
     BattleOutcome o;
     o.wall_s = run.wall_s;
@@ -208,6 +245,8 @@ BattleOutcome read_outcome(const ChildResult& run, const std::filesystem::path& 
         ro.taken = r.value("schaden_erlitten", 0);
         o.robots.push_back(ro);
     }
+    count_heat(read_text(dir / "TkTessarok_LOG.txt"), read_text(dir / "tktessarok_kampflog.txt"),
+               dump, o.robots);
     if (o.winner >= 0) {
         o.ending = Ending::Winner;
         return o;

@@ -17,8 +17,10 @@ struct RobotOutcome {
     int type = -1;
     int side = 0;
     bool survived = false;
-    int dealt = 0; // damage points its weapons landed on other robots
-    int taken = 0; // damage points that landed on it
+    int dealt = 0;         // damage points its weapons landed on other robots
+    int taken = 0;         // damage points that landed on it
+    int shutdowns = 0;     // times its own heat shut it down
+    bool exploded = false; // destroyed by its own generator's heat
 };
 
 struct BattleOutcome {
@@ -37,8 +39,15 @@ struct BattleOutcome {
 
 const char* ending_name(Ending e);
 
-// Reads dir/state.json, dir/out.txt (stdout and stderr) and dir/TkTessarok_LOG.txt.
+// Reads dir/state.json, dir/out.txt (stdout and stderr), dir/TkTessarok_LOG.txt and the battle
+// log dir/tktessarok_kampflog.txt.
 BattleOutcome read_outcome(const ChildResult& run, const std::filesystem::path& dir);
+
+// Heat shutdowns per robot (the robot that takes the time after each shutdown in the game's
+// log) and the robots whose generator blew up (the temperature of the battle log's explosion
+// line is the one left in the dump). out holds the dump's robots in the dump's order.
+void count_heat(const std::string& game_log, const std::string& battle_log,
+                const std::string& dump_json, std::vector<RobotOutcome>& out);
 
 // Why a battle of the dump (nlohmann JSON text) could not be decided, judged from the robots
 // left: "no robot left", "no weapons left", "out of reach" (no armed robot can move, none has

@@ -216,7 +216,15 @@ int main(int argc, char** argv) {
                                         {"won_of_decided",
                                          {{"value", p.win_of_decided.value},
                                           {"low", p.win_of_decided.low},
-                                          {"high", p.win_of_decided.high}}}});
+                                          {"high", p.win_of_decided.high}}},
+                                        {"heat_shutdowns_per_battle",
+                                         {{"value", p.shutdowns.value},
+                                          {"low", p.shutdowns.low},
+                                          {"high", p.shutdowns.high}}},
+                                        {"generator_explosions_per_battle",
+                                         {{"value", p.explosions.value},
+                                          {"low", p.explosions.low},
+                                          {"high", p.explosions.high}}}});
             out << j.dump(1) << "\n";
         }
     }
