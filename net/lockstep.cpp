@@ -61,10 +61,16 @@ Lockstep::Lockstep(LockstepOptions options, std::unique_ptr<platform::NetHost> n
     waiting_peer_.fill(-1);
     horizon_.fill(-1);
     playing_[static_cast<std::size_t>(seat)] = true;
+    // The battle starts here on every machine: inputs are numbered from 0, and a window's
+    // battle runs on a clock that its frames' cost cannot change.
+    platform::restart_poll_count();
+    platform::clock_in_step(true);
 }
 
 Lockstep::~Lockstep() {
     platform::set_input_hook(nullptr);
+    platform::clock_hurry(false);
+    platform::clock_in_step(false);
 }
 
 std::unique_ptr<Lockstep> Lockstep::host(const LockstepOptions& options, const BattleSetup& setup,
@@ -222,7 +228,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
             stream_line(poll, player_, line);
         if (!lines.empty()) value_stale_ = true;
         if (static_cast<long long>(poll) + 1 == present_) {
-            platform::set_speed(speed_before_);
+            platform::clock_hurry(false);
             say(translate("(aufgeholt bis Eingabe|caught up to input) ") +
                 std::to_string(present_));
         }
@@ -444,9 +450,8 @@ void Lockstep::handle_message(int peer, const Message& m) {
         present_ = c->present;
         for (std::size_t s = 0; s < kSeats; ++s)
             horizon_[s] = std::max(horizon_[s], static_cast<long long>(c->horizon[s]));
-        // The replay runs without waits; the rest of the battle at the speed it had.
-        speed_before_ = platform::speed();
-        if (present_ > 0) platform::set_speed(0);
+        // The replay runs without waits; the rest of the battle at its pace.
+        if (present_ > 0) platform::clock_hurry(true);
         return;
     }
     if (const auto* ch = std::get_if<Chat>(&m)) {

@@ -131,7 +131,6 @@ class Lockstep final : public platform::InputHook {
     std::map<std::uint64_t, std::vector<std::string>> replay_;
     long long present_ = -1;
     bool caught_up_ = false;
-    int speed_before_ = 1;
 
     // The poll under way.
     std::uint64_t poll_ = 0;

@@ -569,8 +569,8 @@ TEST(NetRejoin, AKilledGuestComesBackIntoItsSeat) {
     ASSERT_TRUE(marke);
     auto doppelt = beitreten(p, *marke);
     ASSERT_TRUE(doppelt);
-    if (doppelt->pumpen([&] { return doppelt->anzahl<net::Refusal>() > 0; }, 5s))
-        EXPECT_EQ(doppelt->letzte<net::Refusal>()->reason, net::RefusalReason::SeatInUse);
+    ASSERT_TRUE(doppelt->pumpen([&] { return doppelt->anzahl<net::Refusal>() > 0; }, 5s));
+    EXPECT_EQ(doppelt->letzte<net::Refusal>()->reason, net::RefusalReason::SeatInUse);
     doppelt.reset();
 
     EXPECT_EQ(warten(host), 0) << datei_lesen(host.fehler);
@@ -588,6 +588,32 @@ TEST(NetRejoin, AKilledGuestComesBackIntoItsSeat) {
     EXPECT_EQ(nlohmann::json::parse(ende)["robots"][1]["comp"], 0);
     // The battle is over: nothing is left to come back to.
     EXPECT_FALSE(std::filesystem::exists(tot.daten + "netz_token.txt"));
+}
+
+// Two machines with a window (a dummy video driver), neither under --fast: their frames cost
+// what they cost, yet both play every poll at the same clock and end alike.
+TEST(NetWindow, TwoMachinesWithAWindowStayInStep) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 5, {{"Hammer", 0, 10, 20, -100, 0}, {"Hawk", 180, 14, 20, -100, 1}});
+    const std::string p = port();
+    const std::vector<std::string> fenster{
+        "--window", "--speed", "4", "--lang", "en", "--max-clock", "40", "--net-timeout", "5000"};
+    const std::map<std::string, std::string> dummy{{"SDL_VIDEODRIVER", "dummy"},
+                                                   {"SDL_AUDIODRIVER", "dummy"}};
+    Lauf host{0, d, d + "host.json", d + "host.err"};
+    host.pid = starten(plus(fenster, {"--data", d, "--dump-state", host.dump, "--seed", "2",
+                                      "--scenario", "5", "--host", "127.0.0.1:" + p}),
+                       host.fehler, dummy);
+    const std::string d2 = datenordner_mit_landschaft();
+    Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
+    gast.pid = starten(plus(fenster, {"--data", d2, "--dump-state", gast.dump, "--scenario", "5",
+                                      "--join", "127.0.0.1:" + p}),
+                       gast.fehler, dummy);
+    EXPECT_EQ(warten(host), 0) << datei_lesen(host.fehler);
+    EXPECT_EQ(warten(gast), 0) << datei_lesen(gast.fehler);
+    const std::string ende = datei_lesen(host.dump);
+    ASSERT_FALSE(ende.empty());
+    EXPECT_EQ(datei_lesen(gast.dump), ende);
 }
 
 // A machine of another version is refused, and both sides name what differs.
