@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     app.add_option("--host", o.netz_host,
                    "host a network battle on [ADDRESS:]PORT (UDP, default port 7353)");
     app.add_option("--join", o.netz_join, "join the network battle hosted at ADDRESS:PORT");
+    app.add_option("--rejoin", o.netz_marke,
+                   "with --join: come back into the seat of this token (16 hex digits; a plain "
+                   "--join uses the one kept from the last join to that address)");
     app.add_option("--players", o.netz_spieler,
                    "with --host: machines in the battle, this one included (default 2)")
         ->check(CLI::Range(1, 4));

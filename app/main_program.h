@@ -28,6 +28,7 @@ struct StartOptionen {
     std::string version;       // the game's version, compared in a network game's handshake
     std::string netz_host;     // --host [ADDRESS:]PORT
     std::string netz_join;     // --join ADDRESS:PORT
+    std::string netz_marke;    // --rejoin TOKEN: the seat's token of an earlier join
     int netz_spieler = 2;      // --players: machines in a hosted battle
     int netz_timeout = 10000;  // --net-timeout MS: silence after which a machine is given up
     std::string netz_eingaben; // --net-inputs FILE: the inputs played, with their players

@@ -28,6 +28,7 @@ NetzStart netz_starten(const StartOptionen& o) {
     if (const char* v = std::getenv("TESSAROK_NET_GAME_VERSION")) lo.versions.game = v;
     if (const char* p = std::getenv("TESSAROK_NET_DESYNC")) lo.desync_at = std::atoll(p);
     if (const char* p = std::getenv("TESSAROK_NET_STALL")) lo.stall_at = std::atoll(p);
+    if (const char* p = std::getenv("TESSAROK_NET_HOLD")) lo.hold_ms = std::atoi(p);
     katalog_lesen();
     lo.versions.catalogue = net::catalogue_checksum();
 
@@ -51,6 +52,11 @@ NetzStart netz_starten(const StartOptionen& o) {
         const auto adresse = platform::join_address(o.netz_join);
         if (!adresse) return NetzStart{nullptr, "", "--join " + o.netz_join + ": ADDRESS:PORT"};
         lo.address = *adresse;
+        if (!o.netz_marke.empty()) {
+            const auto marke = net::parse_token(o.netz_marke);
+            if (!marke) return NetzStart{nullptr, "", "--rejoin " + o.netz_marke + ": TOKEN"};
+            lo.rejoin_token = *marke;
+        }
         net::BattleSetup setup;
         start.lockstep = net::Lockstep::join(lo, &setup, &start.fehler);
         if (!start.lockstep) return start;

@@ -34,17 +34,43 @@ std::string spieler_text(int seat) {
     return translate("(Spieler|player) ") + std::to_string(seat + 1);
 }
 
+// The rejoin token of the last join, kept in the user folder as "ADDRESS:PORT TOKEN" so that
+// a plain --join of the same address finds it after a crash.
+std::string token_datei() {
+    return benutzerordner() + "netz_token.txt";
+}
+
+std::string adresse_text(const platform::NetAddress& a) {
+    return a.host + ":" + std::to_string(a.port);
+}
+
+std::uint64_t gemerkte_marke(const platform::NetAddress& a) {
+    const auto zeilen = platform::read_lines(token_datei());
+    if (!zeilen || zeilen->empty()) return 0;
+    const std::string& z = zeilen->front();
+    const auto leer = z.find(' ');
+    if (leer == std::string::npos || z.substr(0, leer) != adresse_text(a)) return 0;
+    return parse_token(std::string_view(z).substr(leer + 1)).value_or(0);
+}
+
 } // namespace
 
 Lockstep::Lockstep(LockstepOptions options, std::unique_ptr<platform::NetHost> net, int seat)
     : options_(std::move(options)), net_(std::move(net)), seat_(seat) {
     peer_of_.fill(-1);
+    waiting_peer_.fill(-1);
     horizon_.fill(-1);
     playing_[static_cast<std::size_t>(seat)] = true;
+    // The battle starts here on every machine: inputs are numbered from 0, and a window's
+    // battle runs on a clock that its frames' cost cannot change.
+    platform::restart_poll_count();
+    platform::clock_in_step(true);
 }
 
 Lockstep::~Lockstep() {
     platform::set_input_hook(nullptr);
+    platform::clock_hurry(false);
+    platform::clock_in_step(false);
 }
 
 std::unique_ptr<Lockstep> Lockstep::host(const LockstepOptions& options, const BattleSetup& setup,
@@ -56,6 +82,7 @@ std::unique_ptr<Lockstep> Lockstep::host(const LockstepOptions& options, const B
     std::unique_ptr<Lockstep> ls(new Lockstep(options, std::move(net), 0));
     ls->is_host_ = true;
     ls->seats_ = std::make_unique<Seats>(options.versions, std::random_device{}());
+    ls->setup_ = setup;
     say(translate("(warte auf Mitspieler an Port|waiting for players on port) ") +
         std::to_string(ls->net_->port()));
     // Joining takes people a while; the wait is bounded all the same.
@@ -95,12 +122,16 @@ std::unique_ptr<Lockstep> Lockstep::join(const LockstepOptions& options, BattleS
     const long long ende = now_ms() + 2LL * options.timeout_ms;
     bool verbunden = false;
     std::optional<int> seat;
+    std::uint64_t token = 0;
+    const std::uint64_t marke =
+        options.rejoin_token != 0 ? options.rejoin_token : gemerkte_marke(options.address);
+    bool zurueck = false; // the host gave the seat of our token back
     while (now_ms() < ende) {
         auto e = net->poll(20);
         if (!e) continue;
         if (e->kind == platform::NetEventKind::Connect && !verbunden) {
             verbunden = true;
-            const auto bytes = encode(hello(options.versions));
+            const auto bytes = encode(hello(options.versions, marke));
             net->send(peer, kChannel, bytes);
             continue;
         }
@@ -114,6 +145,11 @@ std::unique_ptr<Lockstep> Lockstep::join(const LockstepOptions& options, BattleS
             return fail(translate("(abgelehnt|refused): " + ref->text));
         if (const auto* grant = std::get_if<SeatGrant>(&*r.message)) {
             seat = grant->seat;
+            zurueck = marke != 0 && grant->rejoin_token == marke;
+            token = grant->rejoin_token;
+            platform::write_lines(token_datei(),
+                                  {adresse_text(options.address) + " " + token_text(token)});
+            say(translate("(Rückkehrmarke|rejoin token): ") + token_text(token));
             continue;
         }
         if (const auto* s = std::get_if<BattleSetup>(&*r.message); s && seat) {
@@ -125,6 +161,8 @@ std::unique_ptr<Lockstep> Lockstep::join(const LockstepOptions& options, BattleS
             for (int i = 1; i < kSeats; ++i)
                 ls->playing_[static_cast<std::size_t>(i)] = i < s->machines;
             ls->playing_[static_cast<std::size_t>(*seat)] = true;
+            ls->token_ = token;
+            if (zurueck && !ls->catch_up(error)) return nullptr;
             return ls;
         }
     }
@@ -178,6 +216,24 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
     }
     take_overs_due();
     player_ = player_of_poll();
+    if (static_cast<long long>(poll) < present_) {
+        // Coming back: the battle so far, as it was played, without waiting for anybody.
+        local_ = false;
+        std::vector<std::string> lines;
+        if (auto it = replay_.find(poll); it != replay_.end()) {
+            lines = std::move(it->second);
+            replay_.erase(it);
+        }
+        for (const std::string& line : lines)
+            stream_line(poll, player_, line);
+        if (!lines.empty()) value_stale_ = true;
+        if (static_cast<long long>(poll) + 1 == present_) {
+            platform::clock_hurry(false);
+            say(translate("(aufgeholt bis Eingabe|caught up to input) ") +
+                std::to_string(present_));
+        }
+        return lines;
+    }
     int owner = owner_of_poll();
     local_ = owner == seat_;
     if (local_) return std::nullopt;
@@ -304,6 +360,10 @@ void Lockstep::handle(const platform::NetEvent& e) {
         }
         const auto seat = seats_->seat_of(e.peer);
         seats_->leave(e.peer);
+        if (seat && waiting_peer_[static_cast<std::size_t>(*seat)] == e.peer) {
+            waiting_peer_[static_cast<std::size_t>(*seat)] = -1;
+            return;
+        }
         if (seat) {
             peer_of_[static_cast<std::size_t>(*seat)] = -1;
             if (!done_[static_cast<std::size_t>(*seat)]) seat_gone(*seat, e.kind == K::Timeout);
@@ -326,18 +386,23 @@ void Lockstep::handle_message(int peer, const Message& m) {
     };
     if (const auto* h = std::get_if<Hello>(&m)) {
         if (!is_host_) return;
-        // Under way, a new machine is refused; with every seat taken, as a fifth seat.
+        // Under way, a new machine is refused; with every seat taken, as a fifth seat. Only a
+        // machine with its token comes back into its seat.
         bool voll = true;
         for (int seat = 1; seat < kSeats; ++seat)
             voll = voll && seats_->taken(seat);
-        if ((poll_ > 0 || !ours_.empty()) && !(voll && h->rejoin_token == 0)) {
+        const bool unterwegs = poll_ > 0 || !ours_.empty();
+        Hello gruss = *h;
+        if (!unterwegs) gruss.rejoin_token = 0; // a token of an earlier battle: a new player
+        if (unterwegs && (gruss.rejoin_token == 0 ? !voll : stopping_)) {
             refuse(Refusal{RefusalReason::Full,
                            translate("(die Schlacht läuft schon|the battle is under way)")});
             net_->disconnect(peer);
             return;
         }
-        const Seats::Decision d = seats_->join(peer, *h);
+        const Seats::Decision d = seats_->join(peer, gruss);
         send_to(peer, d.answer);
+        if (d.seat && d.rejoined) return rejoined(peer, *d.seat);
         if (d.seat) {
             peer_of_[static_cast<std::size_t>(*d.seat)] = peer;
             playing_[static_cast<std::size_t>(*d.seat)] = true;
@@ -368,8 +433,25 @@ void Lockstep::handle_message(int peer, const Message& m) {
         return;
     }
     if (const auto* t = std::get_if<TakeOver>(&m); t && !is_host_) {
-        if (t->computer && t->seat != seat_ && t->seat != 0)
-            take_overs_.insert({t->decision, t->seat});
+        // The host never hands this machine's own seat to the computer while it plays along.
+        if (t->seat != 0 && (!t->computer || t->seat != seat_))
+            hand_overs_.insert({t->decision, {t->seat, t->computer}});
+        return;
+    }
+    if (const auto* r = std::get_if<Replay>(&m); r && !is_host_ && !caught_up_) {
+        if (r->kind == ReplayKind::Input)
+            replay_[r->decision].push_back(input_line(r->event));
+        else
+            hand_overs_.insert({r->decision, {r->seat, r->kind == ReplayKind::TakeOver}});
+        return;
+    }
+    if (const auto* c = std::get_if<CatchUp>(&m); c && !is_host_ && !caught_up_) {
+        caught_up_ = true;
+        present_ = c->present;
+        for (std::size_t s = 0; s < kSeats; ++s)
+            horizon_[s] = std::max(horizon_[s], static_cast<long long>(c->horizon[s]));
+        // The replay runs without waits; the rest of the battle at its pace.
+        if (present_ > 0) platform::clock_hurry(true);
         return;
     }
     if (const auto* ch = std::get_if<Chat>(&m)) {
@@ -492,14 +574,34 @@ void Lockstep::take_overs_due() {
             send_out(
                 TakeOver{static_cast<std::uint8_t>(seat), true, static_cast<std::uint32_t>(poll_)});
             take_over(seat);
+            if (const int peer = waiting_peer_[s]; peer >= 0) {
+                send_catch_up(peer, seat);
+            } else if (options_.hold_ms > 0) {
+                hold_until_ = now_ms() + options_.hold_ms;
+            }
         }
+        // A seat whose machine came back is given back at a poll of the host's, which no
+        // machine can have passed.
+        for (int seat = 1; seat < kSeats; ++seat) {
+            const auto s = static_cast<std::size_t>(seat);
+            if (!back_[s] || playing_[s] || owner_of_poll() != 0) continue;
+            back_[s] = false;
+            send_out(TakeOver{static_cast<std::uint8_t>(seat), false,
+                              static_cast<std::uint32_t>(poll_)});
+            give_back(seat);
+        }
+        while (hold_until_ > now_ms())
+            service(5);
         return;
     }
-    while (!take_overs_.empty() && take_overs_.begin()->first <= poll_) {
-        const auto [poll, seat] = *take_overs_.begin();
-        take_overs_.erase(take_overs_.begin());
-        if (poll < poll_) say("Netzwerk: Übernahme zu spät für Eingabe " + std::to_string(poll));
-        take_over(seat);
+    while (!hand_overs_.empty() && hand_overs_.begin()->first <= poll_) {
+        const auto [poll, wer] = *hand_overs_.begin();
+        hand_overs_.erase(hand_overs_.begin());
+        if (poll < poll_) say("Netzwerk: Übergabe zu spät für Eingabe " + std::to_string(poll));
+        if (wer.second)
+            take_over(wer.first);
+        else
+            give_back(wer.first);
     }
 }
 
@@ -507,15 +609,81 @@ void Lockstep::take_over(int seat) {
     const auto s = static_cast<std::size_t>(seat);
     playing_[s] = false;
     // A person's robots (a person's automove included) get the value of a computer robot.
+    comp_before_[s].clear();
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        if (G.spieler[r] == seat && G.comp[r] >= -98) G.comp[r] = -100;
+        if (G.spieler[r] == seat && G.comp[r] >= -98) {
+            comp_before_[s].push_back({i, G.comp[r]});
+            G.comp[r] = -100;
+        }
     }
     value_stale_ = true;
-    stream_line(poll_, seat, "takeover");
+    stream_line(poll_, seat, "takeover", ReplayKind::TakeOver);
     say(translate(
             "(der Computer übernimmt die Roboter von|the computer takes over the robots of) ") +
         spieler_text(seat));
+}
+
+void Lockstep::give_back(int seat) {
+    const auto s = static_cast<std::size_t>(seat);
+    playing_[s] = true;
+    silent_[s] = false;
+    // The robots the computer took over, as long as they are still the seat's and the computer's.
+    for (const auto& [i, comp] : comp_before_[s]) {
+        const auto r = static_cast<std::size_t>(i);
+        if (i <= G.maxrobG && G.spieler[r] == seat && G.comp[r] == -100) G.comp[r] = comp;
+    }
+    comp_before_[s].clear();
+    value_stale_ = true;
+    stream_line(poll_, seat, "giveback", ReplayKind::GiveBack);
+    say(spieler_text(seat) + translate("( spielt wieder selbst| plays again)"));
+}
+
+void Lockstep::rejoined(int peer, int seat) {
+    const auto s = static_cast<std::size_t>(seat);
+    say(spieler_text(seat) + translate("( ist zurück| is back)"));
+    if (playing_[s]) {
+        // Not yet taken over: the battle so far follows once it is.
+        waiting_peer_[s] = peer;
+        return;
+    }
+    send_catch_up(peer, seat);
+}
+
+void Lockstep::send_catch_up(int peer, int seat) {
+    const auto s = static_cast<std::size_t>(seat);
+    waiting_peer_[s] = -1;
+    send_to(peer, *setup_);
+    for (const Replay& r : played_)
+        send_to(peer, r);
+    // Inputs already here for polls the host has not played yet.
+    for (const auto& [wo, lines] : inputs_)
+        for (const std::string& line : lines)
+            if (const auto e = parse_input_line(line))
+                send_to(peer, Input{static_cast<std::uint8_t>(wo.second),
+                                    static_cast<std::uint32_t>(wo.first),
+                                    static_cast<std::uint32_t>(wo.first), *e});
+    CatchUp c;
+    c.present = static_cast<std::uint32_t>(poll_);
+    for (std::size_t i = 0; i < kSeats; ++i)
+        c.horizon[i] = static_cast<std::int32_t>(i == 0 ? last_done_ : horizon_[i]);
+    send_to(peer, c);
+    net_->flush();
+    peer_of_[s] = peer;
+    gone_[s] = false;
+    back_[s] = true;
+    hold_until_ = 0;
+}
+
+bool Lockstep::catch_up(std::string* error) {
+    const long long ende = now_ms() + 2LL * options_.timeout_ms;
+    while (!caught_up_ && now_ms() < ende && !host_gone_) {
+        if (auto e = net_->poll(20)) handle(*e);
+    }
+    if (caught_up_) return true;
+    if (error)
+        *error = translate("(die bisherige Schlacht kam nicht an|the battle so far did not come)");
+    return false;
 }
 
 void Lockstep::battle_over() {
@@ -525,6 +693,7 @@ void Lockstep::battle_over() {
     if (last_sent_ < last_done_) send_checksum(static_cast<std::uint64_t>(last_done_));
     send_out(End{EndReason::BattleOver, G.gewinner});
     done_[static_cast<std::size_t>(seat_)] = true;
+    if (!is_host_) platform::delete_file(token_datei()); // nothing to come back to
     if (is_host_) {
         // The others may still be playing the end: they need the host to relay until they are.
         const long long ende = now_ms() + options_.timeout_ms;
@@ -542,9 +711,16 @@ void Lockstep::battle_over() {
     net_->close(500);
 }
 
-void Lockstep::stream_line(std::uint64_t poll, int seat, const std::string& line) {
+void Lockstep::stream_line(std::uint64_t poll, int seat, const std::string& line, ReplayKind kind) {
     stream_.push_back(std::to_string(poll) + " " + std::to_string(seat + 1) + " " +
                       std::to_string(platform::elapsed_ms()) + " " + line);
+    Replay r{static_cast<std::uint32_t>(poll), static_cast<std::uint8_t>(seat), kind, {}};
+    if (kind == ReplayKind::Input) {
+        const auto e = parse_input_line(line);
+        if (!e) return;
+        r.event = *e;
+    }
+    played_.push_back(r);
 }
 
 bool Lockstep::write_stream(const std::string& path) const {

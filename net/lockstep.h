@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,11 @@ struct LockstepOptions {
     long long desync_at = -1;
     // Test only: this machine stops itself (SIGSTOP) at this poll, as a machine that hangs.
     long long stall_at = -1;
+    // Joining: the token of an earlier join into this battle (0: the one kept in the user
+    // folder for this address, if any).
+    std::uint64_t rejoin_token = 0;
+    // Test only: after a take-over the host waits this long (ms) for the machine to come back.
+    int hold_ms = 0;
 };
 
 // Ends the program (core/program_end.h) with this code when the machines went apart.
@@ -50,6 +56,7 @@ class Lockstep final : public platform::InputHook {
     ~Lockstep() override;
 
     int seat() const { return seat_; }
+    std::uint64_t token() const { return token_; } // this machine's rejoin token (guest)
     // Writes the rules' state as JSON to a path (the program's dump), for an out-of-sync stop.
     void set_state_writer(std::function<bool(const std::string&)> writer) {
         write_state_ = std::move(writer);
@@ -86,9 +93,16 @@ class Lockstep final : public platform::InputHook {
     void seat_gone(int seat, bool silent);
     void take_overs_due(); // at the poll under way: the take-overs that fall on it
     void take_over(int seat);
+    void give_back(int seat);
+    // Host: a machine came back into its seat; it is sent the battle so far.
+    void rejoined(int peer, int seat);
+    void send_catch_up(int peer, int seat);
+    // Rejoining guest: reads the host's replay up to its CatchUp (bounded).
+    bool catch_up(std::string* error);
     void send_checksum(std::uint64_t poll);
     void flush();
-    void stream_line(std::uint64_t poll, int seat, const std::string& line);
+    void stream_line(std::uint64_t poll, int seat, const std::string& line,
+                     ReplayKind kind = ReplayKind::Input);
     bool write_stream(const std::string& path) const;
 
     LockstepOptions options_;
@@ -104,7 +118,19 @@ class Lockstep final : public platform::InputHook {
     bool host_gone_ = false;
     std::array<bool, kSeats> gone_{};   // host: the seat's machine is gone, not yet taken over
     std::array<bool, kSeats> silent_{}; // guest: the seat was reported silent
-    std::multimap<std::uint64_t, int> take_overs_; // guest: poll, seat the computer takes over
+    // Guest: poll, seat and whether the computer takes it over (else gives it back).
+    std::multimap<std::uint64_t, std::pair<int, bool>> hand_overs_;
+    // Each seat's robots the computer took over, with the comp value each had.
+    std::array<std::vector<std::pair<int, int>>, kSeats> comp_before_{};
+    std::uint64_t token_ = 0;              // guest
+    std::optional<BattleSetup> setup_;     // host: for a machine that rejoins
+    std::array<int, kSeats> waiting_peer_; // host: came back before its take-over (-1 none)
+    std::array<bool, kSeats> back_{};      // host: came back, the seat is to be given back
+    long long hold_until_ = 0;             // host, test only: see LockstepOptions::hold_ms
+    // Rejoining guest: the inputs played before the host's poll `present_`, played silently.
+    std::map<std::uint64_t, std::vector<std::string>> replay_;
+    long long present_ = -1;
+    bool caught_up_ = false;
 
     // The poll under way.
     std::uint64_t poll_ = 0;
@@ -124,6 +150,7 @@ class Lockstep final : public platform::InputHook {
     std::map<std::uint64_t, std::pair<std::uint64_t, int>> ours_; // poll: checksum, clock
     std::map<std::uint64_t, std::vector<std::pair<int, std::uint64_t>>> theirs_;
     std::vector<std::string> stream_; // every input played: "poll seat clock line"
+    std::vector<Replay> played_;      // the same, for a machine that rejoins
     std::function<bool(const std::string&)> write_state_;
     bool stopping_ = false;
 };

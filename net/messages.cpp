@@ -79,6 +79,17 @@ void put(ByteWriter& w, const OutOfSync& m) {
     w.u64(m.expected);
     w.u64(m.got);
 }
+void put(ByteWriter& w, const Replay& m) {
+    w.u32(m.decision);
+    w.u8(m.seat);
+    w.u8(static_cast<std::uint8_t>(m.kind));
+    w.text(m.kind == ReplayKind::Input ? input_line(m.event) : std::string());
+}
+void put(ByteWriter& w, const CatchUp& m) {
+    w.u32(m.present);
+    for (const std::int32_t h : m.horizon)
+        w.i32(h);
+}
 
 // ------------------------------------------------------------------------ reading
 std::uint8_t seat(ByteReader& r) {
@@ -215,6 +226,36 @@ OutOfSync get_out_of_sync(ByteReader& r) {
     return m;
 }
 
+Replay get_replay(ByteReader& r) {
+    Replay m;
+    m.decision = r.u32();
+    m.seat = seat(r);
+    const std::uint8_t kind = r.u8();
+    if (r.ok() && kind > static_cast<std::uint8_t>(ReplayKind::GiveBack))
+        r.fail("unknown replay kind " + std::to_string(kind));
+    m.kind = static_cast<ReplayKind>(kind);
+    const std::string line = r.text(kMaxInputLine, "input line");
+    if (!r.ok()) return m;
+    if (m.kind != ReplayKind::Input) {
+        if (!line.empty()) r.fail("a hand-over with an input line");
+    } else if (const auto e = parse_input_line(line)) {
+        m.event = *e;
+    } else {
+        r.fail("not an input line");
+    }
+    return m;
+}
+
+CatchUp get_catch_up(ByteReader& r) {
+    CatchUp m;
+    m.present = r.u32();
+    for (std::int32_t& h : m.horizon) {
+        h = r.i32();
+        if (r.ok() && h < -1) r.fail("poll " + std::to_string(h));
+    }
+    return m;
+}
+
 } // namespace
 
 MessageType message_type(const Message& m) {
@@ -248,7 +289,7 @@ ReadResult read_message(std::span<const std::uint8_t> bytes) {
     const std::uint32_t length = r.u32();
     const std::uint8_t type = r.u8();
     if (type < static_cast<std::uint8_t>(MessageType::Hello) ||
-        type > static_cast<std::uint8_t>(MessageType::OutOfSync)) {
+        type > static_cast<std::uint8_t>(MessageType::CatchUp)) {
         result.refusal = "unknown message type " + std::to_string(type);
         return result;
     }
@@ -296,6 +337,12 @@ ReadResult read_message(std::span<const std::uint8_t> bytes) {
         break;
     case MessageType::OutOfSync:
         m = get_out_of_sync(r);
+        break;
+    case MessageType::Replay:
+        m = get_replay(r);
+        break;
+    case MessageType::CatchUp:
+        m = get_catch_up(r);
         break;
     }
     if (r.ok() && r.left() != 0) r.fail(std::to_string(r.left()) + " bytes after the message");

@@ -46,6 +46,8 @@ enum class MessageType : std::uint8_t {
     Chat,
     End,
     OutOfSync,
+    Replay,
+    CatchUp,
 };
 
 // Sent by a joining machine, and by the host in answer: both compare them.
@@ -156,8 +158,27 @@ struct OutOfSync {
     friend bool operator==(const OutOfSync&, const OutOfSync&) = default;
 };
 
+// What a machine that rejoins is sent of the battle so far: each input played, and each seat
+// handed to the computer or back, at its poll. It replays them before it plays along.
+enum class ReplayKind : std::uint8_t { Input = 0, TakeOver, GiveBack };
+struct Replay {
+    std::uint32_t decision = 0;
+    std::uint8_t seat = 0; // the player of the input, or the seat handed over
+    ReplayKind kind = ReplayKind::Input;
+    InputEvent event; // Input only
+    friend bool operator==(const Replay&, const Replay&) = default;
+};
+
+// The end of a rejoining machine's replay: the host's poll under way (everything before it was
+// replayed), and the last poll of each seat whose inputs the host has passed on.
+struct CatchUp {
+    std::uint32_t present = 0;
+    std::array<std::int32_t, kSeats> horizon{}; // -1: none yet
+    friend bool operator==(const CatchUp&, const CatchUp&) = default;
+};
+
 using Message = std::variant<Hello, SeatGrant, Refusal, BattleSetup, Landscape, Input, Checksum,
-                             TakeOver, Chat, End, OutOfSync>;
+                             TakeOver, Chat, End, OutOfSync, Replay, CatchUp>;
 
 MessageType message_type(const Message& m);
 // The largest message of a type.

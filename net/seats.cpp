@@ -19,6 +19,25 @@ std::string hex(std::uint64_t v) {
 
 } // namespace
 
+std::string token_text(std::uint64_t token) {
+    return hex(token);
+}
+
+std::optional<std::uint64_t> parse_token(std::string_view text) {
+    if (text.empty() || text.size() > 16) return std::nullopt;
+    std::uint64_t v = 0;
+    for (const char c : text) {
+        int d = -1;
+        if (c >= '0' && c <= '9') d = c - '0';
+        if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (d < 0) return std::nullopt;
+        v = v << 4 | static_cast<std::uint64_t>(d);
+    }
+    if (v == 0) return std::nullopt;
+    return v;
+}
+
 Hello hello(const Versions& ours, std::uint64_t rejoin_token) {
     return Hello{ours.protocol, ours.game, ours.catalogue, rejoin_token};
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace tk::net {
 
@@ -23,6 +24,10 @@ struct Versions {
 };
 
 Hello hello(const Versions& ours, std::uint64_t rejoin_token = 0);
+// A rejoin token as a person types it (16 hex digits), and back: nullopt for anything else
+// and for 0, which means "no token".
+std::string token_text(std::uint64_t token);
+std::optional<std::uint64_t> parse_token(std::string_view text);
 // The first thing in which their Hello differs from ours, as a refusal naming it; both sides
 // check, so both can tell their player.
 std::optional<Refusal> check_hello(const Versions& ours, const Hello& theirs);

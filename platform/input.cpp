@@ -165,6 +165,10 @@ std::uint64_t polls_so_far() {
     return g_polls;
 }
 
+void restart_poll_count() {
+    g_polls = 0;
+}
+
 void examine_keyboard() {
     const InputPoll poll(PollKind::Keyboard);
     take_input(poll, ScriptChannel::Keyboard);

@@ -334,6 +334,15 @@ void delay(int ms);     // waits through the platform clock
 // every speed. Under --fast no wait takes wall time anyway. Anything else counts as 1.
 void set_speed(int speed);
 int speed();
+// A network battle with a window: from now on the clock is virtual as under --fast, counted from
+// `start_ms`, so that every machine takes the same course whatever its frames cost; each wait
+// still takes its wall time (divided by the speed), so the battle goes at the pace a person
+// sees. false: back to the wall clock. Under --fast the clock is virtual already.
+void clock_in_step(bool on, long long start_ms = 0);
+// While true, waits of a clock in step take no wall time (a machine catching up on a battle).
+void clock_hurry(bool on);
+// Input polls are counted anew from 0 (the start of a network battle on every machine).
+void restart_poll_count();
 int random(int max); // rules: 0..max inclusive, from the dice set below
 // The rules' dice. Without any set, random() draws from the seeded generator (--seed); a test
 // sets its own to say "the next roll is 31" instead of searching for a seed that rolls it.

@@ -8,6 +8,7 @@
 #include "platform/network.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <filesystem>
@@ -369,7 +370,7 @@ struct FremderPeer {
 
 const std::string kFremdVersion = "0.0.0-test";
 
-std::unique_ptr<FremderPeer> beitreten(const std::string& port) {
+std::unique_ptr<FremderPeer> beitreten(const std::string& port, std::uint64_t marke = 0) {
     auto f = std::make_unique<FremderPeer>();
     f->net = platform::NetHost::client({});
     if (!f->net) return nullptr;
@@ -384,7 +385,7 @@ std::unique_ptr<FremderPeer> beitreten(const std::string& port) {
     net::Versions v;
     v.game = kFremdVersion;
     v.catalogue = net::catalogue_checksum();
-    f->schicken(net::hello(v));
+    f->schicken(net::hello(v, marke));
     return f;
 }
 
@@ -498,6 +499,121 @@ TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
     EXPECT_EQ(-gast.pid, 0) << datei_lesen(gast.fehler);
     EXPECT_EQ(datei_lesen(host.dump), ref_);
     EXPECT_EQ(datei_lesen(gast.dump), ref_);
+}
+
+// A guest is killed mid-battle and the computer takes its robot over; the same machine comes
+// back with a plain --join (its token kept in its user folder), replays the battle so far and
+// gets its robot back at the same poll as the others: all three end alike. A wrong token and
+// the used one are refused.
+TEST(NetRejoin, AKilledGuestComesBackIntoItsSeat) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 4,
+                       {{"Hammer", 0, 10, 20, -100, 0},
+                        {"Hawk", 180, 14, 20, 0, 1},
+                        {"Hawk", 180, 20, 10, -100, 2}});
+    const std::string p = port();
+    // The host waits for the machine after the take-over (less than the others' time-out).
+    const std::map<std::string, std::string> env{{"TESSAROK_NET_GAME_VERSION", kFremdVersion}};
+    auto host_env = env;
+    host_env["TESSAROK_NET_HOLD"] = "3000";
+    Lauf host{0, d, d + "p1.json", d + "p1.err"};
+    host.pid = starten(plus(basis(d, host.dump, "4000"),
+                            {"--seed", "3", "--scenario", "4", "--host", "127.0.0.1:" + p,
+                             "--players", "3", "--net-inputs", d + "p1_inputs.txt"}),
+                       host.fehler, host_env);
+    std::vector<Lauf> gaeste;
+    for (int s = 2; s <= 3; ++s) {
+        const std::string g = datenordner_mit_landschaft();
+        Lauf l{0, g, g + "p.json", g + "p.err"};
+        auto e = env;
+        if (s == 2) e["TESSAROK_NET_STALL"] = "1500";
+        l.pid =
+            starten(plus(basis(g, l.dump, "4000"), {"--scenario", "4", "--join", "127.0.0.1:" + p}),
+                    l.fehler, e);
+        gaeste.push_back(l);
+        ASSERT_TRUE(steht_in(host.fehler, "player " + std::to_string(s) + " has joined"))
+            << datei_lesen(host.fehler);
+    }
+    const Lauf tot = gaeste[0];
+    ASSERT_TRUE(std::filesystem::exists(tot.daten + "netz_token.txt"));
+    int status = 0;
+    pid_t r = 0;
+    for (int i = 0; i < 3000 && r == 0; ++i) {
+        r = waitpid(tot.pid, &status, WNOHANG | WUNTRACED);
+        if (r == 0) std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(r, tot.pid) << datei_lesen(tot.fehler);
+    ASSERT_TRUE(WIFSTOPPED(status)) << datei_lesen(tot.fehler);
+    kill(tot.pid, SIGKILL);
+    waitpid(tot.pid, &status, 0);
+    ASSERT_TRUE(steht_in(host.fehler, "the computer takes over the robots of player 2"))
+        << datei_lesen(host.fehler);
+
+    // A token nobody was given is refused while the seat waits.
+    auto falsch = beitreten(p, 0xFF);
+    ASSERT_TRUE(falsch);
+    ASSERT_TRUE(falsch->pumpen([&] { return falsch->anzahl<net::Refusal>() > 0; }, 5s));
+    EXPECT_EQ(falsch->letzte<net::Refusal>()->reason, net::RefusalReason::UnknownToken);
+    falsch.reset();
+
+    // The same user folder: the machine finds its token there.
+    Lauf zurueck{0, tot.daten, tot.daten + "back.json", tot.daten + "back.err"};
+    zurueck.pid = starten(plus(basis(tot.daten, zurueck.dump, "4000"),
+                               {"--scenario", "4", "--join", "127.0.0.1:" + p, "--net-inputs",
+                                tot.daten + "back_inputs.txt"}),
+                          zurueck.fehler, env);
+    ASSERT_TRUE(steht_in(host.fehler, "player 2 is back")) << datei_lesen(host.fehler);
+    // Once back, its token is in use.
+    const std::string gemerkt = datei_lesen(tot.daten + "netz_token.txt");
+    const auto marke = net::parse_token(gemerkt.substr(gemerkt.find(' ') + 1, 16));
+    ASSERT_TRUE(marke);
+    auto doppelt = beitreten(p, *marke);
+    ASSERT_TRUE(doppelt);
+    ASSERT_TRUE(doppelt->pumpen([&] { return doppelt->anzahl<net::Refusal>() > 0; }, 5s));
+    EXPECT_EQ(doppelt->letzte<net::Refusal>()->reason, net::RefusalReason::SeatInUse);
+    doppelt.reset();
+
+    EXPECT_EQ(warten(host), 0) << datei_lesen(host.fehler);
+    EXPECT_EQ(warten(gaeste[1]), 0) << datei_lesen(gaeste[1].fehler);
+    EXPECT_EQ(warten(zurueck), 0) << datei_lesen(zurueck.fehler);
+    const std::string h = datei_lesen(host.fehler);
+    EXPECT_NE(h.find("player 2 plays again"), std::string::npos) << h;
+    EXPECT_NE(datei_lesen(zurueck.fehler).find("caught up to input"), std::string::npos)
+        << datei_lesen(zurueck.fehler);
+    const std::string ende = datei_lesen(host.dump);
+    ASSERT_FALSE(ende.empty());
+    EXPECT_EQ(datei_lesen(gaeste[1].dump), ende);
+    EXPECT_EQ(datei_lesen(zurueck.dump), ende);
+    // The Hawk is the person's again: the comp value it started with, not the computer's.
+    EXPECT_EQ(nlohmann::json::parse(ende)["robots"][1]["comp"], 0);
+    // The battle is over: nothing is left to come back to.
+    EXPECT_FALSE(std::filesystem::exists(tot.daten + "netz_token.txt"));
+}
+
+// Two machines with a window (a dummy video driver), neither under --fast: their frames cost
+// what they cost, yet both play every poll at the same clock and end alike.
+TEST(NetWindow, TwoMachinesWithAWindowStayInStep) {
+    const std::string d = datenordner_mit_landschaft();
+    scenario_schreiben(d, 5, {{"Hammer", 0, 10, 20, -100, 0}, {"Hawk", 180, 14, 20, -100, 1}});
+    const std::string p = port();
+    const std::vector<std::string> fenster{
+        "--window", "--speed", "4", "--lang", "en", "--max-clock", "40", "--net-timeout", "5000"};
+    const std::map<std::string, std::string> dummy{{"SDL_VIDEODRIVER", "dummy"},
+                                                   {"SDL_AUDIODRIVER", "dummy"}};
+    Lauf host{0, d, d + "host.json", d + "host.err"};
+    host.pid = starten(plus(fenster, {"--data", d, "--dump-state", host.dump, "--seed", "2",
+                                      "--scenario", "5", "--host", "127.0.0.1:" + p}),
+                       host.fehler, dummy);
+    const std::string d2 = datenordner_mit_landschaft();
+    Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
+    gast.pid = starten(plus(fenster, {"--data", d2, "--dump-state", gast.dump, "--scenario", "5",
+                                      "--join", "127.0.0.1:" + p}),
+                       gast.fehler, dummy);
+    EXPECT_EQ(warten(host), 0) << datei_lesen(host.fehler);
+    EXPECT_EQ(warten(gast), 0) << datei_lesen(gast.fehler);
+    const std::string ende = datei_lesen(host.dump);
+    ASSERT_FALSE(ende.empty());
+    EXPECT_EQ(datei_lesen(gast.dump), ende);
 }
 
 // A machine of another version is refused, and both sides name what differs.
