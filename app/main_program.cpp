@@ -216,7 +216,7 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
             break;
         }
         if (scenario_laden(netz.scenario_datei)) {
-            landschaft_laden(G.landnr);
+            netz_landschaft_laden(netz);
             break;
         }
         // The refusal has been shown. A scenario named on the command line, or a headless run

@@ -38,7 +38,8 @@ std::vector<tk::net::Message> seeds() {
             TakeOver{3, true, 8},
             Chat{1, "Grüße"},
             End{EndReason::BattleOver, 1},
-            OutOfSync{9, 500, 1, 2, 3}};
+            OutOfSync{9, 500, 1, 2, 3},
+            LandscapeWanted{0x1234}};
 }
 
 } // namespace

@@ -54,6 +54,15 @@ class Lockstep final : public platform::InputHook {
     void set_state_writer(std::function<bool(const std::string&)> writer) {
         write_state_ = std::move(writer);
     }
+    // Messages beside the battle's own (the setup's landscape pair): the handler is given those
+    // the lockstep does not take, with the sender's seat, and says whether it took them.
+    void set_other_messages(std::function<bool(int seat, const Message&)> handler) {
+        other_ = std::move(handler);
+    }
+    // Host: to the machine on the seat; a guest: to the host.
+    void send_to_seat(int seat, const Message& m);
+    // Reads what came in for up to wait_ms and sends what is queued.
+    void pump(int wait_ms);
     // The battle is over on this machine: tells the others, lets the host relay until every
     // machine is done (bounded by the time-out), and closes.
     void battle_over();
@@ -125,6 +134,7 @@ class Lockstep final : public platform::InputHook {
     std::map<std::uint64_t, std::vector<std::pair<int, std::uint64_t>>> theirs_;
     std::vector<std::string> stream_; // every input played: "poll seat clock line"
     std::function<bool(const std::string&)> write_state_;
+    std::function<bool(int, const Message&)> other_;
     bool stopping_ = false;
 };
 

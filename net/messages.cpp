@@ -79,6 +79,9 @@ void put(ByteWriter& w, const OutOfSync& m) {
     w.u64(m.expected);
     w.u64(m.got);
 }
+void put(ByteWriter& w, const LandscapeWanted& m) {
+    w.u64(m.landscape);
+}
 
 // ------------------------------------------------------------------------ reading
 std::uint8_t seat(ByteReader& r) {
@@ -215,6 +218,12 @@ OutOfSync get_out_of_sync(ByteReader& r) {
     return m;
 }
 
+LandscapeWanted get_landscape_wanted(ByteReader& r) {
+    LandscapeWanted m;
+    m.landscape = r.u64();
+    return m;
+}
+
 } // namespace
 
 MessageType message_type(const Message& m) {
@@ -248,7 +257,7 @@ ReadResult read_message(std::span<const std::uint8_t> bytes) {
     const std::uint32_t length = r.u32();
     const std::uint8_t type = r.u8();
     if (type < static_cast<std::uint8_t>(MessageType::Hello) ||
-        type > static_cast<std::uint8_t>(MessageType::OutOfSync)) {
+        type > static_cast<std::uint8_t>(MessageType::LandscapeWanted)) {
         result.refusal = "unknown message type " + std::to_string(type);
         return result;
     }
@@ -296,6 +305,9 @@ ReadResult read_message(std::span<const std::uint8_t> bytes) {
         break;
     case MessageType::OutOfSync:
         m = get_out_of_sync(r);
+        break;
+    case MessageType::LandscapeWanted:
+        m = get_landscape_wanted(r);
         break;
     }
     if (r.ok() && r.left() != 0) r.fail(std::to_string(r.left()) + " bytes after the message");

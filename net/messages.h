@@ -20,7 +20,7 @@
 namespace tk::net {
 
 // Goes up whenever a message changes its form or meaning.
-inline constexpr std::uint16_t kProtocolVersion = 2;
+inline constexpr std::uint16_t kProtocolVersion = 3;
 
 inline constexpr std::size_t kHeaderBytes = 5;
 inline constexpr std::size_t kMaxMessage = 64 * 1024;
@@ -46,6 +46,7 @@ enum class MessageType : std::uint8_t {
     Chat,
     End,
     OutOfSync,
+    LandscapeWanted,
 };
 
 // Sent by a joining machine, and by the host in answer: both compare them.
@@ -156,8 +157,14 @@ struct OutOfSync {
     friend bool operator==(const OutOfSync&, const OutOfSync&) = default;
 };
 
+// A guest that holds no landscape pair with the setup's checksum asks the host for it.
+struct LandscapeWanted {
+    std::uint64_t landscape = 0; // landscape_checksum()
+    friend bool operator==(const LandscapeWanted&, const LandscapeWanted&) = default;
+};
+
 using Message = std::variant<Hello, SeatGrant, Refusal, BattleSetup, Landscape, Input, Checksum,
-                             TakeOver, Chat, End, OutOfSync>;
+                             TakeOver, Chat, End, OutOfSync, LandscapeWanted>;
 
 MessageType message_type(const Message& m);
 // The largest message of a type.

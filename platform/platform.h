@@ -288,6 +288,8 @@ std::vector<std::string> lines_from_bytes(std::span<const std::uint8_t> bytes); 
 // Writes the lines, each ended by CR LF, into a temporary file beside `path` and renames it
 // to `path` once all is on disk, so a failed write never replaces a good file.
 bool write_lines(const std::string& path, const std::vector<std::string>& lines);
+// The bytes, written the same way: whole or not at all.
+bool write_file(const std::string& path, std::span<const std::uint8_t> bytes);
 std::int32_t read_int32_le(const std::uint8_t* p);
 
 // The user's data home: $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share;

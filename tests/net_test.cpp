@@ -67,6 +67,7 @@ std::vector<Message> examples() {
         End{EndReason::HostLeaves, -1},
         End{EndReason::BattleOver, 3},
         OutOfSync{5, 1200, 2, 1, 2},
+        LandscapeWanted{0xFEDCBA9876543210ull},
     };
 }
 
@@ -148,7 +149,7 @@ TEST(NetMessages, BadBytesAreRefusedWithAReason) {
         {"empty", {}, "shorter"},
         {"garbage", bytes_of("GET / HTTP/1.1\r\n"), "type"},
         {"unknown type", {1, 0, 0, 0, 0}, "unknown message type 0"},
-        {"type past the last", {1, 0, 0, 0, 12}, "unknown message type 12"},
+        {"type past the last", {1, 0, 0, 0, 13}, "unknown message type 13"},
         {"a length of 2 GiB", huge, "larger than 65536"},
         {"a chat of 64 KiB", big_chat, "larger than 65536"},
         {"length says less", with(Checksum{}, 0, 5), "length 5"},
