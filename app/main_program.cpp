@@ -162,7 +162,8 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
             [](const std::string& pfad) { return zustand_schreiben(pfad); });
     };
     if (netzspiel(o)) netz_beginnen(o);
-    // The title menu's network entry: the host plays the saved scenario 0.
+    // The title menu's network entry: the host chooses the battle with the others on the setup
+    // screen.
     const auto titel = [&] {
         const auto wahl = titelmenue();
         if (!wahl) return;
@@ -171,7 +172,7 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
             mit.netz_join = wahl->adresse;
         } else {
             mit.netz_host = wahl->adresse;
-            mit.scenario = 0;
+            mit.scenario = -1;
         }
         netz_beginnen(mit);
         G.scenarionr = 0;

@@ -10,6 +10,8 @@
 #include "core/translate.h"
 #include "net/checksum.h"
 #include "platform/platform.h"
+#include "setup/network_setup.h"
+#include "setup/setup_screen.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -35,6 +37,39 @@ long long jetzt_ms() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// The landscape pair the scenario names, as the host sends it.
+std::optional<net::Landscape> land_des_scenarios(std::span<const std::uint8_t> scenario) {
+    const int landnr = landnr_von(scenario);
+    auto paar = landnr < 0 ? std::nullopt : net::landpaar_lesen(net::landpaar_von(landnr));
+    // Test switch: the pair goes out damaged (its checksum is the damaged one's).
+    if (paar && std::getenv("TESSAROK_NET_DAMAGE_LANDSCAPE") && paar->picture.size() > 2)
+        paar->picture[0] = paar->picture[1] = 'X';
+    return paar;
+}
+
+// What a network setup screen leaves in G besides its choice differs between machines (the
+// info card, for one, writes the types it shows into robart): the battle starts from the state
+// before it, with the control methods chosen there.
+class ZustandBewahren {
+  public:
+    ZustandBewahren() : vorher_(std::make_unique<GameState>(G)) {}
+    ~ZustandBewahren() {
+        const auto steuerart = G.steuerart;
+        G = *vorher_;
+        G.steuerart = steuerart;
+    }
+    ZustandBewahren(const ZustandBewahren&) = delete;
+    ZustandBewahren& operator=(const ZustandBewahren&) = delete;
+
+  private:
+    std::unique_ptr<GameState> vorher_;
+};
+
+// The setup screen draws on the screen the title menu left open, or on a new one.
+bool bildschirm() {
+    return platform::screen_open() || platform::open_screen("TK Tessarok");
 }
 
 // The host answers a guest that lacks the battle's landscape pair with the pair.
@@ -108,26 +143,53 @@ NetzStart netz_starten(const StartOptionen& o) {
     if (!o.netz_host.empty()) {
         const auto adresse = platform::host_address(o.netz_host);
         if (!adresse) return fehlschlag("--host " + o.netz_host + ": [ADDRESS:]PORT");
-        if (o.scenario < 0) return fehlschlag("--host: a network battle starts from --scenario N");
         lo.address = *adresse;
-        const auto bytes = platform::read_file(scenariodatei(o.scenario));
-        if (!bytes) return fehlschlag("cannot read " + scenariodatei(o.scenario));
-        const int landnr = landnr_von(*bytes);
-        auto paar = landnr < 0 ? std::nullopt : net::landpaar_lesen(net::landpaar_von(landnr));
-        if (!paar) return fehlschlag("cannot read landscape " + std::to_string(landnr));
-        // Test switch: the pair goes out damaged (its checksum is the damaged one's).
-        if (std::getenv("TESSAROK_NET_DAMAGE_LANDSCAPE") && paar->picture.size() > 2)
-            paar->picture[0] = paar->picture[1] = 'X';
         net::BattleSetup setup;
         setup.seed = o.seed ? *o.seed : std::random_device{}();
-        setup.scenario = *bytes;
         setup.machines = static_cast<std::uint8_t>(o.netz_spieler);
-        setup.landscape = net::landscape_checksum(paar->picture, paar->terrain);
+        // Without a scenario the machines meet first and choose the battle on the setup
+        // screen; their setup's empty scenario says so.
+        if (o.scenario >= 0) {
+            const auto bytes = platform::read_file(scenariodatei(o.scenario));
+            if (!bytes) return fehlschlag("cannot read " + scenariodatei(o.scenario));
+            setup.scenario = *bytes;
+        }
+        std::optional<net::Landscape> paar;
+        const auto land_nehmen = [&] {
+            paar = land_des_scenarios(setup.scenario);
+            if (paar) setup.landscape = net::landscape_checksum(paar->picture, paar->terrain);
+            return paar.has_value();
+        };
+        if (o.scenario >= 0 && !land_nehmen())
+            return fehlschlag("cannot read the scenario's landscape");
         start.lockstep = net::Lockstep::host(lo, setup, &start.fehler);
         if (!start.lockstep) return start;
+        if (o.scenario < 0) {
+            if (!bildschirm()) return fehlschlag("cannot open the screen");
+            std::vector<std::string> zeilen;
+            {
+                const ZustandBewahren bewahrt;
+                NetzAufstellung aufstellung(*start.lockstep, o.netz_spieler);
+                while (init_wahle_Roboter(&aufstellung) != 0) {
+                }
+                zeilen = scenario_zeilen_jetzt();
+            }
+            start.scenario_datei = benutzerordner() + "network_scenario.txt";
+            if (!platform::write_lines(start.scenario_datei, zeilen))
+                return fehlschlag("cannot write " + start.scenario_datei);
+            setup.scenario = *platform::read_file(start.scenario_datei);
+        }
+        if (o.scenario < 0 && !land_nehmen())
+            return fehlschlag("cannot read the scenario's landscape");
+        // Before the battle goes out: a guest may ask for the landscape at once.
         landschaft_anbieten(*start.lockstep,
                             std::make_shared<const net::Landscape>(std::move(*paar)),
                             setup.landscape);
+        if (o.scenario < 0) {
+            for (int seat = 1; seat < o.netz_spieler; ++seat)
+                start.lockstep->send_to_seat(seat, setup);
+            start.lockstep->pump(0);
+        }
         platform::seed_random(setup.seed);
         log("Netzwerk: Gastgeber, Seed " + std::to_string(setup.seed));
     } else {
@@ -137,7 +199,19 @@ NetzStart netz_starten(const StartOptionen& o) {
         net::BattleSetup setup;
         start.lockstep = net::Lockstep::join(lo, &setup, &start.fehler);
         if (!start.lockstep) return start;
-        if (setup.scenario.empty()) return fehlschlag("the host sent no scenario");
+        if (setup.scenario.empty()) {
+            // The host's setup screen comes first; the battle's setup follows it.
+            if (!bildschirm()) return fehlschlag("cannot open the screen");
+            std::optional<net::BattleSetup> gewaehlt;
+            {
+                const ZustandBewahren bewahrt;
+                gewaehlt = netz_zuschauen(*start.lockstep, 6 * lo.timeout_ms);
+            }
+            if (!gewaehlt || gewaehlt->scenario.empty())
+                return fehlschlag(translate("(der Gastgeber hat keine Schlacht gesendet|the host "
+                                            "sent no battle)"));
+            setup = std::move(*gewaehlt);
+        }
         start.scenario_datei = benutzerordner() + "network_scenario.txt";
         if (!platform::write_lines(start.scenario_datei,
                                    platform::lines_from_bytes(setup.scenario)))
@@ -154,6 +228,7 @@ NetzStart netz_starten(const StartOptionen& o) {
         log("Netzwerk: Spieler " + std::to_string(start.lockstep->seat() + 1) + ", Seed " +
             std::to_string(setup.seed));
     }
+    platform::restart_poll_count();
     platform::set_input_hook(start.lockstep.get());
     return start;
 }

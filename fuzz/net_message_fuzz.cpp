@@ -39,7 +39,9 @@ std::vector<tk::net::Message> seeds() {
             Chat{1, "Grüße"},
             End{EndReason::BattleOver, 1},
             OutOfSync{9, 500, 1, 2, 3},
-            LandscapeWanted{0x1234}};
+            LandscapeWanted{0x1234},
+            SetupChoice{1, 3, 2},
+            SetupView{1, 3, 0, {SetupRow{4, false, 1}}, {0, 0, 1, 0}}};
 }
 
 } // namespace

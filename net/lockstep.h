@@ -50,6 +50,12 @@ class Lockstep final : public platform::InputHook {
     ~Lockstep() override;
 
     int seat() const { return seat_; }
+    // Whether the seat's machine is still there (a guest knows only the host's).
+    bool seat_connected(int seat) const {
+        if (!is_host_) return !host_gone_;
+        return seat == 0 ||
+               (seat > 0 && seat < kSeats && peer_of_[static_cast<std::size_t>(seat)] >= 0);
+    }
     // Writes the rules' state as JSON to a path (the program's dump), for an out-of-sync stop.
     void set_state_writer(std::function<bool(const std::string&)> writer) {
         write_state_ = std::move(writer);

@@ -161,6 +161,10 @@ void set_input_hook(InputHook* hook) {
     g_hook = hook;
 }
 
+void restart_poll_count() {
+    g_polls = 0;
+}
+
 std::uint64_t polls_so_far() {
     return g_polls;
 }

@@ -267,6 +267,9 @@ class InputHook {
     virtual void poll_end() = 0;
 };
 void set_input_hook(InputHook* hook); // nullptr: every poll reads this machine's input
+// The next poll is number 0: machines that met after menus of their own count a battle's
+// polls from the same start.
+void restart_poll_count();
 std::uint64_t polls_so_far();
 
 // ---------------------------------------------------------------- files and folders

@@ -152,5 +152,50 @@ TEST(NetLandscape, APairTheReadersRefuseIsRefused) {
     EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
 }
 
+std::string skript(const std::string& pfad, const std::vector<std::string>& zeilen) {
+    std::ofstream f(pfad);
+    for (const auto& z : zeilen)
+        f << z << "\n";
+    return pfad;
+}
+
+// The host chooses on the setup screen without a scenario: player 1's list on the host, player
+// 2's on the guest, which clicks only in its own turn; player 3 (no machine of its own) ends the
+// choice with an empty list at the host. Both play the same battle from the host's choice.
+TEST(NetSetupScreen, EachPlayerChoosesTheirOwnListAndBothPlayTheSameBattle) {
+    const std::string d = datenordner_mit_landschaft();
+    const std::string g = datenordner_mit_landschaft();
+    flaches_land(g, 0); // the host's landscape comes over the network
+    // Type 0, its control from HUMAN to CPU, done; later player 3's empty list: done.
+    const std::string host_skript =
+        skript(d + "host.txt", {"click 60 110", "click 320 505", "click 220 655", "click 220 655"});
+    // Type 2 as CPU, done.
+    const std::string gast_skript =
+        skript(g + "guest.txt", {"click 60 174", "click 320 505", "click 220 655"});
+    const std::string p = port();
+    const pid_t host =
+        starten(plus(basis(d, d + "host.json"), {"--seed", "7", "--host", "127.0.0.1:" + p,
+                                                 "--script", host_skript, "--max-clock", "300"}),
+                d + "host.err");
+    const pid_t gast = starten(
+        plus(basis(g, g + "guest.json"), {"--join", "127.0.0.1:" + p, "--script", gast_skript}),
+        g + "guest.err");
+    EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
+    EXPECT_EQ(ende_abwarten(gast, 120s), 0) << datei_lesen(g + "guest.err");
+    const std::string ende = datei_lesen(d + "host.json");
+    ASSERT_FALSE(ende.empty());
+    EXPECT_EQ(erster_unterschied(datei_lesen(g + "guest.json"), ende), "");
+    EXPECT_EQ(datei_lesen(d + "host.err").find("is silent"), std::string::npos)
+        << "the guest played its seat itself";
+    // Each list as its own player chose it (robots change sides in battle: the setup is read
+    // from the battle the host sent, "name a wf sf comp spieler" a robot).
+    const std::string gewaehlt = datei_lesen(d + "network_scenario.txt");
+    EXPECT_EQ(datei_lesen(g + "network_scenario.txt"), gewaehlt);
+    EXPECT_NE(gewaehlt.find("DozoVir\r\n0\r\n0\r\n0\r\n-100\r\n0\r\n"), std::string::npos)
+        << gewaehlt;
+    EXPECT_NE(gewaehlt.find("BlackBird\r\n0\r\n0\r\n0\r\n-100\r\n1\r\n"), std::string::npos);
+    EXPECT_NE(ende.find("\"maxrobG\": 1,"), std::string::npos);
+}
+
 } // namespace
 } // namespace tk::test
