@@ -163,7 +163,7 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
     };
     if (netzspiel(o)) netz_beginnen(o);
     // The title menu's network entry: the host chooses the battle with the others on the setup
-    // screen.
+    // screen, or sends scenario 0.
     const auto titel = [&] {
         const auto wahl = titelmenue();
         if (!wahl) return;
@@ -172,7 +172,7 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
             mit.netz_join = wahl->adresse;
         } else {
             mit.netz_host = wahl->adresse;
-            mit.scenario = -1;
+            mit.scenario = G.scenarionr < 0 ? -1 : 0;
         }
         netz_beginnen(mit);
         G.scenarionr = 0;

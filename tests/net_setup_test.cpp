@@ -197,5 +197,49 @@ TEST(NetSetupScreen, EachPlayerChoosesTheirOwnListAndBothPlayTheSameBattle) {
     EXPECT_NE(ende.find("\"maxrobG\": 1,"), std::string::npos);
 }
 
+// The title menu's network entry: the host types its port, then chooses "load scenario" (its
+// scenario 0 goes to the guest) or "fight" (the setup screen, chosen together).
+TEST(NetSetupScreen, TheTitleMenusHostLoadsAScenarioOrChoosesOnTheSetupScreen) {
+    struct Titelfall {
+        const char* name;
+        std::vector<std::string> host_wahl, gast_wahl;
+    };
+    const Titelfall faelle[] = {
+        {"load scenario", {"click 960 725"}, {}},
+        {"fight",
+         {"click 960 690", "click 60 110", "click 320 505", "click 220 655", "click 220 655"},
+         {"click 60 174", "click 320 505", "click 220 655"}},
+    };
+    for (const Titelfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string d = datenordner_mit_landschaft();
+        fs::copy_file(std::string(TESSAROK_TEST_DATA) + "/bmp/TessarokIntroPart1.bmp",
+                      d + "bmp/TessarokIntroPart1.bmp");
+        scenario_schreiben(d, 0, {{"Tubs", 0, 10, 20, -100, 0}, {"Hawk", 180, 14, 20, -100, 1}});
+        const std::string g = datenordner_mit_landschaft();
+        const std::string p = port();
+        std::vector<std::string> zeilen{"click 960 620", "wait 300"};
+        for (char c : p)
+            zeilen.push_back(std::string("key ") + c);
+        zeilen.push_back("key return");
+        zeilen.insert(zeilen.end(), f.host_wahl.begin(), f.host_wahl.end());
+        const pid_t host = starten(
+            plus(basis(d, d + "host.json"), {"--seed", "9", "--skip-intro", "--script",
+                                             skript(d + "host.txt", zeilen), "--max-clock", "300"}),
+            d + "host.err");
+        const pid_t gast =
+            starten(plus(basis(g, g + "guest.json"), {"--join", "127.0.0.1:" + p, "--script",
+                                                      skript(g + "guest.txt", f.gast_wahl)}),
+                    g + "guest.err");
+        EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
+        EXPECT_EQ(ende_abwarten(gast, 120s), 0) << datei_lesen(g + "guest.err");
+        const std::string ende = datei_lesen(d + "host.json");
+        ASSERT_FALSE(ende.empty());
+        EXPECT_EQ(erster_unterschied(datei_lesen(g + "guest.json"), ende), "");
+        const std::string gespielt = datei_lesen(g + "network_scenario.txt");
+        EXPECT_EQ(gespielt.find("Tubs") != std::string::npos, f.gast_wahl.empty()) << gespielt;
+    }
+}
+
 } // namespace
 } // namespace tk::test
