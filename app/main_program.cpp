@@ -162,7 +162,8 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
             [](const std::string& pfad) { return zustand_schreiben(pfad); });
     };
     if (netzspiel(o)) netz_beginnen(o);
-    // The title menu's network entry: the host plays the saved scenario 0.
+    // The title menu's network entry: the host chooses the battle with the others on the setup
+    // screen, or sends scenario 0.
     const auto titel = [&] {
         const auto wahl = titelmenue();
         if (!wahl) return;
@@ -171,7 +172,7 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
             mit.netz_join = wahl->adresse;
         } else {
             mit.netz_host = wahl->adresse;
-            mit.scenario = 0;
+            mit.scenario = G.scenarionr < 0 ? -1 : 0;
         }
         netz_beginnen(mit);
         G.scenarionr = 0;
@@ -216,7 +217,7 @@ void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
             break;
         }
         if (scenario_laden(netz.scenario_datei)) {
-            landschaft_laden(G.landnr);
+            netz_landschaft_laden(netz);
             break;
         }
         // The refusal has been shown. A scenario named on the command line, or a headless run

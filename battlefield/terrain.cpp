@@ -116,8 +116,12 @@ std::string landordner() {
 
 void landschaft_laden(int nr) {
     const std::string ordner = landordner();
-    const std::string bild = ordner + "land" + std::to_string(nr) + ".bmp";
-    const std::string daten = ordner + "land" + std::to_string(nr) + ".dat";
+    landschaft_laden_aus(ordner + "land" + std::to_string(nr) + ".bmp",
+                         ordner + "land" + std::to_string(nr) + ".dat");
+}
+
+void landschaft_laden_aus(const std::string& bild, const std::string& daten) {
+    const std::string ordner = landordner();
     const std::string titel = "TkTessarok3 kann Landschaft nicht laden";
     const std::string text = " Alle Dateien müssen im Verzeichniss " + ordner + "sein";
     log("landschaft_laden " + bild);

@@ -68,5 +68,8 @@ std::string landordner();
 // Loads landscape nr: picture, landart, feld_typ, retromodus. Ends the program when the
 // picture is missing.
 void landschaft_laden(int nr);
+// The same from a picture and a terrain data file elsewhere (a pair a network battle's host
+// sent); G.landnr stays the number the battle names.
+void landschaft_laden_aus(const std::string& bild, const std::string& daten);
 
 } // namespace tk

@@ -91,6 +91,10 @@ std::string scenariodatei(int nr) {
     return scenarioordner() + "scenario" + std::to_string(nr) + ".txt";
 }
 
+std::vector<std::string> scenario_zeilen_jetzt() {
+    return scenario_zeilen(aktueller_scenario());
+}
+
 void scenario_speichern() {
     log("scenario_speichern");
     G.scenarionr = 0;

@@ -38,7 +38,13 @@ std::vector<tk::net::Message> seeds() {
             TakeOver{3, true, 8},
             Chat{1, "Grüße"},
             End{EndReason::BattleOver, 1},
-            OutOfSync{9, 500, 1, 2, 3}};
+            OutOfSync{9, 500, 1, 2, 3},
+            Replay{41, 2, ReplayKind::Input, click},
+            Replay{42, 1, ReplayKind::TakeOver, {}},
+            CatchUp{700, {699, -1, 12, 0}},
+            LandscapeWanted{0x1234},
+            SetupChoice{1, 3, 2},
+            SetupView{1, 3, 0, {SetupRow{4, false, 1}}, {0, 0, 1, 0}}};
 }
 
 } // namespace

@@ -483,7 +483,21 @@ void Lockstep::handle_message(int peer, const Message& m) {
             (is_host_ ? "refused: " + ref->text : translate("(abgelehnt|refused): " + ref->text)));
         return;
     }
+    if (other_) {
+        const int from = is_host_ ? seats_->seat_of(peer).value_or(-1) : 0;
+        if (from >= 0 && other_(from, m)) return;
+    }
     if (is_host_) refuse(Refusal{RefusalReason::BadMessage, "unexpected message"});
+}
+
+void Lockstep::send_to_seat(int seat, const Message& m) {
+    if (!is_host_) return send_to(host_peer_, m);
+    if (seat > 0 && seat < kSeats) send_to(peer_of_[static_cast<std::size_t>(seat)], m);
+}
+
+void Lockstep::pump(int wait_ms) {
+    service(wait_ms);
+    net_->flush();
 }
 
 void Lockstep::send_to(int peer, const Message& m) {

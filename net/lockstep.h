@@ -57,10 +57,25 @@ class Lockstep final : public platform::InputHook {
 
     int seat() const { return seat_; }
     std::uint64_t token() const { return token_; } // this machine's rejoin token (guest)
+    // Whether the seat's machine is still there (a guest knows only the host's).
+    bool seat_connected(int seat) const {
+        if (!is_host_) return !host_gone_;
+        return seat == 0 ||
+               (seat > 0 && seat < kSeats && peer_of_[static_cast<std::size_t>(seat)] >= 0);
+    }
     // Writes the rules' state as JSON to a path (the program's dump), for an out-of-sync stop.
     void set_state_writer(std::function<bool(const std::string&)> writer) {
         write_state_ = std::move(writer);
     }
+    // Messages beside the battle's own (the setup's landscape pair): the handler is given those
+    // the lockstep does not take, with the sender's seat, and says whether it took them.
+    void set_other_messages(std::function<bool(int seat, const Message&)> handler) {
+        other_ = std::move(handler);
+    }
+    // Host: to the machine on the seat; a guest: to the host.
+    void send_to_seat(int seat, const Message& m);
+    // Reads what came in for up to wait_ms and sends what is queued.
+    void pump(int wait_ms);
     // The battle is over on this machine: tells the others, lets the host relay until every
     // machine is done (bounded by the time-out), and closes.
     void battle_over();
@@ -152,6 +167,7 @@ class Lockstep final : public platform::InputHook {
     std::vector<std::string> stream_; // every input played: "poll seat clock line"
     std::vector<Replay> played_;      // the same, for a machine that rejoins
     std::function<bool(const std::string&)> write_state_;
+    std::function<bool(int, const Message&)> other_;
     bool stopping_ = false;
 };
 

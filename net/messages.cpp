@@ -90,6 +90,27 @@ void put(ByteWriter& w, const CatchUp& m) {
     for (const std::int32_t h : m.horizon)
         w.i32(h);
 }
+void put(ByteWriter& w, const LandscapeWanted& m) {
+    w.u64(m.landscape);
+}
+void put(ByteWriter& w, const SetupChoice& m) {
+    w.u8(m.seat);
+    w.u8(m.art);
+    w.u8(m.nr);
+}
+void put(ByteWriter& w, const SetupView& m) {
+    w.u8(m.wahlspieler);
+    w.u16(m.landnr);
+    w.u8(m.steuerwahl);
+    w.u8(static_cast<std::uint8_t>(m.liste.size()));
+    for (const SetupRow& z : m.liste) {
+        w.u8(z.robart);
+        w.u8(z.geheim ? 1 : 0);
+        w.u8(z.steuerung);
+    }
+    for (std::uint8_t a : m.steuerart)
+        w.u8(a);
+}
 
 // ------------------------------------------------------------------------ reading
 std::uint8_t seat(ByteReader& r) {
@@ -256,6 +277,46 @@ CatchUp get_catch_up(ByteReader& r) {
     return m;
 }
 
+LandscapeWanted get_landscape_wanted(ByteReader& r) {
+    LandscapeWanted m;
+    m.landscape = r.u64();
+    return m;
+}
+
+// A number up to a bound, refused beyond it.
+std::uint8_t bis(ByteReader& r, int hoechstens, const char* was) {
+    const std::uint8_t v = r.u8();
+    if (r.ok() && v > hoechstens) r.fail(std::string(was) + " " + std::to_string(v));
+    return v;
+}
+
+SetupChoice get_setup_choice(ByteReader& r) {
+    SetupChoice m;
+    m.seat = seat(r);
+    m.art = bis(r, 5, "setup choice");
+    if (r.ok() && m.art < 1) r.fail("setup choice 0");
+    m.nr = bis(r, robtypmaxG + 2, "setup item"); // types 0..12, 13 random, 14 secret
+    return m;
+}
+
+SetupView get_setup_view(ByteReader& r) {
+    SetupView m;
+    m.wahlspieler = seat(r);
+    m.landnr = r.u16();
+    m.steuerwahl = bis(r, 3, "control method");
+    const std::uint8_t n = bis(r, kListPlaces, "robot list of");
+    for (int i = 0; i < n && r.ok(); ++i) {
+        SetupRow z;
+        z.robart = bis(r, robtypmaxG, "robot type");
+        z.geheim = flag(r);
+        z.steuerung = bis(r, 2, "control");
+        m.liste.push_back(z);
+    }
+    for (std::uint8_t& a : m.steuerart)
+        a = bis(r, 3, "control method");
+    return m;
+}
+
 } // namespace
 
 MessageType message_type(const Message& m) {
@@ -289,7 +350,7 @@ ReadResult read_message(std::span<const std::uint8_t> bytes) {
     const std::uint32_t length = r.u32();
     const std::uint8_t type = r.u8();
     if (type < static_cast<std::uint8_t>(MessageType::Hello) ||
-        type > static_cast<std::uint8_t>(MessageType::CatchUp)) {
+        type > static_cast<std::uint8_t>(MessageType::SetupView)) {
         result.refusal = "unknown message type " + std::to_string(type);
         return result;
     }
@@ -343,6 +404,15 @@ ReadResult read_message(std::span<const std::uint8_t> bytes) {
         break;
     case MessageType::CatchUp:
         m = get_catch_up(r);
+        break;
+    case MessageType::LandscapeWanted:
+        m = get_landscape_wanted(r);
+        break;
+    case MessageType::SetupChoice:
+        m = get_setup_choice(r);
+        break;
+    case MessageType::SetupView:
+        m = get_setup_view(r);
         break;
     }
     if (r.ok() && r.left() != 0) r.fail(std::to_string(r.left()) + " bytes after the message");

@@ -20,7 +20,7 @@
 namespace tk::net {
 
 // Goes up whenever a message changes its form or meaning.
-inline constexpr std::uint16_t kProtocolVersion = 2;
+inline constexpr std::uint16_t kProtocolVersion = 3;
 
 inline constexpr std::size_t kHeaderBytes = 5;
 inline constexpr std::size_t kMaxMessage = 64 * 1024;
@@ -48,6 +48,9 @@ enum class MessageType : std::uint8_t {
     OutOfSync,
     Replay,
     CatchUp,
+    LandscapeWanted,
+    SetupChoice,
+    SetupView,
 };
 
 // Sent by a joining machine, and by the host in answer: both compare them.
@@ -177,8 +180,42 @@ struct CatchUp {
     friend bool operator==(const CatchUp&, const CatchUp&) = default;
 };
 
-using Message = std::variant<Hello, SeatGrant, Refusal, BattleSetup, Landscape, Input, Checksum,
-                             TakeOver, Chat, End, OutOfSync, Replay, CatchUp>;
+// A guest that holds no landscape pair with the setup's checksum asks the host for it.
+struct LandscapeWanted {
+    std::uint64_t landscape = 0; // landscape_checksum()
+    friend bool operator==(const LandscapeWanted&, const LandscapeWanted&) = default;
+};
+
+// A click on the setup screen by the player whose list is chosen, on their own machine: the
+// host takes it as if it were its own.
+struct SetupChoice {
+    std::uint8_t seat = 0;
+    std::uint8_t art = 1; // 1 add type nr, 2 remove row nr, 3 next control of row nr,
+                          // 4 control method nr, 5 done
+    std::uint8_t nr = 0;
+    friend bool operator==(const SetupChoice&, const SetupChoice&) = default;
+};
+
+struct SetupRow {
+    std::uint8_t robart = 0;
+    bool geheim = false;
+    std::uint8_t steuerung = 0; // 0 HUMAN, 1 CPU, 2 CPU+
+    friend bool operator==(const SetupRow&, const SetupRow&) = default;
+};
+
+// The setup screen as the host has it, for the machines that watch it.
+struct SetupView {
+    std::uint8_t wahlspieler = 0; // whose list is chosen
+    std::uint16_t landnr = 0;
+    std::uint8_t steuerwahl = 0;
+    std::vector<SetupRow> liste; // at most kListPlaces
+    std::array<std::uint8_t, kSeats> steuerart{};
+    friend bool operator==(const SetupView&, const SetupView&) = default;
+};
+
+using Message =
+    std::variant<Hello, SeatGrant, Refusal, BattleSetup, Landscape, Input, Checksum, TakeOver, Chat,
+                 End, OutOfSync, Replay, CatchUp, LandscapeWanted, SetupChoice, SetupView>;
 
 MessageType message_type(const Message& m);
 // The largest message of a type.

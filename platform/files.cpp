@@ -172,6 +172,27 @@ bool write_lines(const std::string& path, const std::vector<std::string>& lines)
     return false;
 }
 
+bool write_file(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string target = native_path(path);
+    const std::string temp = target + ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (!ec) return true;
+    fs::remove(temp, ec);
+    return false;
+}
+
 std::int32_t read_int32_le(const std::uint8_t* p) {
     const std::uint32_t v = std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) |
                             (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);

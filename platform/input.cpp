@@ -161,12 +161,12 @@ void set_input_hook(InputHook* hook) {
     g_hook = hook;
 }
 
-std::uint64_t polls_so_far() {
-    return g_polls;
-}
-
 void restart_poll_count() {
     g_polls = 0;
+}
+
+std::uint64_t polls_so_far() {
+    return g_polls;
 }
 
 void examine_keyboard() {

@@ -267,6 +267,9 @@ class InputHook {
     virtual void poll_end() = 0;
 };
 void set_input_hook(InputHook* hook); // nullptr: every poll reads this machine's input
+// The next poll is number 0: machines that met after menus of their own count a battle's
+// polls from the same start.
+void restart_poll_count();
 std::uint64_t polls_so_far();
 
 // ---------------------------------------------------------------- files and folders
@@ -288,6 +291,8 @@ std::vector<std::string> lines_from_bytes(std::span<const std::uint8_t> bytes); 
 // Writes the lines, each ended by CR LF, into a temporary file beside `path` and renames it
 // to `path` once all is on disk, so a failed write never replaces a good file.
 bool write_lines(const std::string& path, const std::vector<std::string>& lines);
+// The bytes, written the same way: whole or not at all.
+bool write_file(const std::string& path, std::span<const std::uint8_t> bytes);
 std::int32_t read_int32_le(const std::uint8_t* p);
 
 // The user's data home: $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share;
@@ -341,8 +346,6 @@ int speed();
 void clock_in_step(bool on, long long start_ms = 0);
 // While true, waits of a clock in step take no wall time (a machine catching up on a battle).
 void clock_hurry(bool on);
-// Input polls are counted anew from 0 (the start of a network battle on every machine).
-void restart_poll_count();
 int random(int max); // rules: 0..max inclusive, from the dice set below
 // The rules' dice. Without any set, random() draws from the seeded generator (--seed); a test
 // sets its own to say "the next roll is 31" instead of searching for a seed that rolls it.

@@ -7,6 +7,7 @@
 #include "core/translate.h"
 #include "platform/platform.h"
 #include "setup/landscape_choice.h"
+#include "setup/network_setup.h"
 #include "setup/robot_selection.h"
 
 namespace tk {
@@ -135,7 +136,7 @@ void startgitter_fuellen() {
     }
 }
 
-int init_wahle_Roboter() {
+int init_wahle_Roboter(NetzAufstellung* netz) {
     log("init_wahle_Roboter");
     wahlbild_aufbauen();
     G.wahlspieler = 0;
@@ -144,8 +145,21 @@ int init_wahle_Roboter() {
     do {
         // One player's turn at the screen.
         bool gehalten = false, weiter = false;
+        if (netz) netz->zeigen();
         while (!weiter) {
             wahl_zeichnen(gehalten ? "c" : "");
+            if (netz && netz->anderswo()) {
+                // This list is chosen on its player's machine: their clicks count here.
+                if (const auto w = netz->fremde_wahl(20)) {
+                    G.wahl_art = w->first;
+                    G.wahl_nr = w->second;
+                    weiter = wahl_aktion() == 1;
+                    netz->zeigen();
+                    continue;
+                }
+                // A script goes on once the turn is back at this machine.
+                if (pf::config().headless) continue;
+            }
             switch (pf::wait_window_event(250)) {
             case pf::WindowEvent::Timer:
                 // Keys choose nothing here; reading them lets a script go on past a key line.
@@ -163,7 +177,9 @@ int init_wahle_Roboter() {
                 pf::examine_mouse_for(1);
                 // The selection follows the mouse to where the click landed.
                 wahl_zeichnen("");
+                if (netz && !netz->eigene_wahl(G.wahl_art, G.wahl_nr)) break;
                 const int a = wahl_aktion();
+                if (netz) netz->zeigen();
                 if (a == -1) {
                     wahlbild_freigeben();
                     return -1;

@@ -217,6 +217,8 @@ std::optional<NetzWahl> titelmenue() {
             weiter = false;
             break;
         case kWeiter:
+            // A saved game goes on on one machine only.
+            if (netz) break;
             G.scenarionr = kWeiterspielen;
             weiter = false;
             break;
@@ -233,10 +235,13 @@ std::optional<NetzWahl> titelmenue() {
         case kNetzwerk:
             zeigen_bis_losgelassen(fokus);
             netz = netz_eingabe();
-            if (netz) {
+            // A guest plays what the host chooses; the host goes on here with "fight" (the
+            // setup screen, chosen together) or "load scenario" (scenario 0 is sent).
+            if (netz && netz->beitreten) {
                 G.scenarionr = 0;
                 weiter = false;
             }
+            if (netz && !netz->beitreten) log("titelmenue: Gastgeber an " + netz->adresse);
             taste_frei = false; // the Enter that ended the entry presses nothing here
             break;
         default:

@@ -14,8 +14,8 @@ inline constexpr int kWeiterspielen = -2;
 // Runs the title menu on the screen the intro opened (opening it when there was no intro);
 // returns when the player starts, with G.scenarionr (-1 new battle, 0 load scenario 0,
 // kWeiterspielen the last saved game) and G.englisch set. A headless run with no input left loads
-// scenario 0. A network battle chosen comes back as the address to host or join (G.scenarionr 0:
-// the host plays scenario 0).
+// scenario 0. A network battle chosen comes back as the address to host or join; a host then
+// chooses "fight" (G.scenarionr -1: the setup screen over the network) or "load scenario" (0).
 std::optional<NetzWahl> titelmenue();
 
 // Draws one frame of the title menu with the mouse at (mx, my) and shows it; returns the

@@ -71,6 +71,12 @@ std::vector<Message> examples() {
         Replay{42, 1, ReplayKind::TakeOver, {}},
         Replay{0xFFFFFFFFu, 3, ReplayKind::GiveBack, {}},
         CatchUp{700, {699, -1, 12, 0}},
+        LandscapeWanted{0xFEDCBA9876543210ull},
+        SetupChoice{1, 1, 14},
+        SetupChoice{3, 5, 0},
+        SetupView{
+            2, 9999, 3, std::vector<SetupRow>(kListPlaces, SetupRow{12, true, 2}), {0, 1, 2, 3}},
+        SetupView{},
     };
 }
 
@@ -152,12 +158,14 @@ TEST(NetMessages, BadBytesAreRefusedWithAReason) {
         {"empty", {}, "shorter"},
         {"garbage", bytes_of("GET / HTTP/1.1\r\n"), "type"},
         {"unknown type", {1, 0, 0, 0, 0}, "unknown message type 0"},
-        {"type past the last", {1, 0, 0, 0, 14}, "unknown message type 14"},
+        {"type past the last", {1, 0, 0, 0, 17}, "unknown message type 17"},
         {"a length of 2 GiB", huge, "larger than 65536"},
         {"a chat of 64 KiB", big_chat, "larger than 65536"},
         {"length says less", with(Checksum{}, 0, 5), "length 5"},
         {"a byte after the message", longer(End{}), "after the message"},
         {"seat 4", with(SeatGrant{1, 1}, 5, 4), "seat 4"},
+        {"a setup choice of nothing", with(SetupChoice{}, 6, 0), "setup choice 0"},
+        {"a control past CPU+", with(SetupView{0, 0, 0, {SetupRow{}}, {}}, 12, 3), "control 3"},
         {"input for seat 9", with(Input{0, 0, 0, key(Key::A)}, 5, 9), "seat 9"},
         {"a yes/no byte of 2", with(TakeOver{0, true, 0}, 6, 2), "yes/no"},
         {"refusal reason 0", with(Refusal{RefusalReason::Full, "x"}, 5, 0), "refusal reason"},

@@ -1,0 +1,43 @@
+#pragma once
+// The setup screen of a network battle. The host's machine runs it and decides: the player whose
+// list is chosen clicks on their own machine, which sends each click to the host; the others
+// watch the screen as the host shows it. The host alone picks the landscape; creating and
+// deleting landscapes are off. At the end the host sends the battle as a scenario.
+
+#include "net/lockstep.h"
+
+#include <deque>
+#include <optional>
+#include <utility>
+
+namespace tk {
+
+class NetzAufstellung {
+  public:
+    // Seats 0..maschinen-1 are played each on its own machine.
+    NetzAufstellung(net::Lockstep& ls, int maschinen);
+    ~NetzAufstellung();
+    NetzAufstellung(const NetzAufstellung&) = delete;
+    NetzAufstellung& operator=(const NetzAufstellung&) = delete;
+
+    // Whether a click of the host on item (art, nr) counts now.
+    bool eigene_wahl(int art, int nr) const;
+    // The list in turn is chosen on another machine, which is still there.
+    bool anderswo() const;
+    // The next click of the player in turn from their machine (art, nr), if one came.
+    std::optional<std::pair<int, int>> fremde_wahl(int warten_ms);
+    // Shows the others the screen as it is now.
+    void zeigen();
+
+  private:
+    net::Lockstep& ls_;
+    int maschinen_;
+    std::deque<net::SetupChoice> wahlen_;
+};
+
+// A guest's setup screen: shows what the host shows and sends this player's clicks in their
+// turn. Returns the battle the host sends at the end; nullopt when none came (headless, with the
+// script used up, within warten_ms of the host's last word).
+std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms);
+
+} // namespace tk
