@@ -316,7 +316,8 @@ void Lockstep::poll_end() {
     // others also learn from it that they have all of its inputs up to here.
     if (recomputed_ || (local_ && !taken_.empty())) send_checksum(poll_);
     // Sending only: what comes in is read at the next poll, outside this destructor's call.
-    if (now_ms() - last_flush_ms_ >= 2) {
+    // The others wait at this machine's polls for what it took there, so those go out at once.
+    if (local_ || now_ms() - last_flush_ms_ >= 2) {
         if (last_sent_ < last_done_) send_checksum(poll_);
         net_->flush();
         last_flush_ms_ = now_ms();

@@ -242,8 +242,11 @@ void NetHost::close(int wait_ms) {
         if (e.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(e.packet);
         if (e.type == ENET_EVENT_TYPE_DISCONNECT) --open;
     }
+    // A peer that did not answer in time still hears the goodbye, unacknowledged, rather than
+    // waiting out its time-out.
     for (std::size_t i = 0; i < host->peerCount; ++i)
-        if (host->peers[i].state != ENET_PEER_STATE_DISCONNECTED) enet_peer_reset(&host->peers[i]);
+        if (host->peers[i].state != ENET_PEER_STATE_DISCONNECTED)
+            enet_peer_disconnect_now(&host->peers[i], kGoodbye);
 }
 
 } // namespace tk::platform

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <netinet/in.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -146,6 +150,43 @@ pid_t spiel_im_hintergrund(const std::vector<std::string>& args) {
         _exit(127);
     }
     return pid;
+}
+
+pid_t spiel_mit_fehlerdatei(const std::vector<std::string>& args, const std::string& stderr_datei,
+                            const std::map<std::string, std::string>& env) {
+    std::vector<std::string> alle{TESSAROK_BINARY};
+    alle.insert(alle.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : alle)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(stderr_datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) dup2(fd, 2);
+        setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
+        for (const auto& [k, v] : env)
+            setenv(k.c_str(), v.c_str(), 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+std::string freier_port() {
+    // The system names a free port for a socket bound to port 0; tests running at once then
+    // do not meet on the same port.
+    const int s = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    int port = 0;
+    if (s >= 0 && bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+        port = ntohs(a.sin_port);
+    if (s >= 0) close(s);
+    return std::to_string(port > 0 ? port : 20000 + getpid() % 40000);
 }
 
 int ende_abwarten(pid_t pid, std::chrono::milliseconds frist) {

@@ -2,6 +2,7 @@
 // Running the real program on a data folder made by the test.
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -26,6 +27,12 @@ void scenario_schreiben(const std::string& daten, int nr, const std::vector<Robo
 int spiel_starten(const std::vector<std::string>& args, int timeout_s = 600);
 // Starts the game with the arguments and returns at once with its process id.
 pid_t spiel_im_hintergrund(const std::vector<std::string>& args);
+// Starts the game with its stderr going to a file and extra environment variables for it alone;
+// it reads no user folder (XDG_CONFIG_HOME does not exist) unless env names one.
+pid_t spiel_mit_fehlerdatei(const std::vector<std::string>& args, const std::string& stderr_datei,
+                            const std::map<std::string, std::string>& env = {});
+// A UDP port on 127.0.0.1 that nothing is bound to now, for a network battle of a test.
+std::string freier_port();
 // The exit code of a started game, or -1 when it had not ended within the time and was killed.
 int ende_abwarten(pid_t pid, std::chrono::milliseconds frist);
 std::string datei_lesen(const std::string& pfad);

@@ -30,34 +30,6 @@ using namespace std::chrono_literals;
 const std::string kHumanBattle =
     std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_battle.txt";
 
-// A port of this test process's own, a new one for every battle.
-std::string port() {
-    static int next = 0;
-    return std::to_string(20000 + (getpid() * 7 + next++ * 131) % 40000);
-}
-
-// Starts the game with its stderr going to a file; extra environment variables for it alone.
-pid_t starten(const std::vector<std::string>& args, const std::string& stderr_datei,
-              const std::map<std::string, std::string>& env = {}) {
-    std::vector<std::string> alle{TESSAROK_BINARY};
-    alle.insert(alle.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : alle)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(stderr_datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) dup2(fd, 2);
-        for (const auto& [k, v] : env)
-            setenv(k.c_str(), v.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
 std::vector<std::string> basis(const std::string& daten, const std::string& dump,
                                const std::string& timeout_ms = "3000") {
     return {"--headless",   "--fast", "--lang",        "en",      "--data", daten,
@@ -146,11 +118,11 @@ class NetLockstep : public ::testing::Test {
     }
     // A script per player, cut from the inputs a host alone played.
     std::map<int, std::string> skripte_von_host_allein() {
-        if (spiel_starten(
-                plus(basis(d_, d_ + "solo.json"),
-                     {"--seed", "1", "--scenario", "2", "--script", kHumanBattle, "--host",
-                      "127.0.0.1:" + port(), "--players", "1", "--net-inputs", d_ + "inputs.txt"}),
-                180) != 0)
+        if (spiel_starten(plus(basis(d_, d_ + "solo.json"),
+                               {"--seed", "1", "--scenario", "2", "--script", kHumanBattle,
+                                "--host", "127.0.0.1:" + freier_port(), "--players", "1",
+                                "--net-inputs", d_ + "inputs.txt"}),
+                          180) != 0)
             return {};
         return skripte_je_spieler(d_ + "inputs.txt", d_);
     }
@@ -160,8 +132,8 @@ class NetLockstep : public ::testing::Test {
 TEST_F(NetLockstep, AHostAloneTakesTheSameCourseAsOneMachine) {
     ASSERT_EQ(spiel_starten(plus(basis(d_, d_ + "solo.json"),
                                  {"--seed", "1", "--scenario", "2", "--script", kHumanBattle,
-                                  "--host", "127.0.0.1:" + port(), "--players", "1", "--net-inputs",
-                                  d_ + "inputs.txt"}),
+                                  "--host", "127.0.0.1:" + freier_port(), "--players", "1",
+                                  "--net-inputs", d_ + "inputs.txt"}),
                             180),
               0);
     EXPECT_EQ(datei_lesen(d_ + "solo.json"), ref_);
@@ -176,17 +148,19 @@ TEST_F(NetLockstep, TwoMachinesEndAlikeAndLikeOneMachineFedTheMergedRecord) {
     const auto skripte = skripte_von_host_allein();
     ASSERT_FALSE(skripte.empty());
 
-    const std::string p = port();
+    const std::string p = freier_port();
     Lauf host{0, d_, d_ + "host.json", d_ + "host.err"};
-    host.pid = starten(plus(basis(d_, host.dump),
-                            {"--seed", "1", "--scenario", "2", "--script", skripte.at(1), "--host",
-                             "127.0.0.1:" + p, "--players", "2", "--record", d_ + "merged.txt"}),
-                       host.fehler);
+    host.pid = spiel_mit_fehlerdatei(
+        plus(basis(d_, host.dump),
+             {"--seed", "1", "--scenario", "2", "--script", skripte.at(1), "--host",
+              "127.0.0.1:" + p, "--players", "2", "--record", d_ + "merged.txt"}),
+        host.fehler);
     const std::string d2 = datenordner_mit_landschaft(); // no scenario: the host sends it
     Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
-    gast.pid = starten(plus(basis(d2, gast.dump), {"--scenario", "2", "--script", skripte.at(2),
-                                                   "--join", "127.0.0.1:" + p}),
-                       gast.fehler);
+    gast.pid = spiel_mit_fehlerdatei(
+        plus(basis(d2, gast.dump),
+             {"--scenario", "2", "--script", skripte.at(2), "--join", "127.0.0.1:" + p}),
+        gast.fehler);
     EXPECT_EQ(warten(host), 0) << datei_lesen(host.fehler);
     EXPECT_EQ(warten(gast), 0) << datei_lesen(gast.fehler);
     EXPECT_EQ(datei_lesen(host.dump), ref_);
@@ -209,26 +183,27 @@ TEST(NetLockstepThree, ThreeMachinesEndAlike) {
         {{"Hammer", 0, 10, 20, 0, 0}, {"Hawk", 180, 14, 20, 0, 1}, {"Hawk", 180, 20, 10, 0, 2}});
     const std::vector<std::string> schlacht{"--seed", "1", "--scenario", "3", "--max-clock", "60"};
     ASSERT_EQ(spiel_starten(plus(plus(basis(d, d + "solo.json"), schlacht),
-                                 {"--script", kHumanBattle, "--host", "127.0.0.1:" + port(),
+                                 {"--script", kHumanBattle, "--host", "127.0.0.1:" + freier_port(),
                                   "--players", "1", "--net-inputs", d + "inputs.txt"}),
                             180),
               0);
     const std::string solo = datei_lesen(d + "solo.json");
     const auto skripte = skripte_je_spieler(d + "inputs.txt", d);
-    const std::string p = port();
+    const std::string p = freier_port();
     std::vector<Lauf> laeufe;
     laeufe.push_back({0, d, d + "p1.json", d + "p1.err"});
-    laeufe[0].pid = starten(plus(plus(basis(d, laeufe[0].dump), schlacht),
-                                 {"--script", skripte.at(1), "--host", "127.0.0.1:" + p,
-                                  "--players", "3", "--net-inputs", d + "p1_inputs.txt"}),
-                            laeufe[0].fehler);
+    laeufe[0].pid =
+        spiel_mit_fehlerdatei(plus(plus(basis(d, laeufe[0].dump), schlacht),
+                                   {"--script", skripte.at(1), "--host", "127.0.0.1:" + p,
+                                    "--players", "3", "--net-inputs", d + "p1_inputs.txt"}),
+                              laeufe[0].fehler);
     for (int s = 2; s <= 3; ++s) {
         const std::string g = datenordner_mit_landschaft();
         Lauf l{0, g, g + "p.json", g + "p.err"};
-        l.pid = starten(plus(plus(basis(g, l.dump), schlacht),
-                             {"--script", skripte.at(s), "--join", "127.0.0.1:" + p, "--net-inputs",
-                              g + "p_inputs.txt"}),
-                        l.fehler);
+        l.pid = spiel_mit_fehlerdatei(plus(plus(basis(g, l.dump), schlacht),
+                                           {"--script", skripte.at(s), "--join", "127.0.0.1:" + p,
+                                            "--net-inputs", g + "p_inputs.txt"}),
+                                      l.fehler);
         laeufe.push_back(l);
         // The seats go by the order of joining: the next guest starts once this one has its own.
         ASSERT_TRUE(steht_in(laeufe[0].fehler, "player " + std::to_string(s) + " has joined"))
@@ -250,21 +225,21 @@ TEST(NetTakeOver, AKilledGuestsRobotIsPlayedByTheComputerToTheEnd) {
                        {{"Hammer", 0, 10, 20, -100, 0},
                         {"Hawk", 180, 14, 20, 0, 1},
                         {"Hawk", 180, 20, 10, -100, 2}});
-    const std::string p = port();
+    const std::string p = freier_port();
     Lauf host{0, d, d + "p1.json", d + "p1.err"};
-    host.pid =
-        starten(plus(basis(d, host.dump, "1000"), {"--seed", "3", "--scenario", "4", "--host",
-                                                   "127.0.0.1:" + p, "--players", "3"}),
-                host.fehler);
+    host.pid = spiel_mit_fehlerdatei(
+        plus(basis(d, host.dump, "1000"),
+             {"--seed", "3", "--scenario", "4", "--host", "127.0.0.1:" + p, "--players", "3"}),
+        host.fehler);
     std::vector<Lauf> gaeste;
     for (int s = 2; s <= 3; ++s) {
         const std::string g = datenordner_mit_landschaft();
         Lauf l{0, g, g + "p.json", g + "p.err"};
         std::map<std::string, std::string> env;
         if (s == 2) env["TESSAROK_NET_STALL"] = "3000";
-        l.pid =
-            starten(plus(basis(g, l.dump, "1000"), {"--scenario", "4", "--join", "127.0.0.1:" + p}),
-                    l.fehler, env);
+        l.pid = spiel_mit_fehlerdatei(
+            plus(basis(g, l.dump, "1000"), {"--scenario", "4", "--join", "127.0.0.1:" + p}),
+            l.fehler, env);
         gaeste.push_back(l);
         ASSERT_TRUE(steht_in(host.fehler, "player " + std::to_string(s) + " has joined"))
             << datei_lesen(host.fehler);
@@ -296,15 +271,17 @@ TEST(NetTakeOver, AKilledGuestsRobotIsPlayedByTheComputerToTheEnd) {
 // One machine's state goes its own way at an input poll: both stop there with the same clock,
 // and each writes its state and the inputs played to its user folder.
 TEST_F(NetLockstep, AForcedDesyncStopsBothMachinesAtThatDecision) {
-    const std::string p = port();
+    const std::string p = freier_port();
     Lauf host{0, d_, d_ + "host.json", d_ + "host.err"};
-    host.pid = starten(plus(basis(d_, host.dump), {"--seed", "1", "--scenario", "2", "--script",
-                                                   kHumanBattle, "--host", "127.0.0.1:" + p}),
-                       host.fehler);
+    host.pid = spiel_mit_fehlerdatei(
+        plus(basis(d_, host.dump), {"--seed", "1", "--scenario", "2", "--script", kHumanBattle,
+                                    "--host", "127.0.0.1:" + p}),
+        host.fehler);
     const std::string d2 = datenordner_mit_landschaft();
     Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
-    gast.pid = starten(plus(basis(d2, gast.dump), {"--scenario", "2", "--join", "127.0.0.1:" + p}),
-                       gast.fehler, {{"TESSAROK_NET_DESYNC", "500"}});
+    gast.pid = spiel_mit_fehlerdatei(
+        plus(basis(d2, gast.dump), {"--scenario", "2", "--join", "127.0.0.1:" + p}), gast.fehler,
+        {{"TESSAROK_NET_DESYNC", "500"}});
     EXPECT_EQ(warten(host), 6) << datei_lesen(host.fehler);
     EXPECT_EQ(warten(gast), 6) << datei_lesen(gast.fehler);
     const std::string h = datei_lesen(host.fehler), g = datei_lesen(gast.fehler);
@@ -397,17 +374,18 @@ TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
     const auto skripte = skripte_von_host_allein();
     ASSERT_FALSE(skripte.empty());
     const std::map<std::string, std::string> env{{"TESSAROK_NET_GAME_VERSION", kFremdVersion}};
-    const std::string p = port();
+    const std::string p = freier_port();
     Lauf host{0, d_, d_ + "host.json", d_ + "host.err"};
-    host.pid = starten(
+    host.pid = spiel_mit_fehlerdatei(
         plus(basis(d_, host.dump), {"--seed", "1", "--scenario", "2", "--script", skripte.at(1),
                                     "--host", "127.0.0.1:" + p, "--players", "4"}),
         host.fehler, env);
     const std::string d2 = datenordner_mit_landschaft();
     Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
-    gast.pid = starten(plus(basis(d2, gast.dump), {"--scenario", "2", "--script", skripte.at(2),
-                                                   "--join", "127.0.0.1:" + p}),
-                       gast.fehler, env);
+    gast.pid = spiel_mit_fehlerdatei(
+        plus(basis(d2, gast.dump),
+             {"--scenario", "2", "--script", skripte.at(2), "--join", "127.0.0.1:" + p}),
+        gast.fehler, env);
     ASSERT_TRUE(steht_in(host.fehler, "player 2 has joined")) << datei_lesen(host.fehler);
     // Players 3 and 4 have no robots: their machines never own a poll.
     std::vector<std::unique_ptr<FremderPeer>> fremde;
@@ -511,25 +489,26 @@ TEST(NetRejoin, AKilledGuestComesBackIntoItsSeat) {
                        {{"Hammer", 0, 10, 20, -100, 0},
                         {"Hawk", 180, 14, 20, 0, 1},
                         {"Hawk", 180, 20, 10, -100, 2}});
-    const std::string p = port();
+    const std::string p = freier_port();
     // The host waits for the machine after the take-over (less than the others' time-out).
     const std::map<std::string, std::string> env{{"TESSAROK_NET_GAME_VERSION", kFremdVersion}};
     auto host_env = env;
     host_env["TESSAROK_NET_HOLD"] = "3000";
     Lauf host{0, d, d + "p1.json", d + "p1.err"};
-    host.pid = starten(plus(basis(d, host.dump, "4000"),
-                            {"--seed", "3", "--scenario", "4", "--host", "127.0.0.1:" + p,
-                             "--players", "3", "--net-inputs", d + "p1_inputs.txt"}),
-                       host.fehler, host_env);
+    host.pid =
+        spiel_mit_fehlerdatei(plus(basis(d, host.dump, "4000"),
+                                   {"--seed", "3", "--scenario", "4", "--host", "127.0.0.1:" + p,
+                                    "--players", "3", "--net-inputs", d + "p1_inputs.txt"}),
+                              host.fehler, host_env);
     std::vector<Lauf> gaeste;
     for (int s = 2; s <= 3; ++s) {
         const std::string g = datenordner_mit_landschaft();
         Lauf l{0, g, g + "p.json", g + "p.err"};
         auto e = env;
         if (s == 2) e["TESSAROK_NET_STALL"] = "1500";
-        l.pid =
-            starten(plus(basis(g, l.dump, "4000"), {"--scenario", "4", "--join", "127.0.0.1:" + p}),
-                    l.fehler, e);
+        l.pid = spiel_mit_fehlerdatei(
+            plus(basis(g, l.dump, "4000"), {"--scenario", "4", "--join", "127.0.0.1:" + p}),
+            l.fehler, e);
         gaeste.push_back(l);
         ASSERT_TRUE(steht_in(host.fehler, "player " + std::to_string(s) + " has joined"))
             << datei_lesen(host.fehler);
@@ -558,10 +537,10 @@ TEST(NetRejoin, AKilledGuestComesBackIntoItsSeat) {
 
     // The same user folder: the machine finds its token there.
     Lauf zurueck{0, tot.daten, tot.daten + "back.json", tot.daten + "back.err"};
-    zurueck.pid = starten(plus(basis(tot.daten, zurueck.dump, "4000"),
-                               {"--scenario", "4", "--join", "127.0.0.1:" + p, "--net-inputs",
-                                tot.daten + "back_inputs.txt"}),
-                          zurueck.fehler, env);
+    zurueck.pid = spiel_mit_fehlerdatei(plus(basis(tot.daten, zurueck.dump, "4000"),
+                                             {"--scenario", "4", "--join", "127.0.0.1:" + p,
+                                              "--net-inputs", tot.daten + "back_inputs.txt"}),
+                                        zurueck.fehler, env);
     ASSERT_TRUE(steht_in(host.fehler, "player 2 is back")) << datei_lesen(host.fehler);
     // Once back, its token is in use.
     const std::string gemerkt = datei_lesen(tot.daten + "netz_token.txt");
@@ -595,20 +574,21 @@ TEST(NetRejoin, AKilledGuestComesBackIntoItsSeat) {
 TEST(NetWindow, TwoMachinesWithAWindowStayInStep) {
     const std::string d = datenordner_mit_landschaft();
     scenario_schreiben(d, 5, {{"Hammer", 0, 10, 20, -100, 0}, {"Hawk", 180, 14, 20, -100, 1}});
-    const std::string p = port();
+    const std::string p = freier_port();
     const std::vector<std::string> fenster{
         "--window", "--speed", "4", "--lang", "en", "--max-clock", "40", "--net-timeout", "5000"};
     const std::map<std::string, std::string> dummy{{"SDL_VIDEODRIVER", "dummy"},
                                                    {"SDL_AUDIODRIVER", "dummy"}};
     Lauf host{0, d, d + "host.json", d + "host.err"};
-    host.pid = starten(plus(fenster, {"--data", d, "--dump-state", host.dump, "--seed", "2",
-                                      "--scenario", "5", "--host", "127.0.0.1:" + p}),
-                       host.fehler, dummy);
+    host.pid =
+        spiel_mit_fehlerdatei(plus(fenster, {"--data", d, "--dump-state", host.dump, "--seed", "2",
+                                             "--scenario", "5", "--host", "127.0.0.1:" + p}),
+                              host.fehler, dummy);
     const std::string d2 = datenordner_mit_landschaft();
     Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
-    gast.pid = starten(plus(fenster, {"--data", d2, "--dump-state", gast.dump, "--scenario", "5",
-                                      "--join", "127.0.0.1:" + p}),
-                       gast.fehler, dummy);
+    gast.pid = spiel_mit_fehlerdatei(plus(fenster, {"--data", d2, "--dump-state", gast.dump,
+                                                    "--scenario", "5", "--join", "127.0.0.1:" + p}),
+                                     gast.fehler, dummy);
     EXPECT_EQ(warten(host), 0) << datei_lesen(host.fehler);
     EXPECT_EQ(warten(gast), 0) << datei_lesen(gast.fehler);
     const std::string ende = datei_lesen(host.dump);
@@ -619,16 +599,17 @@ TEST(NetWindow, TwoMachinesWithAWindowStayInStep) {
 // A machine of another version is refused, and both sides name what differs.
 TEST(NetHandshake, AnotherGameVersionIsRefusedOnBothSides) {
     const std::string d = zwei_spieler_ordner();
-    const std::string p = port();
+    const std::string p = freier_port();
     Lauf host{0, d, d + "host.json", d + "host.err"};
-    host.pid = starten({"--headless", "--fast", "--lang", "en", "--data", d, "--scenario", "2",
-                        "--host", "127.0.0.1:" + p, "--net-timeout", "500"},
-                       host.fehler);
+    host.pid =
+        spiel_mit_fehlerdatei({"--headless", "--fast", "--lang", "en", "--data", d, "--scenario",
+                               "2", "--host", "127.0.0.1:" + p, "--net-timeout", "500"},
+                              host.fehler);
     const std::string d2 = datenordner_mit_landschaft();
     Lauf gast{0, d2, "", d2 + "guest.err"};
-    gast.pid = starten({"--headless", "--fast", "--lang", "en", "--data", d2, "--join",
-                        "127.0.0.1:" + p, "--net-timeout", "2000"},
-                       gast.fehler, {{"TESSAROK_NET_GAME_VERSION", "0.0.0-other"}});
+    gast.pid = spiel_mit_fehlerdatei({"--headless", "--fast", "--lang", "en", "--data", d2,
+                                      "--join", "127.0.0.1:" + p, "--net-timeout", "2000"},
+                                     gast.fehler, {{"TESSAROK_NET_GAME_VERSION", "0.0.0-other"}});
     EXPECT_NE(warten(gast), 0);
     EXPECT_NE(warten(host), 0); // nobody else came
     for (const Lauf* l : {&host, &gast}) {

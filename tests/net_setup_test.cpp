@@ -17,32 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::string port() {
-    static int next = 0;
-    return std::to_string(21000 + (getpid() * 11 + next++ * 137) % 40000);
-}
-
-pid_t starten(const std::vector<std::string>& args, const std::string& stderr_datei,
-              const std::map<std::string, std::string>& env = {}) {
-    std::vector<std::string> alle{TESSAROK_BINARY};
-    alle.insert(alle.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : alle)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(stderr_datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) dup2(fd, 2);
-        for (const auto& [k, v] : env)
-            setenv(k.c_str(), v.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
 std::vector<std::string> basis(const std::string& daten, const std::string& dump) {
     return {"--headless",   "--fast", "--lang",        "en",  "--data", daten,
             "--dump-state", dump,     "--net-timeout", "3000"};
@@ -109,13 +83,13 @@ TEST(NetLandscape, TheGuestPlaysTheHostsLandscapeFoundByChecksumOrSent) {
         const std::string g = datenordner_mit_landschaft();
         f.gast_land(g);
         const std::string land0 = datei_lesen(g + "land/land0.dat");
-        const std::string p = port();
-        const pid_t host =
-            starten(plus(basis(d, d + "host.json"), {"--seed", "5", "--scenario", "0", "--host",
-                                                     "127.0.0.1:" + p, "--max-clock", "400"}),
-                    d + "host.err");
-        const pid_t gast = starten(plus(basis(g, g + "guest.json"), {"--join", "127.0.0.1:" + p}),
-                                   g + "guest.err");
+        const std::string p = freier_port();
+        const pid_t host = spiel_mit_fehlerdatei(
+            plus(basis(d, d + "host.json"), {"--seed", "5", "--scenario", "0", "--host",
+                                             "127.0.0.1:" + p, "--max-clock", "400"}),
+            d + "host.err");
+        const pid_t gast = spiel_mit_fehlerdatei(
+            plus(basis(g, g + "guest.json"), {"--join", "127.0.0.1:" + p}), g + "guest.err");
         EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
         EXPECT_EQ(ende_abwarten(gast, 120s), 0) << datei_lesen(g + "guest.err");
         const std::string ende = datei_lesen(d + "host.json");
@@ -137,13 +111,13 @@ TEST(NetLandscape, APairTheReadersRefuseIsRefused) {
     scenario_schreiben(d, 0, {{"Hammer", 0, 10, 20, -100, 0}, {"Hawk", 180, 14, 20, -100, 1}});
     const std::string g = datenordner_mit_landschaft();
     flaches_land(g, 0);
-    const std::string p = port();
-    const pid_t host =
-        starten(plus(basis(d, d + "host.json"), {"--seed", "5", "--scenario", "0", "--host",
-                                                 "127.0.0.1:" + p, "--max-clock", "400"}),
-                d + "host.err", {{"TESSAROK_NET_DAMAGE_LANDSCAPE", "1"}});
-    const pid_t gast =
-        starten(plus(basis(g, g + "guest.json"), {"--join", "127.0.0.1:" + p}), g + "guest.err");
+    const std::string p = freier_port();
+    const pid_t host = spiel_mit_fehlerdatei(
+        plus(basis(d, d + "host.json"),
+             {"--seed", "5", "--scenario", "0", "--host", "127.0.0.1:" + p, "--max-clock", "400"}),
+        d + "host.err", {{"TESSAROK_NET_DAMAGE_LANDSCAPE", "1"}});
+    const pid_t gast = spiel_mit_fehlerdatei(
+        plus(basis(g, g + "guest.json"), {"--join", "127.0.0.1:" + p}), g + "guest.err");
     EXPECT_NE(ende_abwarten(gast, 60s), 0);
     EXPECT_NE(datei_lesen(g + "guest.err").find("landscape picture unreadable"), std::string::npos)
         << datei_lesen(g + "guest.err");
@@ -172,12 +146,12 @@ TEST(NetSetupScreen, EachPlayerChoosesTheirOwnListAndBothPlayTheSameBattle) {
     // Type 2 as CPU, done.
     const std::string gast_skript =
         skript(g + "guest.txt", {"click 60 174", "click 320 505", "click 220 655"});
-    const std::string p = port();
-    const pid_t host =
-        starten(plus(basis(d, d + "host.json"), {"--seed", "7", "--host", "127.0.0.1:" + p,
-                                                 "--script", host_skript, "--max-clock", "300"}),
-                d + "host.err");
-    const pid_t gast = starten(
+    const std::string p = freier_port();
+    const pid_t host = spiel_mit_fehlerdatei(
+        plus(basis(d, d + "host.json"), {"--seed", "7", "--host", "127.0.0.1:" + p, "--script",
+                                         host_skript, "--max-clock", "300"}),
+        d + "host.err");
+    const pid_t gast = spiel_mit_fehlerdatei(
         plus(basis(g, g + "guest.json"), {"--join", "127.0.0.1:" + p, "--script", gast_skript}),
         g + "guest.err");
     EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
@@ -217,20 +191,20 @@ TEST(NetSetupScreen, TheTitleMenusHostLoadsAScenarioOrChoosesOnTheSetupScreen) {
                       d + "bmp/TessarokIntroPart1.bmp");
         scenario_schreiben(d, 0, {{"Tubs", 0, 10, 20, -100, 0}, {"Hawk", 180, 14, 20, -100, 1}});
         const std::string g = datenordner_mit_landschaft();
-        const std::string p = port();
+        const std::string p = freier_port();
         std::vector<std::string> zeilen{"click 960 620", "wait 300"};
         for (char c : p)
             zeilen.push_back(std::string("key ") + c);
         zeilen.push_back("key return");
         zeilen.insert(zeilen.end(), f.host_wahl.begin(), f.host_wahl.end());
-        const pid_t host = starten(
+        const pid_t host = spiel_mit_fehlerdatei(
             plus(basis(d, d + "host.json"), {"--seed", "9", "--skip-intro", "--script",
                                              skript(d + "host.txt", zeilen), "--max-clock", "300"}),
             d + "host.err");
-        const pid_t gast =
-            starten(plus(basis(g, g + "guest.json"), {"--join", "127.0.0.1:" + p, "--script",
-                                                      skript(g + "guest.txt", f.gast_wahl)}),
-                    g + "guest.err");
+        const pid_t gast = spiel_mit_fehlerdatei(
+            plus(basis(g, g + "guest.json"),
+                 {"--join", "127.0.0.1:" + p, "--script", skript(g + "guest.txt", f.gast_wahl)}),
+            g + "guest.err");
         EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
         EXPECT_EQ(ende_abwarten(gast, 120s), 0) << datei_lesen(g + "guest.err");
         const std::string ende = datei_lesen(d + "host.json");
