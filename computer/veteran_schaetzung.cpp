@@ -90,8 +90,27 @@ int restleben(int t) {
     return std::max(1, 100 - G.innenschaden[t]) + ruestung / 3;
 }
 
+namespace {
+
+// What robot e could deal in one volley of its three strongest weapons, wherever it stands.
+double feuerkraft(int e) {
+    std::array<int, kWeaponSlots> s{};
+    for (int w = 0; w < kWeaponSlots; ++w)
+        s[w] = waffe_vorhanden(e, w) ? G.wafschaden[e][w] : 0;
+    std::sort(s.begin(), s.end(), std::greater<>());
+    return 1.0 + s[0] + s[1] + s[2];
+}
+
+} // namespace
+
 Salve beste_salve(int n, const std::vector<int>& feinde) {
     Salve beste;
+    // Focus fire: an enemy is worth the more, the more it deals and the sooner it falls. All
+    // robots of the side reckon alike, so they pick the same one.
+    double mittel = 0;
+    for (int e : feinde)
+        mittel += feuerkraft(e) / restleben(e);
+    mittel = feinde.empty() ? 1 : mittel / static_cast<double>(feinde.size());
     for (int e : feinde) {
         struct Schuss {
             int w, p;
@@ -107,7 +126,7 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
         }
         const int rest = restleben(e);
         // Focus: a damaged enemy is worth more per point, a finished one most.
-        double fokus = 1.0 + 0.5 * std::clamp(G.innenschaden[e], 0, 100) / 100.0;
+        double fokus = std::clamp(feuerkraft(e) / restleben(e) / mittel, 0.5, 2.5);
         // In DEFEND AREA the attackers (side 1) win by reaching the field: stop them first.
         if (G.mission == Mission::GebietVerteidigen && G.spieler[e] == 1) fokus *= 1.5;
         if (G.mission == Mission::RoboterSchuetzen && e == G.missionrob) {

@@ -107,6 +107,27 @@ TEST_F(Veteran, FinishesTheNearlyDestroyedEnemyInsteadOfTheNearest) {
         EXPECT_NE(G.schaden_tab[w][0], 1) << w;
 }
 
+// Two healthy enemies in range, the nearer one with half the firepower: the classic player
+// takes the nearest, the veteran the one that hurts its side most.
+TEST_F(Veteran, ShootsTheEnemyThatHurtsMostFirst) {
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 12, 10);
+    test::roboter(2, "Hawk", 1, kComputer, 13, 10);
+    for (int w = 0; w < kWeaponSlots; ++w)
+        G.wafschaden[1][w] /= 2;
+    veteran(0);
+    G.n = 0;
+    EXPECT_EQ(cNearestEnemy(0, "range", ""), 1);
+    EXPECT_EQ(beste_salve(0, sichtbare_feinde(0)).ziel, 2);
+
+    // With equal firepower the one that falls sooner is first: the farther one, armour gone.
+    for (int w = 0; w < kWeaponSlots; ++w)
+        G.wafschaden[1][w] = G.wafschaden[2][w];
+    for (int z = 0; z < kZones; ++z)
+        G.zone[2][z] = 0;
+    EXPECT_EQ(beste_salve(0, sichtbare_feinde(0)).ziel, 2);
+}
+
 // The veteran sees only what its side sees: a cloaked enemy four fields away is no target.
 TEST_F(Veteran, SeesOnlyWhatItsSideSees) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
