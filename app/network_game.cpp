@@ -199,7 +199,8 @@ NetzStart netz_starten(const StartOptionen& o) {
         lo.address = *adresse;
         if (!o.netz_marke.empty()) {
             const auto marke = net::parse_token(o.netz_marke);
-            if (!marke) return NetzStart{nullptr, "", "--rejoin " + o.netz_marke + ": TOKEN"};
+            if (!marke)
+                return NetzStart{nullptr, "", "--rejoin " + o.netz_marke + ": TOKEN", std::nullopt};
             lo.rejoin_token = *marke;
         }
         net::BattleSetup setup;
