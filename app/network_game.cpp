@@ -173,6 +173,12 @@ NetzStart netz_starten(const StartOptionen& o) {
                 NetzAufstellung aufstellung(*start.lockstep, o.netz_spieler);
                 while (init_wahle_Roboter(&aufstellung) != 0) {
                 }
+                // The chosen robots have no fields yet: every machine deploys them, as a new
+                // battle on one machine does.
+                for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+                    G.wf[i] = -1;
+                    G.sf[i] = -1;
+                }
                 zeilen = scenario_zeilen_jetzt();
             }
             start.scenario_datei = benutzerordner() + "network_scenario.txt";
