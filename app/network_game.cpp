@@ -10,6 +10,7 @@
 #include "core/translate.h"
 #include "net/checksum.h"
 #include "platform/platform.h"
+#include "setup/deployment_modes.h"
 #include "setup/network_setup.h"
 #include "setup/setup_screen.h"
 
@@ -173,12 +174,11 @@ NetzStart netz_starten(const StartOptionen& o) {
                 NetzAufstellung aufstellung(*start.lockstep, o.netz_spieler);
                 while (init_wahle_Roboter(&aufstellung) != 0) {
                 }
-                // The chosen robots have no fields yet: every machine deploys them, as a new
-                // battle on one machine does.
-                for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
-                    G.wf[i] = -1;
-                    G.sf[i] = -1;
-                }
+                // The chosen robots have no fields yet. The host deploys them in fixed halves
+                // and sends the battle with its fields: a deployment on every machine would ask
+                // each machine's own screen whether anybody is there to place robots.
+                roboter_fuellen();
+                aufstellen(1, 0);
                 zeilen = scenario_zeilen_jetzt();
             }
             start.scenario_datei = benutzerordner() + "network_scenario.txt";

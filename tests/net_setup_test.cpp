@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,9 +166,16 @@ TEST(NetSetupScreen, EachPlayerChoosesTheirOwnListAndBothPlayTheSameBattle) {
     // from the battle the host sent, "name a wf sf comp spieler" a robot).
     const std::string gewaehlt = datei_lesen(d + "network_scenario.txt");
     EXPECT_EQ(datei_lesen(g + "network_scenario.txt"), gewaehlt);
-    EXPECT_NE(gewaehlt.find("DozoVir\r\n0\r\n0\r\n0\r\n-100\r\n0\r\n"), std::string::npos)
-        << gewaehlt;
-    EXPECT_NE(gewaehlt.find("BlackBird\r\n0\r\n0\r\n0\r\n-100\r\n1\r\n"), std::string::npos);
+    // The host deployed both on fields of their own before it sent the battle.
+    const auto feld = [&gewaehlt](const std::string& robot, const std::string& spieler) {
+        std::smatch m;
+        const std::regex zeilen(robot + "\r\n\\d+\r\n(\\d+)\r\n(\\d+)\r\n-100\r\n" + spieler +
+                                "\r\n");
+        return std::regex_search(gewaehlt, m, zeilen) ? m[1].str() + "/" + m[2].str() : "none";
+    };
+    EXPECT_NE(feld("DozoVir", "0"), "none") << gewaehlt;
+    EXPECT_NE(feld("BlackBird", "1"), "none") << gewaehlt;
+    EXPECT_NE(feld("DozoVir", "0"), feld("BlackBird", "1"));
     EXPECT_NE(ende.find("\"maxrobG\": 1,"), std::string::npos);
 }
 
