@@ -370,20 +370,25 @@ std::unique_ptr<FremderPeer> beitreten(const std::string& port, std::uint64_t ma
 // bytes no reader takes, a message over its size, input and checksums for seats it does not
 // play; a fifth machine asks for a seat. Each is refused with a reason and written to the
 // host's log; the battle goes on to the same end as on one machine.
+// The test's own peers are served between its checks: under a sanitizer on a busy machine they
+// can go a few seconds unserved, which must not count as a silent seat.
+const std::string kGeduldig = "10000";
+
 TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
     const auto skripte = skripte_von_host_allein();
     ASSERT_FALSE(skripte.empty());
     const std::map<std::string, std::string> env{{"TESSAROK_NET_GAME_VERSION", kFremdVersion}};
     const std::string p = freier_port();
     Lauf host{0, d_, d_ + "host.json", d_ + "host.err"};
-    host.pid = spiel_mit_fehlerdatei(
-        plus(basis(d_, host.dump), {"--seed", "1", "--scenario", "2", "--script", skripte.at(1),
+    host.pid =
+        spiel_mit_fehlerdatei(plus(basis(d_, host.dump, kGeduldig),
+                                   {"--seed", "1", "--scenario", "2", "--script", skripte.at(1),
                                     "--host", "127.0.0.1:" + p, "--players", "4"}),
-        host.fehler, env);
+                              host.fehler, env);
     const std::string d2 = datenordner_mit_landschaft();
     Lauf gast{0, d2, d2 + "guest.json", d2 + "guest.err"};
     gast.pid = spiel_mit_fehlerdatei(
-        plus(basis(d2, gast.dump),
+        plus(basis(d2, gast.dump, kGeduldig),
              {"--scenario", "2", "--script", skripte.at(2), "--join", "127.0.0.1:" + p}),
         gast.fehler, env);
     ASSERT_TRUE(steht_in(host.fehler, "player 2 has joined")) << datei_lesen(host.fehler);
@@ -454,9 +459,10 @@ TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
         if (const auto* r = std::get_if<net::Refusal>(&m)) gruende.push_back(r->reason);
     EXPECT_EQ(gruende, erwartet);
     for (const Fall& fall : faelle)
-        EXPECT_TRUE(steht_in(host.fehler, fall.im_log, 5s)) << fall.was << datei_lesen(host.fehler);
+        EXPECT_TRUE(steht_in(host.fehler, fall.im_log, 20s))
+            << fall.was << datei_lesen(host.fehler);
     EXPECT_EQ(fuenfter->letzte<net::Refusal>()->reason, net::RefusalReason::Full);
-    EXPECT_TRUE(steht_in(host.fehler, "all four seats taken", 5s)) << datei_lesen(host.fehler);
+    EXPECT_TRUE(steht_in(host.fehler, "all four seats taken", 20s)) << datei_lesen(host.fehler);
 
     // The peer's seats stay connected until the others are done.
     const auto beendet = [](Lauf& l) {
