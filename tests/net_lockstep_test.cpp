@@ -451,8 +451,11 @@ TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
     ASSERT_TRUE(f.pumpen([&] {
         fremde[1]->pumpen([] { return false; }, 1ms);
         fuenfter->pumpen([] { return false; }, 1ms);
+        // The oversized message goes in pieces, which go out only while this peer is served:
+        // it is served until the host has read the whole message.
         return f.anzahl<net::Refusal>() >= static_cast<int>(erwartet.size()) &&
-               fuenfter->anzahl<net::Refusal>() > 0;
+               fuenfter->anzahl<net::Refusal>() > 0 &&
+               datei_lesen(host.fehler).find(faelle.back().im_log) != std::string::npos;
     })) << datei_lesen(host.fehler);
     std::vector<net::RefusalReason> gruende;
     for (const auto& m : f.bekommen)
