@@ -133,13 +133,28 @@ void scenario_schreiben(const std::string& daten, int nr, const std::vector<Robo
     f << s.str();
 }
 
-pid_t spiel_im_hintergrund(const std::vector<std::string>& args) {
+namespace {
+
+std::vector<std::string> mit_programm(const std::vector<std::string>& args) {
     std::vector<std::string> alle{TESSAROK_BINARY};
     alle.insert(alle.end(), args.begin(), args.end());
+    return alle;
+}
+
+// The argument vector execv takes; it points into alle.
+std::vector<char*> argv_von(std::vector<std::string>& alle) {
     std::vector<char*> argv;
     for (auto& a : alle)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    return argv;
+}
+
+} // namespace
+
+pid_t spiel_im_hintergrund(const std::vector<std::string>& args) {
+    std::vector<std::string> alle = mit_programm(args);
+    const std::vector<char*> argv = argv_von(alle);
     // Never the player's remembered settings: every game started gets a config folder of its
     // own (headless runs do not read it anyway).
     const std::string konfig = temp_ordner();
@@ -154,12 +169,8 @@ pid_t spiel_im_hintergrund(const std::vector<std::string>& args) {
 
 pid_t spiel_mit_fehlerdatei(const std::vector<std::string>& args, const std::string& stderr_datei,
                             const std::map<std::string, std::string>& env) {
-    std::vector<std::string> alle{TESSAROK_BINARY};
-    alle.insert(alle.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : alle)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> alle = mit_programm(args);
+    const std::vector<char*> argv = argv_von(alle);
     const pid_t pid = fork();
     if (pid == 0) {
         const int fd = open(stderr_datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
