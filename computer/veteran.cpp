@@ -216,6 +216,29 @@ bool schuetzling(int n) {
     return G.mission == Mission::RoboterSchuetzen && n == G.missionrob && G.spieler[n] != 1;
 }
 
+// A robot that can only turn: it fires what is worth it, else faces the enemy it could hurt
+// most, else cools down.
+void stellung_halten(int n, const std::vector<int>& feinde, const Salve& salve) {
+    if (salve.ziel >= 0) {
+        salve_feuern(n, salve);
+        return;
+    }
+    int ziel = -1;
+    double beste = 0;
+    for (int e : feinde) {
+        const double b = bedrohung(n, e);
+        if (b > beste) {
+            beste = b;
+            ziel = e;
+        }
+    }
+    if (ziel >= 0 && std::abs(attack_schusswinkel(n, ziel)) > 45) {
+        drehen_zu(n, ziel);
+        return;
+    }
+    c_warten(n, 5);
+}
+
 } // namespace
 
 bool ist_veteran(int n) {
@@ -224,10 +247,10 @@ bool ist_veteran(int n) {
 
 void veteran_zug(int n) {
     if (!ist_roboter(n)) return;
-    // What the veteran does not decide for itself yet (standing defence units, automoves the
-    // rules gave it, flight) goes the classic way.
-    if (G.stationaer[n] == 1 || G.automodus[n] != Automodus::Keiner || G.auto_wf[n] >= 0 ||
-        G.auto_rob[n] >= 0 || G.haltung[n] == 3) {
+    // What the veteran does not decide for itself yet (automoves the rules gave it, flight)
+    // goes the classic way.
+    if (G.automodus[n] != Automodus::Keiner || G.auto_wf[n] >= 0 || G.auto_rob[n] >= 0 ||
+        G.haltung[n] == 3) {
         Cmenu(n);
         return;
     }
@@ -247,6 +270,10 @@ void veteran_zug(int n) {
     }
     if (G.haltung[n] == 0) {
         cMove(n, Befehl::Aufstehen);
+        return;
+    }
+    if (G.stationaer[n] == 1) {
+        stellung_halten(n, feinde, salve);
         return;
     }
     if (G.mission == Mission::GebietVerteidigen && G.spieler[n] == 1 &&

@@ -54,16 +54,19 @@ class Veteran : public ::testing::Test {
 // Hot enough that any shot leaves it above the shutdown heat at its next turn: the classic
 // player fires anyway (its limit is 1900), the veteran only when the shot finishes its target.
 // What counts is the heat at the next turn: a shot that passes 1500 at once but is cooled below
-// by the volley's time is fired.
+// by the volley's time is fired. A robot that can only turn reckons alike.
 TEST_F(Veteran, FiresIntoShutdownHeatOnlyForAKill) {
     struct Fall {
+        const char* typ;
         bool ziel_fast_zerstoert;
         int abkuehlung; // subtracted from heiss()
         bool feuert;
     };
-    for (const Fall f : {Fall{false, 0, false}, Fall{true, 0, true}, Fall{false, 250, true}}) {
+    for (const Fall f : {Fall{"Hawk", false, 0, false}, Fall{"Hawk", true, 0, true},
+                         Fall{"Hawk", false, 250, true}, Fall{"M.R.M.Launcher", false, 0, false},
+                         Fall{"M.R.M.Launcher", true, 0, true}}) {
         SetUp();
-        test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+        test::roboter(0, f.typ, 0, kComputer, 10, 10);
         test::roboter(1, "Hawk", 1, kComputer, 13, 10);
         veteran(0);
         if (f.ziel_fast_zerstoert) fast_zerstoert(1);
@@ -71,7 +74,7 @@ TEST_F(Veteran, FiresIntoShutdownHeatOnlyForAKill) {
         G.n = 0;
         const int vorher = munition(0);
         veteran_zug(0);
-        EXPECT_EQ(munition(0) < vorher, f.feuert) << f.ziel_fast_zerstoert;
+        EXPECT_EQ(munition(0) < vorher, f.feuert) << f.typ << " " << f.ziel_fast_zerstoert;
         if (!f.feuert) EXPECT_LE(G.temp[0], kAusfallHitze);
         EXPECT_GT(G.zeit[0], 0); // the turn took time either way
     }
@@ -83,6 +86,17 @@ TEST_F(Veteran, FiresIntoShutdownHeatOnlyForAKill) {
     G.temp[0] = heiss();
     G.n = 0;
     EXPECT_GE(cAttack(0, 1, 2, G.chitzelimit), 1);
+
+    // So does a classic robot that can only turn.
+    SetUp();
+    test::roboter(0, "M.R.M.Launcher", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 13, 10);
+    G.temp[0] = heiss();
+    G.n = 0;
+    const int vorher = munition(0);
+    Cmenu(0);
+    EXPECT_LT(munition(0), vorher);
+    EXPECT_GT(G.temp[0], kAusfallHitze);
 }
 
 // A healthy enemy close by and a nearly destroyed one further off, both in range: the classic
