@@ -3,6 +3,7 @@
 #include "battlefield/grid.h"
 #include "combat/attack_check.h"
 #include "computer/attack.h"
+#include "computer/computer_extras.h"
 #include "computer/computer_turn.h"
 #include "computer/movement.h"
 #include "computer/movement_parts.h"
@@ -34,6 +35,8 @@ constexpr double kBessererPlatz = 1.0;
 constexpr int kRuhe = 500;
 // Seen enemies per robot of its own side above which it no longer closes in.
 constexpr double kUebermacht = 1.5;
+// A shut-down enemy up to this many steps away is worth the run to board it.
+constexpr int kEnterschritte = 7;
 
 // Fires the volley through cAttack with its weapons as the firing order.
 void salve_feuern(int n, const Salve& s) {
@@ -239,6 +242,23 @@ void stellung_halten(int n, const std::vector<int>& feinde, const Salve& salve) 
     c_warten(n, 5);
 }
 
+// The nearest shut-down enemy robot n can board after a short run, or -1: boarded, it fights
+// for its side.
+int enterziel(int n, const std::vector<int>& feinde) {
+    if (cExtrasHijack(n, -1) != 1) return -1;
+    int beste = -1, d = kEnterschritte + 1;
+    for (int e : feinde) {
+        if (G.ausfall[e] != JA || !im_feld(G.wf[e], G.sf[e])) continue;
+        such_weg(G.wf[n], G.sf[n], G.wf[e], G.sf[e], "NODRAW", n);
+        const int s = G.weggitter[G.wf[e]][G.sf[e]];
+        if (s >= 1 && s < d) {
+            d = s;
+            beste = e;
+        }
+    }
+    return beste;
+}
+
 } // namespace
 
 bool ist_veteran(int n) {
@@ -330,6 +350,10 @@ void veteran_zug(int n) {
             return;
         }
         wegschritt_ausfuehren(n, x, y, d);
+        return;
+    }
+    if (const int e = enterziel(n, feinde); e >= 0) {
+        schritt_nach(n, G.wf[e], G.sf[e], "entert");
         return;
     }
     if (salve.ziel >= 0 && (salve.wert >= kGuteSalve || salve.toetet)) {

@@ -4,6 +4,7 @@
 #include "combat/attack_check.h"
 #include "combat/firing.h"
 #include "combat/hit_chance.h"
+#include "computer/computer_extras.h"
 #include "core/game_state.h"
 
 #include <algorithm>
@@ -101,6 +102,17 @@ double feuerkraft(int e) {
     return 1.0 + s[0] + s[1] + s[2];
 }
 
+// Whether enemy e could board a shut-down robot of robot n's side soon: it carries what it
+// takes and stands within a few fields of one.
+bool droht_zu_entern(int n, int e) {
+    if (cExtrasHijack(e, -1) != 1) return false;
+    for (int j = 0; j <= G.maxrobG && j < kRobotSlots; ++j)
+        if (auf_dem_feld(j) && G.spieler[j] == G.spieler[n] && G.ausfall[j] == JA &&
+            rob_entfernung(e, j) <= 3 * feld_xabstand)
+            return true;
+    return false;
+}
+
 } // namespace
 
 Salve beste_salve(int n, const std::vector<int>& feinde) {
@@ -129,6 +141,8 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
         double fokus = std::clamp(feuerkraft(e) / restleben(e) / mittel, 0.5, 2.5);
         // In DEFEND AREA the attackers (side 1) win by reaching the field: stop them first.
         if (G.mission == Mission::GebietVerteidigen && G.spieler[e] == 1) fokus *= 1.5;
+        // A boarded robot fights for them: stop the one that is about to.
+        if (droht_zu_entern(n, e)) fokus *= 2;
         if (G.mission == Mission::RoboterSchuetzen && e == G.missionrob) {
             // Whoever destroys the protected robot, side 1 wins: only side 1 wants it dead,
             // and wants nothing more.

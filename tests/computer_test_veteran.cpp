@@ -142,6 +142,45 @@ TEST_F(Veteran, ShootsTheEnemyThatHurtsMostFirst) {
     EXPECT_EQ(beste_salve(0, sichtbare_feinde(0)).ziel, 2);
 }
 
+// A shut-down enemy a few steps away: the veteran runs to board it, which turns it to its side,
+// where it would have fired at it; without the crew to spare for boarding it fires.
+TEST_F(Veteran, RunsToBoardAShutDownEnemy) {
+    for (const int zorozevizu : {3, 1}) {
+        SetUp();
+        test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+        test::roboter(1, "Hawk", 1, kComputer, 14, 10);
+        veteran(0);
+        G.system[0][6] = zorozevizu;
+        G.ausfall[1] = JA;
+        G.n = 0;
+        const int vorher = munition(0);
+        veteran_zug(0);
+        const bool entert = zorozevizu > 1;
+        EXPECT_EQ(munition(0) == vorher, entert) << zorozevizu;
+        EXPECT_EQ(G.befehlmove[0] != Befehl::Keiner, entert) << zorozevizu;
+    }
+}
+
+// An enemy that can board stands next to a shut-down robot of the veteran's side: it is shot
+// before a stronger one, which is first otherwise.
+TEST_F(Veteran, StopsTheEnemyAboutToBoardItsShutDownRobot) {
+    for (const bool ausgefallen : {true, false}) {
+        SetUp();
+        test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+        test::roboter(1, "Hawk", 1, kComputer, 13, 12);
+        test::roboter(2, "Hawk", 0, kComputer, 14, 12);
+        test::roboter(3, "Hawk", 1, kComputer, 13, 9);
+        for (int w = 0; w < kWeaponSlots; ++w)
+            G.wafschaden[3][w] = G.wafschaden[1][w] * 3 / 2;
+        veteran(0);
+        G.system[1][6] = 3;
+        G.system[3][6] = 1; // cannot board
+        G.ausfall[2] = ausgefallen ? JA : 0;
+        G.n = 0;
+        EXPECT_EQ(beste_salve(0, sichtbare_feinde(0)).ziel, ausgefallen ? 1 : 3);
+    }
+}
+
 // The veteran sees only what its side sees: a cloaked enemy four fields away is no target.
 TEST_F(Veteran, SeesOnlyWhatItsSideSees) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
