@@ -131,7 +131,8 @@ void landschaft_laden_aus(const std::string& bild, const std::string& daten) {
         programm_beenden(1, "kann " + bild + " nicht laden");
     }
     platform::free_picture(kLandschaftBild);
-    if (!platform::load_picture(kLandschaftBild, bild)) {
+    // Decoded when first drawn: a headless battle that shows nothing need not decode it.
+    if (!platform::load_picture_on_first_use(kLandschaftBild, bild)) {
         // Present but unreadable: the same as a missing picture.
         platform::message_box(titel, text);
         programm_beenden(1, "kann " + bild + " nicht laden");

@@ -9,13 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,21 +23,6 @@ using tk::G;
 namespace net = tk::net;
 
 constexpr int kPolls = 4000;
-
-// A port nothing is bound to now: the system names one for a socket bound to port 0.
-int freier_port() {
-    const int s = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    int port = 0;
-    if (s >= 0 && bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-        port = ntohs(a.sin_port);
-    if (s >= 0) close(s);
-    return port;
-}
 
 // Two robots, one of each player: poll i is the turn of robot i % 2.
 void zwei_spieler() {
@@ -60,7 +43,7 @@ void eingabepunkt(net::Lockstep& ls, std::uint64_t i) {
 void BM_NetzEingabepunkt(benchmark::State& state) {
     zwei_spieler();
     net::LockstepOptions o;
-    o.address = {"127.0.0.1", static_cast<std::uint16_t>(freier_port())};
+    o.address = {"127.0.0.1", static_cast<std::uint16_t>(std::stoi(tk::test::freier_port()))};
     o.players = 2;
     const pid_t gast = fork();
     if (gast == 0) {

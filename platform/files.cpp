@@ -151,15 +151,15 @@ std::optional<std::vector<std::string>> read_lines(const std::string& path) {
     return lines_from_bytes(*bytes);
 }
 
-bool write_lines(const std::string& path, const std::vector<std::string>& lines) {
+bool write_file(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string target = native_path(path);
     const std::string temp = target + ".tmp";
     std::error_code ec;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
-        for (const std::string& line : lines)
-            out << line << "\r\n";
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         out.close(); // a full disk shows here at the latest
         if (!out) {
             fs::remove(temp, ec);
@@ -172,25 +172,14 @@ bool write_lines(const std::string& path, const std::vector<std::string>& lines)
     return false;
 }
 
-bool write_file(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string target = native_path(path);
-    const std::string temp = target + ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            return false;
-        }
+bool write_lines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
     }
-    fs::rename(temp, target, ec);
-    if (!ec) return true;
-    fs::remove(temp, ec);
-    return false;
+    return write_file(path,
+                      std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 std::int32_t read_int32_le(const std::uint8_t* p) {

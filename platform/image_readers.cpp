@@ -6,6 +6,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 // jpeglib.h needs FILE and size_t declared first.
@@ -161,6 +162,23 @@ SurfacePtr load_image_file(const std::string& path) {
     auto bytes = read_file(path);
     if (!bytes) return nullptr;
     return decode_image(*bytes);
+}
+
+bool probe_plain_bmp(std::span<const std::uint8_t> bytes, int& w, int& h) {
+    if (bytes.size() < 34 || !starts_with(bytes, {'B', 'M'}) || !bmp_size_sane(bytes)) return false;
+    const std::int64_t offset = read_int32_le(&bytes[10]);
+    const std::int32_t header = read_int32_le(&bytes[14]);
+    const int bits = bytes[28] | (bytes[29] << 8);
+    const std::int32_t compression = read_int32_le(&bytes[30]);
+    if (header < 40 || compression != 0 || (bits != 24 && bits != 32)) return false;
+    const std::int64_t width = read_int32_le(&bytes[18]);
+    const std::int64_t height = std::abs(static_cast<std::int64_t>(read_int32_le(&bytes[22])));
+    const std::int64_t pitch = (width * bits + 31) / 32 * 4;
+    if (offset < 14 + header || static_cast<std::int64_t>(bytes.size()) < offset + pitch * height)
+        return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
 }
 
 } // namespace tk::platform::detail

@@ -64,15 +64,19 @@ struct TurnedTexture {
 
 struct Image {
     explicit Image(SurfacePtr s) : surface(std::move(s)) {}
-    SurfacePtr surface;
+    SurfacePtr surface; // null while a picture waits to be decoded (see `later`)
     RendererPtr renderer;
     TexturePtr texture;
-    std::vector<std::uint32_t> keyed; // the texture's pixels: the transparent colour see-through
+    std::vector<std::uint32_t> keyed;  // the texture's pixels: the transparent colour see-through
     std::vector<TurnedTexture> turned; // made from `texture`; oldest first
     // Turns lately drawn without the store, each with the frame it was drawn in.
     std::vector<std::pair<int, long long>> missed;
     Color transparent = rgb(0, 0, 0);
     bool texture_dirty = true;
+    // A picture loaded on first use: its file's bytes (the file may be gone or renumbered by
+    // then) and the size its header gives.
+    std::vector<std::uint8_t> later;
+    int later_w = 0, later_h = 0;
 };
 
 // ---- canvas and drawing targets (canvas.cpp)
@@ -105,6 +109,9 @@ void free_all_pictures();
 // ---- pictures from bytes (image_readers.cpp): BMP, PNG or JPEG by content; null if unreadable
 SurfacePtr decode_image(std::span<const std::uint8_t> bytes);
 SurfacePtr load_image_file(const std::string& path);
+// The size of an uncompressed 24- or 32-bit BMP whose bytes cover its pixels, read from its
+// header alone; false for any other picture.
+bool probe_plain_bmp(std::span<const std::uint8_t> bytes, int& w, int& h);
 
 // ---- text (fonts.cpp, text.cpp)
 void close_fonts();
@@ -144,7 +151,7 @@ class InputPoll {
 };
 // A consumed input (a script line) for the hook, when the poll is this machine's.
 void report_consumed(const std::string& line);
-bool script_pending();     // events still to play
+bool script_pending(); // events still to play
 
 // ---- --record (record.cpp): consumed input as script lines, with waits between them
 bool record_open(const std::string& path);

@@ -35,7 +35,14 @@ void put(int slot, SurfacePtr s) {
 
 Image* find_picture(int slot) {
     auto it = g_pictures.find(slot);
-    return it == g_pictures.end() ? nullptr : &it->second;
+    if (it == g_pictures.end()) return nullptr;
+    Image& image = it->second;
+    if (!image.surface && !image.later.empty()) {
+        image.surface = decode_image(image.later);
+        if (!image.surface) image.surface = make_surface(image.later_w, image.later_h);
+        image.later = {};
+    }
+    return &image;
 }
 
 void free_all_pictures() {
@@ -53,6 +60,24 @@ bool load_picture(int slot, const std::string& path) {
     return true;
 }
 
+bool load_picture_on_first_use(int slot, const std::string& path) {
+    auto bytes = read_file(path);
+    int w = 0, h = 0;
+    if (!bytes) return false;
+    if (!probe_plain_bmp(*bytes, w, h)) {
+        SurfacePtr s = decode_image(*bytes);
+        if (!s) return false;
+        put(slot, std::move(s));
+        return true;
+    }
+    g_pictures.erase(slot);
+    Image& image = g_pictures.emplace(slot, Image{nullptr}).first->second;
+    image.later = std::move(*bytes);
+    image.later_w = w;
+    image.later_h = h;
+    return true;
+}
+
 bool create_picture(int slot, int w, int h) {
     SurfacePtr s = make_surface(w, h);
     if (!s) return false;
@@ -64,7 +89,7 @@ void free_picture(int slot) {
     g_pictures.erase(slot);
 }
 bool picture_exists(int slot) {
-    return find_picture(slot) != nullptr;
+    return g_pictures.contains(slot); // without decoding one that waits
 }
 
 int picture_width(int slot) {

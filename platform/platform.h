@@ -130,6 +130,10 @@ const std::vector<DrawnText>& traced_texts();
 
 // ---------------------------------------------------------------- pictures (numbered slots)
 bool load_picture(int slot, const std::string& path); // BMP, PNG or JPEG, chosen by content
+// The same, but an uncompressed BMP is decoded only when first drawn or drawn into (a run that
+// never shows it does not pay for its pixels); now only its header and length are checked. A
+// body that fails later gives a black picture of the header's size. Other files load at once.
+bool load_picture_on_first_use(int slot, const std::string& path);
 bool create_picture(int slot, int w, int h);
 void free_picture(int slot);
 bool picture_exists(int slot);

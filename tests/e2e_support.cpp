@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -12,9 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
 #include <sstream>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -182,22 +179,6 @@ pid_t spiel_mit_fehlerdatei(const std::vector<std::string>& args, const std::str
         _exit(127);
     }
     return pid;
-}
-
-std::string freier_port() {
-    // The system names a free port for a socket bound to port 0; tests running at once then
-    // do not meet on the same port.
-    const int s = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    int port = 0;
-    if (s >= 0 && bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-        port = ntohs(a.sin_port);
-    if (s >= 0) close(s);
-    return std::to_string(port > 0 ? port : 20000 + getpid() % 40000);
 }
 
 int ende_abwarten(pid_t pid, std::chrono::milliseconds frist) {

@@ -1,6 +1,8 @@
 #pragma once
 // Running the real program on a data folder made by the test.
 
+#include "tests/test_support.h"
+
 #include <chrono>
 #include <map>
 #include <string>
@@ -31,8 +33,6 @@ pid_t spiel_im_hintergrund(const std::vector<std::string>& args);
 // it reads no user folder (XDG_CONFIG_HOME does not exist) unless env names one.
 pid_t spiel_mit_fehlerdatei(const std::vector<std::string>& args, const std::string& stderr_datei,
                             const std::map<std::string, std::string>& env = {});
-// A UDP port on 127.0.0.1 that nothing is bound to now, for a network battle of a test.
-std::string freier_port();
 // The exit code of a started game, or -1 when it had not ended within the time and was killed.
 int ende_abwarten(pid_t pid, std::chrono::milliseconds frist);
 std::string datei_lesen(const std::string& pfad);

@@ -553,19 +553,37 @@ TEST_F(Pictures, LoadedByContent) {
         {"png.jpg", 40, 30, p::rgb(40, 80, 120)},
         {"jpeg.bmp", 48, 32, p::rgb(200, 100, 50)},
     };
-    int slot = 10;
-    for (const auto& c : cases) {
-        ASSERT_TRUE(p::load_picture(slot, path(c.file))) << c.file;
-        EXPECT_EQ(p::picture_width(slot), c.w) << c.file;
-        EXPECT_EQ(p::picture_height(slot), c.h) << c.file;
-        p::clear(kBlack);
-        p::draw_picture(slot, 0, 0);
-        EXPECT_TRUE(near(p::point(5, 5), c.colour)) << c.file;
-        ++slot;
+    // Loaded at once, and on first use (the BMP waits, the others load at once).
+    for (const bool later : {false, true}) {
+        int slot = 10;
+        for (const auto& c : cases) {
+            ASSERT_TRUE(later ? p::load_picture_on_first_use(slot, path(c.file))
+                              : p::load_picture(slot, path(c.file)))
+                << c.file;
+            EXPECT_TRUE(p::picture_exists(slot)) << c.file;
+            p::clear(kBlack);
+            p::draw_picture(slot, 0, 0);
+            EXPECT_TRUE(near(p::point(5, 5), c.colour)) << c.file;
+            EXPECT_EQ(p::picture_width(slot), c.w) << c.file;
+            EXPECT_EQ(p::picture_height(slot), c.h) << c.file;
+            ++slot;
+        }
+        EXPECT_TRUE(near(p::point(0, 0), p::rgb(200, 100, 50))); // the JPEG was drawn last
+        p::draw_picture(10, 0, 0);
+        EXPECT_EQ(p::point(0, 0), kRed) << later; // the screenshot kept its pixels exactly
     }
-    EXPECT_TRUE(near(p::point(0, 0), p::rgb(200, 100, 50))); // the JPEG was drawn last
+    // Drawn into before it was ever shown, a waiting picture is decoded first.
+    ASSERT_TRUE(p::load_picture_on_first_use(10, path("bmp.png")));
+    {
+        auto into = p::DrawingScope::picture(10);
+        ASSERT_TRUE(into.ok());
+        p::plot(1, 0, kRed);
+    }
+    p::clear(kBlack);
     p::draw_picture(10, 0, 0);
-    EXPECT_EQ(p::point(0, 0), kRed); // the screenshot kept its pixels exactly
+    EXPECT_EQ(p::point(0, 0), kRed);
+    EXPECT_EQ(p::point(1, 0), kRed);
+    EXPECT_TRUE(near(p::point(5, 5), p::rgb(10, 20, 30)));
 }
 
 TEST_F(Pictures, BrokenFilesAreRefused) {
@@ -591,6 +609,7 @@ TEST_F(Pictures, BrokenFilesAreRefused) {
         write_bytes(path("broken"), bytes);
         EXPECT_FALSE(p::load_picture(1, path("broken"))) << name;
         EXPECT_FALSE(p::load_sprite(1, path("broken"))) << name;
+        EXPECT_FALSE(p::load_picture_on_first_use(1, path("broken"))) << name;
     }
     // A failed load leaves the slot as it was.
     ASSERT_TRUE(p::load_picture(1, path("png.jpg")));

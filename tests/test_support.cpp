@@ -7,10 +7,14 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <netinet/in.h>
 #include <stdexcept>
+#include <string>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace tk::test {
@@ -85,6 +89,22 @@ std::string temp_ordner() {
     std::filesystem::remove_all(pfad);
     std::filesystem::create_directories(pfad);
     return pfad.string() + "/";
+}
+
+std::string freier_port() {
+    // The system names a free port for a socket bound to port 0; tests running at once then
+    // do not meet on the same port.
+    const int s = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    int port = 0;
+    if (s >= 0 && bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+        port = ntohs(a.sin_port);
+    if (s >= 0) close(s);
+    return std::to_string(port > 0 ? port : 20000 + getpid() % 40000);
 }
 
 } // namespace tk::test

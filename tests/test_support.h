@@ -25,5 +25,7 @@ void roboter(int n, const std::string& typname, int spieler, int comp, int wf, i
 void bildschirm_anschliessen();
 // A new empty folder below the system's temporary folder; ends with '/'.
 std::string temp_ordner();
+// A UDP port on 127.0.0.1 that nothing is bound to now, for a network battle of a test.
+std::string freier_port();
 
 } // namespace tk::test
