@@ -123,14 +123,16 @@ bool spielstand_fortsetzen(const std::string& pfad) {
 
 void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
     // 1-5: the platform's services.
-    pruefen(platform::init_fonts(), "TK_Tessarok", "Fonts Arial / small not found");
-    pruefen(platform::init_sprites(), "TK_Tessarok ",
-            "INITSPRITE() Can not open DirectX 7 or higher");
-    // A headless run that draws nothing plays no sound either: it opens no sound device and
-    // loads no sounds, which makes up most of its start.
-    if (hoerbar(o))
+    // A headless run that draws nothing writes no text, reads no gamepad and plays no sound:
+    // it looks up no fonts, opens no controllers and no sound device and loads no sounds,
+    // which made up most of its start.
+    if (hoerbar(o)) {
+        pruefen(platform::init_fonts(), "TK_Tessarok", "Fonts Arial / small not found");
+        pruefen(platform::init_sprites(), "TK_Tessarok ",
+                "INITSPRITE() Can not open DirectX 7 or higher");
         pruefen(platform::init_sound(), "TK_Tessarok",
                 "INITSOUND Can not open DirectX 7 or soundcard is not available");
+    }
     pruefen(platform::init_sprite3d(), "TK_Tessarok",
             "INITSPRITE-3D Direct3D system can not be initialized correctly");
     const int gamepads = platform::gamepad_count();
