@@ -18,6 +18,9 @@ namespace {
 constexpr int kChannel = 0;
 // Own checksums kept for machines that lag behind; older ones are dropped.
 constexpr std::size_t kKeptChecksums = 1u << 20;
+// A guest runs at most this many polls ahead of the last one the host said it finished, so
+// that the host can hand a seat over at a poll this far ahead, which nobody can have passed.
+constexpr long long kVorlauf = 512;
 
 long long now_ms() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -77,6 +80,8 @@ std::unique_ptr<Lockstep> Lockstep::host(const LockstepOptions& options, const B
                                          std::string* error) {
     platform::NetOptions net_options;
     net_options.timeout_ms = options.timeout_ms;
+    // A connection beyond the three guests', so that a fifth machine hears why it is refused.
+    net_options.max_peers = kSeats;
     auto net = platform::NetHost::listen(options.address, net_options, error);
     if (!net) return nullptr;
     std::unique_ptr<Lockstep> ls(new Lockstep(options, std::move(net), 0));
@@ -177,6 +182,15 @@ int Lockstep::player_of_poll() const {
     return spieler < 0 || spieler >= kSeats ? 0 : spieler;
 }
 
+bool Lockstep::nur_computer(int spieler) const {
+    // A person's robot on automove (comp -1) may still be given orders: it counts as a person's.
+    for (int r = 0; r <= letzter_robot(); ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (G.spieler[i] == spieler && G.comp[i] >= -98) return false;
+    }
+    return true;
+}
+
 int Lockstep::owner_of_poll() const {
     // A seat nobody joined is played at the host's machine.
     const int spieler = player_of_poll();
@@ -214,6 +228,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
         for (const auto& [seat, value] : waiting)
             compare(poll, seat, value);
     }
+    if (!is_host_ && static_cast<long long>(poll) >= present_) host_abwarten(poll);
     take_overs_due();
     player_ = player_of_poll();
     if (static_cast<long long>(poll) < present_) {
@@ -233,6 +248,11 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
                 std::to_string(present_));
         }
         return lines;
+    }
+    // The computer decides alike on every machine: nobody's input is read, nobody waits.
+    if (nur_computer(player_)) {
+        local_ = false;
+        return std::vector<std::string>{};
     }
     int owner = owner_of_poll();
     local_ = owner == seat_;
@@ -324,6 +344,23 @@ void Lockstep::poll_end() {
     }
 }
 
+void Lockstep::host_abwarten(std::uint64_t poll) {
+    if (horizon_[0] + kVorlauf >= static_cast<long long>(poll)) return;
+    flush();
+    long long letzte = now_ms();
+    long long gesehen = horizon_[0];
+    while (horizon_[0] + kVorlauf < static_cast<long long>(poll)) {
+        service(5);
+        const long long jetzt = now_ms();
+        if (horizon_[0] != gesehen) {
+            gesehen = horizon_[0];
+            letzte = jetzt;
+        }
+        if (jetzt - letzte > 4LL * options_.timeout_ms)
+            stop(kNetworkExit, spieler_text(0) + translate("( fehlt| is missing)"));
+    }
+}
+
 void Lockstep::send_checksum(std::uint64_t poll) {
     const auto it = ours_.find(poll);
     if (it == ours_.end()) return;
@@ -353,7 +390,7 @@ void Lockstep::handle(const platform::NetEvent& e) {
     if (e.kind == K::Disconnect || e.kind == K::Timeout) {
         if (!is_host_) {
             host_gone_ = true;
-            if (!stopping_)
+            if (!stopping_ && !ending_)
                 stop(kNetworkExit,
                      translate(
                          "(der Gastgeber hat die Schlacht verlassen|the host left the battle)"));
@@ -395,7 +432,7 @@ void Lockstep::handle_message(int peer, const Message& m) {
         const bool unterwegs = poll_ > 0 || !ours_.empty();
         Hello gruss = *h;
         if (!unterwegs) gruss.rejoin_token = 0; // a token of an earlier battle: a new player
-        if (unterwegs && (gruss.rejoin_token == 0 ? !voll : stopping_)) {
+        if (unterwegs && (gruss.rejoin_token == 0 ? !voll : stopping_ || ending_)) {
             refuse(Refusal{RefusalReason::Full,
                            translate("(die Schlacht läuft schon|the battle is under way)")});
             net_->disconnect(peer);
@@ -429,7 +466,7 @@ void Lockstep::handle_message(int peer, const Message& m) {
                                   "checksum for seat " + std::to_string(c->seat + 1)});
         auto& h = horizon_[c->seat];
         if (static_cast<long long>(c->decision) > h) h = c->decision;
-        if (!stopping_) compare(c->decision, c->seat, c->value);
+        if (!stopping_ || ending_) compare(c->decision, c->seat, c->value);
         if (is_host_) send_out(m, peer);
         return;
     }
@@ -475,7 +512,8 @@ void Lockstep::handle_message(int peer, const Message& m) {
     }
     if (const auto* o = std::get_if<OutOfSync>(&m)) {
         if (is_host_) send_out(m, peer);
-        if (!stopping_) out_of_sync(o->decision, o->clock, o->seat, o->expected, o->got, false);
+        if (!stopping_ || ending_)
+            out_of_sync(o->decision, o->clock, o->seat, o->expected, o->got, false);
         return;
     }
     if (const auto* ref = std::get_if<Refusal>(&m)) {
@@ -560,7 +598,7 @@ void Lockstep::seat_gone(int seat, bool silent) {
     if (!playing_[s] || gone_[s]) return;
     say(spieler_text(seat) + (silent ? translate("( antwortet nicht| is silent)")
                                      : translate("( hat die Schlacht verlassen| left)")));
-    if (stopping_) {
+    if (stopping_ || ending_) {
         playing_[s] = false;
         return;
     }
@@ -578,36 +616,32 @@ void Lockstep::seat_gone(int seat, bool silent) {
 
 void Lockstep::take_overs_due() {
     if (is_host_) {
-        // Every machine waits at a poll of the host's that the host has not finished, and at a
-        // poll of the gone seat's after its last checksum: the first such poll is the switch.
+        // Every machine waits at a person's poll of the host's that the host has not finished,
+        // and at a person's poll of the gone seat's after its last checksum: the first such poll
+        // is the switch. A seat without a person's robot has no such poll: it is handed over
+        // kVorlauf polls ahead, which no machine can have passed.
+        const bool frei = nur_computer(player_of_poll());
+        const int owner = owner_of_poll();
         for (int seat = 1; seat < kSeats; ++seat) {
             const auto s = static_cast<std::size_t>(seat);
             if (!gone_[s] || !playing_[s]) continue;
             if (static_cast<long long>(poll_) <= horizon_[s]) continue;
-            const int owner = owner_of_poll();
-            if (owner != 0 && owner != seat) continue;
-            send_out(
-                TakeOver{static_cast<std::uint8_t>(seat), true, static_cast<std::uint32_t>(poll_)});
-            take_over(seat);
-            if (const int peer = waiting_peer_[s]; peer >= 0) {
-                send_catch_up(peer, seat);
-            } else if (options_.hold_ms > 0) {
-                hold_until_ = now_ms() + options_.hold_ms;
+            if (!frei && (owner == 0 || owner == seat)) {
+                send_out(TakeOver{static_cast<std::uint8_t>(seat), true,
+                                  static_cast<std::uint32_t>(poll_)});
+                take_over(seat);
+            } else if (nur_computer(seat) && !geplant_[s]) {
+                geplant_[s] = true;
+                hand_over_later(seat, true);
             }
         }
-        // A seat whose machine came back is given back at a poll of the host's, which no
-        // machine can have passed.
+        // A seat whose machine came back is given back ahead, after any take-over under way.
         for (int seat = 1; seat < kSeats; ++seat) {
             const auto s = static_cast<std::size_t>(seat);
-            if (!back_[s] || playing_[s] || owner_of_poll() != 0) continue;
+            if (!back_[s] || playing_[s]) continue;
             back_[s] = false;
-            send_out(TakeOver{static_cast<std::uint8_t>(seat), false,
-                              static_cast<std::uint32_t>(poll_)});
-            give_back(seat);
+            hand_over_later(seat, false);
         }
-        while (hold_until_ > now_ms())
-            service(5);
-        return;
     }
     while (!hand_overs_.empty() && hand_overs_.begin()->first <= poll_) {
         const auto [poll, wer] = *hand_overs_.begin();
@@ -618,11 +652,24 @@ void Lockstep::take_overs_due() {
         else
             give_back(wer.first);
     }
+    if (is_host_) {
+        while (hold_until_ > now_ms())
+            service(5);
+    }
+}
+
+void Lockstep::hand_over_later(int seat, bool computer) {
+    const std::uint64_t wann = poll_ + static_cast<std::uint64_t>(kVorlauf);
+    send_out(TakeOver{static_cast<std::uint8_t>(seat), computer, static_cast<std::uint32_t>(wann)});
+    hand_overs_.insert({wann, {seat, computer}});
 }
 
 void Lockstep::take_over(int seat) {
     const auto s = static_cast<std::size_t>(seat);
+    // A seat handed over at once while its later hand-over was on the way stays as it is.
+    if (!playing_[s]) return;
     playing_[s] = false;
+    geplant_[s] = false;
     // A person's robots (a person's automove included) get the value of a computer robot.
     comp_before_[s].clear();
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
@@ -637,10 +684,17 @@ void Lockstep::take_over(int seat) {
     say(translate(
             "(der Computer übernimmt die Roboter von|the computer takes over the robots of) ") +
         spieler_text(seat));
+    if (!is_host_) return;
+    if (const int peer = waiting_peer_[s]; peer >= 0) {
+        send_catch_up(peer, seat);
+    } else if (options_.hold_ms > 0) {
+        hold_until_ = now_ms() + options_.hold_ms;
+    }
 }
 
 void Lockstep::give_back(int seat) {
     const auto s = static_cast<std::size_t>(seat);
+    if (playing_[s]) return;
     playing_[s] = true;
     silent_[s] = false;
     // The robots the computer took over, as long as they are still the seat's and the computer's.
@@ -703,26 +757,32 @@ bool Lockstep::catch_up(std::string* error) {
 
 void Lockstep::battle_over() {
     if (stopping_) return;
-    stopping_ = true;
     platform::set_input_hook(nullptr);
     if (last_sent_ < last_done_) send_checksum(static_cast<std::uint64_t>(last_done_));
-    send_out(End{EndReason::BattleOver, G.gewinner});
     done_[static_cast<std::size_t>(seat_)] = true;
-    if (!is_host_) platform::delete_file(token_datei()); // nothing to come back to
-    if (is_host_) {
-        // The others may still be playing the end: they need the host to relay until they are.
-        const long long ende = now_ms() + options_.timeout_ms;
-        auto alle_fertig = [&] {
-            for (int s = 1; s < kSeats; ++s) {
-                const auto i = static_cast<std::size_t>(s);
-                if (peer_of_[i] >= 0 && !done_[i]) return false;
-            }
-            return true;
-        };
-        while (!alle_fertig() && now_ms() < ende) {
-            if (auto e = net_->poll(20)) handle(*e);
-        }
+    // Checksums are compared as they come, so the last ones may still be on the way: the guests
+    // end after every checksum they sent, the host after it has compared them all, and the
+    // host's End comes last. A mismatch found meanwhile still stops every machine.
+    ending_ = true;
+    if (!is_host_) {
+        send_out(End{EndReason::BattleOver, G.gewinner});
+        net_->flush();
+        platform::delete_file(token_datei()); // nothing to come back to
     }
+    const long long ende = now_ms() + options_.timeout_ms;
+    auto alle_fertig = [&] {
+        if (!is_host_) return host_gone_; // the host's goodbye follows its End
+        for (int s = 1; s < kSeats; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            if (peer_of_[i] >= 0 && !done_[i]) return false;
+        }
+        return true;
+    };
+    while (!alle_fertig() && now_ms() < ende) {
+        if (auto e = net_->poll(20)) handle(*e);
+    }
+    stopping_ = true;
+    if (is_host_) send_out(End{EndReason::BattleOver, G.gewinner});
     net_->close(500);
 }
 

@@ -94,6 +94,12 @@ class Lockstep final : public platform::InputHook {
 
     int player_of_poll() const; // the player of the robot in turn (0..3)
     int owner_of_poll() const;  // the seat whose machine reads the poll's input
+    // Every robot of the player is steered by the computer: its polls take no input.
+    bool nur_computer(int spieler) const;
+    // Guest: waits while the poll is more than kVorlauf ahead of the host's last one.
+    void host_abwarten(std::uint64_t poll);
+    // Host: the seat is handed over ahead of every machine, on the host as well.
+    void hand_over_later(int seat, bool computer);
     void service(int wait_ms);
     void handle(const platform::NetEvent& e);
     void handle_message(int peer, const Message& m);
@@ -131,9 +137,10 @@ class Lockstep final : public platform::InputHook {
     std::array<long long, kSeats> horizon_{}; // last poll whose checksum came from the seat
     std::array<bool, kSeats> done_{};         // the seat's machine has ended its battle
     bool host_gone_ = false;
-    std::array<bool, kSeats> gone_{};   // host: the seat's machine is gone, not yet taken over
-    std::array<bool, kSeats> silent_{}; // guest: the seat was reported silent
-    // Guest: poll, seat and whether the computer takes it over (else gives it back).
+    std::array<bool, kSeats> gone_{};    // host: the seat's machine is gone, not yet taken over
+    std::array<bool, kSeats> silent_{};  // guest: the seat was reported silent
+    std::array<bool, kSeats> geplant_{}; // host: the seat's take-over is on the way
+    // Poll, seat and whether the computer takes it over (else gives it back).
     std::multimap<std::uint64_t, std::pair<int, bool>> hand_overs_;
     // Each seat's robots the computer took over, with the comp value each had.
     std::array<std::vector<std::pair<int, int>>, kSeats> comp_before_{};
@@ -169,6 +176,7 @@ class Lockstep final : public platform::InputHook {
     std::function<bool(const std::string&)> write_state_;
     std::function<bool(int, const Message&)> other_;
     bool stopping_ = false;
+    bool ending_ = false; // the battle is over here: the last checksums are compared
 };
 
 } // namespace tk::net

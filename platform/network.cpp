@@ -14,6 +14,7 @@ int g_hosts = 0; // hosts alive: ENet runs while there is one
 
 // The value a polite disconnect carries; a peer that went silent arrives with 0.
 constexpr enet_uint32 kGoodbye = 0x544B4E45;
+constexpr enet_uint32 kConnectRetryMs = 25;
 
 bool library_up() {
     if (g_hosts == 0 && enet_initialize() != 0) return false;
@@ -147,6 +148,11 @@ int NetHost::connect(const NetAddress& address) {
     ENetPeer* p = enet_host_connect(impl_->host, &to, kNetChannels, 0);
     if (!p) return -1;
     impl_->watch(p);
+    // A host started at the same moment may not listen yet: the first try is repeated after
+    // kConnectRetryMs (then doubled), not after ENet's half second. Later round trips are
+    // measured.
+    p->roundTripTime = kConnectRetryMs;
+    p->roundTripTimeVariance = 0;
     return impl_->id(p);
 }
 
