@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/program_end.h"
 #include "core/translate.h"
 #include "net/checksum.h"
@@ -493,12 +494,12 @@ void Lockstep::handle_message(int peer, const Message& m) {
         return;
     }
     if (const auto* ch = std::get_if<Chat>(&m)) {
-        if (is_host_) {
-            if (auto ref = seats_->check_chat(peer, *ch)) return refuse(*ref);
-            send_out(m, peer);
-        }
-        log(spieler_text(ch->seat) + ": " + ch->text);
-        return;
+        if (!is_host_) return chat_zeigen(*ch);
+        if (auto ref = seats_->check_chat(peer, *ch)) return refuse(*ref);
+        // The host names the sender by its connection, whatever the line says.
+        Chat weiter{static_cast<std::uint8_t>(*seats_->seat_of(peer)), ch->text};
+        send_out(weiter, peer);
+        return chat_zeigen(weiter);
     }
     if (const auto* end = std::get_if<End>(&m)) {
         if (is_host_) {
@@ -527,6 +528,22 @@ void Lockstep::handle_message(int peer, const Message& m) {
         if (from >= 0 && other_(from, m)) return;
     }
     if (is_host_) refuse(Refusal{RefusalReason::BadMessage, "unexpected message"});
+}
+
+bool Lockstep::chat(const std::string& text) {
+    const Chat c{static_cast<std::uint8_t>(seat_), text};
+    if (stopping_ || text.empty() || !read_message(encode(c)).message) return false;
+    send_out(c);
+    net_->flush();
+    chat_zeigen(c);
+    return true;
+}
+
+void Lockstep::chat_zeigen(const Chat& c) {
+    // The message window's texts are no part of the rules' state: no checksum, no dump.
+    const std::string zeile = "<" + spieler_text(c.seat) + "> " + c.text;
+    meldung("print", zeile);
+    say(zeile);
 }
 
 void Lockstep::send_to_seat(int seat, const Message& m) {
@@ -760,18 +777,16 @@ void Lockstep::battle_over() {
     platform::set_input_hook(nullptr);
     if (last_sent_ < last_done_) send_checksum(static_cast<std::uint64_t>(last_done_));
     done_[static_cast<std::size_t>(seat_)] = true;
-    // Checksums are compared as they come, so the last ones may still be on the way: the guests
-    // end after every checksum they sent, the host after it has compared them all, and the
-    // host's End comes last. A mismatch found meanwhile still stops every machine.
+    // Checksums are compared as they come, so the last ones may still be on the way: a guest's
+    // End follows its last checksum, and the guests stay until the host has compared them all
+    // and says goodbye. A mismatch found meanwhile still stops every machine.
     ending_ = true;
-    if (!is_host_) {
-        send_out(End{EndReason::BattleOver, G.gewinner});
-        net_->flush();
-        platform::delete_file(token_datei()); // nothing to come back to
-    }
+    send_out(End{EndReason::BattleOver, G.gewinner});
+    net_->flush();
+    if (!is_host_) platform::delete_file(token_datei()); // nothing to come back to
     const long long ende = now_ms() + options_.timeout_ms;
     auto alle_fertig = [&] {
-        if (!is_host_) return host_gone_; // the host's goodbye follows its End
+        if (!is_host_) return host_gone_; // the host says goodbye when every guest is done
         for (int s = 1; s < kSeats; ++s) {
             const auto i = static_cast<std::size_t>(s);
             if (peer_of_[i] >= 0 && !done_[i]) return false;
@@ -782,7 +797,6 @@ void Lockstep::battle_over() {
         if (auto e = net_->poll(20)) handle(*e);
     }
     stopping_ = true;
-    if (is_host_) send_out(End{EndReason::BattleOver, G.gewinner});
     net_->close(500);
 }
 

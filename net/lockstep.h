@@ -72,6 +72,9 @@ class Lockstep final : public platform::InputHook {
     void set_other_messages(std::function<bool(int seat, const Message&)> handler) {
         other_ = std::move(handler);
     }
+    // A chat line of this machine's player to every machine, shown here too; false (nothing
+    // sent) for an empty line, one too long or not printable.
+    bool chat(const std::string& text);
     // Host: to the machine on the seat; a guest: to the host.
     void send_to_seat(int seat, const Message& m);
     // Reads what came in for up to wait_ms and sends what is queued.
@@ -121,6 +124,7 @@ class Lockstep final : public platform::InputHook {
     // Rejoining guest: reads the host's replay up to its CatchUp (bounded).
     bool catch_up(std::string* error);
     void send_checksum(std::uint64_t poll);
+    void chat_zeigen(const Chat& c); // in the message window and the log
     void flush();
     void stream_line(std::uint64_t poll, int seat, const std::string& line,
                      ReplayKind kind = ReplayKind::Input);
