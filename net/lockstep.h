@@ -125,6 +125,11 @@ class Lockstep final : public platform::InputHook {
     bool catch_up(std::string* error);
     void send_checksum(std::uint64_t poll);
     void chat_zeigen(const Chat& c); // in the message window and the log
+    void chat_tippen();              // the chat line typed on this machine
+    // The message window's newest line, as it is (a chat line is not translated); the line
+    // being typed stays the newest.
+    void fensterzeile(const std::string& zeile);
+    void tippzeile_zeigen();
     void flush();
     void stream_line(std::uint64_t poll, int seat, const std::string& line,
                      ReplayKind kind = ReplayKind::Input);
@@ -180,7 +185,10 @@ class Lockstep final : public platform::InputHook {
     std::function<bool(const std::string&)> write_state_;
     std::function<bool(int, const Message&)> other_;
     bool stopping_ = false;
-    bool ending_ = false; // the battle is over here: the last checksums are compared
+    platform::ChatTyping tippen_{kMaxChatText};
+    int tipp_index_ = -1;   // the message window's line that shows the chat line being typed
+    std::string tipp_text_; // what it shows
+    bool ending_ = false;   // the battle is over here: the last checksums are compared
 };
 
 } // namespace tk::net
