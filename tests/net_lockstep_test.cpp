@@ -443,10 +443,11 @@ TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
     // answer is in, so that none comes too late.
     for (auto& fremd : fremde)
         fremd->ende_beantworten = false;
+    // A chat line of its own seat goes to every machine, named by the host. It goes first: what
+    // follows the oversized message's pieces leaves only while this peer is served.
+    f.schicken(net::Chat{static_cast<std::uint8_t>(seat), "Grüße aus Sitz drei"});
     for (const Fall& fall : faelle)
         f.schicken_roh(fall.bytes);
-    // A chat line of its own seat goes to every machine, named by the host.
-    f.schicken(net::Chat{static_cast<std::uint8_t>(seat), "Grüße aus Sitz drei"});
     auto fuenfter = beitreten(p);
     ASSERT_TRUE(fuenfter);
     std::vector<net::RefusalReason> erwartet;
