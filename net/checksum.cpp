@@ -9,7 +9,7 @@ namespace {
 template <class T, std::size_t N> void table(Fnv1a& h, const std::array<T, N>& a);
 
 void value(Fnv1a& h, int v) {
-    h.i32(v);
+    h.word(static_cast<std::uint32_t>(v));
 }
 void value(Fnv1a& h, const std::string& s) {
     h.text(s);

@@ -20,6 +20,13 @@ class Fnv1a {
     }
     void bytes(std::span<const std::uint8_t> b);
     void i32(std::int32_t v);
+    // A 32-bit value in one step rather than byte by byte: four times fewer multiplications for
+    // the state's tables. Each step is still one-to-one in the hash before it, so a single
+    // changed value always changes the result.
+    void word(std::uint32_t v) {
+        hash_ ^= v;
+        hash_ *= 0x100000001B3ull;
+    }
     void i64(std::int64_t v);
     void text(std::string_view s); // its length first, so "ab","c" differs from "a","bc"
     std::uint64_t value() const { return hash_; }

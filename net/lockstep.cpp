@@ -1,5 +1,7 @@
 #include "net/lockstep.h"
 
+#include "net/lockstep_detail.h"
+
 #include "core/folders.h"
 #include "core/game_state.h"
 #include "core/log.h"
@@ -13,26 +15,14 @@
 #include <random>
 
 namespace tk::net {
+
+using namespace lockstep_detail;
+
 namespace {
 
 constexpr int kChannel = 0;
 // Own checksums kept for machines that lag behind; older ones are dropped.
 constexpr std::size_t kKeptChecksums = 1u << 20;
-
-long long now_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void say(const std::string& text) {
-    log(text);
-    std::fprintf(stderr, "tessarok: %s\n", text.c_str());
-}
-
-std::string spieler_text(int seat) {
-    return translate("(Spieler|player) ") + std::to_string(seat + 1);
-}
 
 // The rejoin token of the last join, kept in the user folder as "ADDRESS:PORT TOKEN" so that
 // a plain --join of the same address finds it after a crash.
@@ -77,6 +67,8 @@ std::unique_ptr<Lockstep> Lockstep::host(const LockstepOptions& options, const B
                                          std::string* error) {
     platform::NetOptions net_options;
     net_options.timeout_ms = options.timeout_ms;
+    // A connection beyond the three guests', so that a fifth machine hears why it is refused.
+    net_options.max_peers = kSeats;
     auto net = platform::NetHost::listen(options.address, net_options, error);
     if (!net) return nullptr;
     std::unique_ptr<Lockstep> ls(new Lockstep(options, std::move(net), 0));
@@ -177,6 +169,15 @@ int Lockstep::player_of_poll() const {
     return spieler < 0 || spieler >= kSeats ? 0 : spieler;
 }
 
+bool Lockstep::nur_computer(int spieler) const {
+    // A person's robot on automove (comp -1) may still be given orders: it counts as a person's.
+    for (int r = 0; r <= letzter_robot(); ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (G.spieler[i] == spieler && G.comp[i] >= -98) return false;
+    }
+    return true;
+}
+
 int Lockstep::owner_of_poll() const {
     // A seat nobody joined is played at the host's machine.
     const int spieler = player_of_poll();
@@ -187,6 +188,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
                                                              platform::PollKind) {
     poll_ = poll;
     taken_.clear();
+    chat_tippen();
     if (now_ms() - last_flush_ms_ >= 2) flush();
     if (options_.desync_at >= 0 && poll == static_cast<std::uint64_t>(options_.desync_at)) {
         G.temp[0] += 1; // the test switch: this machine's battle goes its own way
@@ -214,6 +216,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
         for (const auto& [seat, value] : waiting)
             compare(poll, seat, value);
     }
+    if (!is_host_ && static_cast<long long>(poll) >= present_) host_abwarten(poll);
     take_overs_due();
     player_ = player_of_poll();
     if (static_cast<long long>(poll) < present_) {
@@ -233,6 +236,11 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
                 std::to_string(present_));
         }
         return lines;
+    }
+    // The computer decides alike on every machine: nobody's input is read, nobody waits.
+    if (nur_computer(player_)) {
+        local_ = false;
+        return std::vector<std::string>{};
     }
     int owner = owner_of_poll();
     local_ = owner == seat_;
@@ -324,6 +332,23 @@ void Lockstep::poll_end() {
     }
 }
 
+void Lockstep::host_abwarten(std::uint64_t poll) {
+    if (horizon_[0] + kVorlauf >= static_cast<long long>(poll)) return;
+    flush();
+    long long letzte = now_ms();
+    long long gesehen = horizon_[0];
+    while (horizon_[0] + kVorlauf < static_cast<long long>(poll)) {
+        service(5);
+        const long long jetzt = now_ms();
+        if (horizon_[0] != gesehen) {
+            gesehen = horizon_[0];
+            letzte = jetzt;
+        }
+        if (jetzt - letzte > 4LL * options_.timeout_ms)
+            stop(kNetworkExit, spieler_text(0) + translate("( fehlt| is missing)"));
+    }
+}
+
 void Lockstep::send_checksum(std::uint64_t poll) {
     const auto it = ours_.find(poll);
     if (it == ours_.end()) return;
@@ -353,7 +378,7 @@ void Lockstep::handle(const platform::NetEvent& e) {
     if (e.kind == K::Disconnect || e.kind == K::Timeout) {
         if (!is_host_) {
             host_gone_ = true;
-            if (!stopping_)
+            if (!stopping_ && !ending_)
                 stop(kNetworkExit,
                      translate(
                          "(der Gastgeber hat die Schlacht verlassen|the host left the battle)"));
@@ -395,7 +420,7 @@ void Lockstep::handle_message(int peer, const Message& m) {
         const bool unterwegs = poll_ > 0 || !ours_.empty();
         Hello gruss = *h;
         if (!unterwegs) gruss.rejoin_token = 0; // a token of an earlier battle: a new player
-        if (unterwegs && (gruss.rejoin_token == 0 ? !voll : stopping_)) {
+        if (unterwegs && (gruss.rejoin_token == 0 ? !voll : stopping_ || ending_)) {
             refuse(Refusal{RefusalReason::Full,
                            translate("(die Schlacht läuft schon|the battle is under way)")});
             net_->disconnect(peer);
@@ -429,7 +454,7 @@ void Lockstep::handle_message(int peer, const Message& m) {
                                   "checksum for seat " + std::to_string(c->seat + 1)});
         auto& h = horizon_[c->seat];
         if (static_cast<long long>(c->decision) > h) h = c->decision;
-        if (!stopping_) compare(c->decision, c->seat, c->value);
+        if (!stopping_ || ending_) compare(c->decision, c->seat, c->value);
         if (is_host_) send_out(m, peer);
         return;
     }
@@ -456,12 +481,12 @@ void Lockstep::handle_message(int peer, const Message& m) {
         return;
     }
     if (const auto* ch = std::get_if<Chat>(&m)) {
-        if (is_host_) {
-            if (auto ref = seats_->check_chat(peer, *ch)) return refuse(*ref);
-            send_out(m, peer);
-        }
-        log(spieler_text(ch->seat) + ": " + ch->text);
-        return;
+        if (!is_host_) return chat_zeigen(*ch);
+        if (auto ref = seats_->check_chat(peer, *ch)) return refuse(*ref);
+        // The host names the sender by its connection, whatever the line says.
+        Chat weiter{static_cast<std::uint8_t>(*seats_->seat_of(peer)), ch->text};
+        send_out(weiter, peer);
+        return chat_zeigen(weiter);
     }
     if (const auto* end = std::get_if<End>(&m)) {
         if (is_host_) {
@@ -475,7 +500,8 @@ void Lockstep::handle_message(int peer, const Message& m) {
     }
     if (const auto* o = std::get_if<OutOfSync>(&m)) {
         if (is_host_) send_out(m, peer);
-        if (!stopping_) out_of_sync(o->decision, o->clock, o->seat, o->expected, o->got, false);
+        if (!stopping_ || ending_)
+            out_of_sync(o->decision, o->clock, o->seat, o->expected, o->got, false);
         return;
     }
     if (const auto* ref = std::get_if<Refusal>(&m)) {
@@ -555,174 +581,31 @@ void Lockstep::stop(int code, const std::string& reason) {
     programm_beenden(code, reason);
 }
 
-void Lockstep::seat_gone(int seat, bool silent) {
-    const auto s = static_cast<std::size_t>(seat);
-    if (!playing_[s] || gone_[s]) return;
-    say(spieler_text(seat) + (silent ? translate("( antwortet nicht| is silent)")
-                                     : translate("( hat die Schlacht verlassen| left)")));
-    if (stopping_) {
-        playing_[s] = false;
-        return;
-    }
-    if (!is_host_ || seat == 0) {
-        stop(kNetworkExit, spieler_text(seat) + translate("( fehlt| is missing)"));
-    }
-    // The host hands the seat to the computer at a poll nobody can have passed yet.
-    gone_[s] = true;
-    if (const int peer = peer_of_[s]; peer >= 0) {
-        seats_->leave(peer);
-        net_->disconnect(peer);
-        peer_of_[s] = -1;
-    }
-}
-
-void Lockstep::take_overs_due() {
-    if (is_host_) {
-        // Every machine waits at a poll of the host's that the host has not finished, and at a
-        // poll of the gone seat's after its last checksum: the first such poll is the switch.
-        for (int seat = 1; seat < kSeats; ++seat) {
-            const auto s = static_cast<std::size_t>(seat);
-            if (!gone_[s] || !playing_[s]) continue;
-            if (static_cast<long long>(poll_) <= horizon_[s]) continue;
-            const int owner = owner_of_poll();
-            if (owner != 0 && owner != seat) continue;
-            send_out(
-                TakeOver{static_cast<std::uint8_t>(seat), true, static_cast<std::uint32_t>(poll_)});
-            take_over(seat);
-            if (const int peer = waiting_peer_[s]; peer >= 0) {
-                send_catch_up(peer, seat);
-            } else if (options_.hold_ms > 0) {
-                hold_until_ = now_ms() + options_.hold_ms;
-            }
-        }
-        // A seat whose machine came back is given back at a poll of the host's, which no
-        // machine can have passed.
-        for (int seat = 1; seat < kSeats; ++seat) {
-            const auto s = static_cast<std::size_t>(seat);
-            if (!back_[s] || playing_[s] || owner_of_poll() != 0) continue;
-            back_[s] = false;
-            send_out(TakeOver{static_cast<std::uint8_t>(seat), false,
-                              static_cast<std::uint32_t>(poll_)});
-            give_back(seat);
-        }
-        while (hold_until_ > now_ms())
-            service(5);
-        return;
-    }
-    while (!hand_overs_.empty() && hand_overs_.begin()->first <= poll_) {
-        const auto [poll, wer] = *hand_overs_.begin();
-        hand_overs_.erase(hand_overs_.begin());
-        if (poll < poll_) say("Netzwerk: Übergabe zu spät für Eingabe " + std::to_string(poll));
-        if (wer.second)
-            take_over(wer.first);
-        else
-            give_back(wer.first);
-    }
-}
-
-void Lockstep::take_over(int seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    playing_[s] = false;
-    // A person's robots (a person's automove included) get the value of a computer robot.
-    comp_before_[s].clear();
-    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
-        const auto r = static_cast<std::size_t>(i);
-        if (G.spieler[r] == seat && G.comp[r] >= -98) {
-            comp_before_[s].push_back({i, G.comp[r]});
-            G.comp[r] = -100;
-        }
-    }
-    value_stale_ = true;
-    stream_line(poll_, seat, "takeover", ReplayKind::TakeOver);
-    say(translate(
-            "(der Computer übernimmt die Roboter von|the computer takes over the robots of) ") +
-        spieler_text(seat));
-}
-
-void Lockstep::give_back(int seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    playing_[s] = true;
-    silent_[s] = false;
-    // The robots the computer took over, as long as they are still the seat's and the computer's.
-    for (const auto& [i, comp] : comp_before_[s]) {
-        const auto r = static_cast<std::size_t>(i);
-        if (i <= G.maxrobG && G.spieler[r] == seat && G.comp[r] == -100) G.comp[r] = comp;
-    }
-    comp_before_[s].clear();
-    value_stale_ = true;
-    stream_line(poll_, seat, "giveback", ReplayKind::GiveBack);
-    say(spieler_text(seat) + translate("( spielt wieder selbst| plays again)"));
-}
-
-void Lockstep::rejoined(int peer, int seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    say(spieler_text(seat) + translate("( ist zurück| is back)"));
-    if (playing_[s]) {
-        // Not yet taken over: the battle so far follows once it is.
-        waiting_peer_[s] = peer;
-        return;
-    }
-    send_catch_up(peer, seat);
-}
-
-void Lockstep::send_catch_up(int peer, int seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    waiting_peer_[s] = -1;
-    send_to(peer, *setup_);
-    for (const Replay& r : played_)
-        send_to(peer, r);
-    // Inputs already here for polls the host has not played yet.
-    for (const auto& [wo, lines] : inputs_)
-        for (const std::string& line : lines)
-            if (const auto e = parse_input_line(line))
-                send_to(peer, Input{static_cast<std::uint8_t>(wo.second),
-                                    static_cast<std::uint32_t>(wo.first),
-                                    static_cast<std::uint32_t>(wo.first), *e});
-    CatchUp c;
-    c.present = static_cast<std::uint32_t>(poll_);
-    for (std::size_t i = 0; i < kSeats; ++i)
-        c.horizon[i] = static_cast<std::int32_t>(i == 0 ? last_done_ : horizon_[i]);
-    send_to(peer, c);
-    net_->flush();
-    peer_of_[s] = peer;
-    gone_[s] = false;
-    back_[s] = true;
-    hold_until_ = 0;
-}
-
-bool Lockstep::catch_up(std::string* error) {
-    const long long ende = now_ms() + 2LL * options_.timeout_ms;
-    while (!caught_up_ && now_ms() < ende && !host_gone_) {
-        if (auto e = net_->poll(20)) handle(*e);
-    }
-    if (caught_up_) return true;
-    if (error)
-        *error = translate("(die bisherige Schlacht kam nicht an|the battle so far did not come)");
-    return false;
-}
-
 void Lockstep::battle_over() {
     if (stopping_) return;
-    stopping_ = true;
     platform::set_input_hook(nullptr);
     if (last_sent_ < last_done_) send_checksum(static_cast<std::uint64_t>(last_done_));
-    send_out(End{EndReason::BattleOver, G.gewinner});
     done_[static_cast<std::size_t>(seat_)] = true;
+    // Checksums are compared as they come, so the last ones may still be on the way: a guest's
+    // End follows its last checksum, and the guests stay until the host has compared them all
+    // and says goodbye. A mismatch found meanwhile still stops every machine.
+    ending_ = true;
+    send_out(End{EndReason::BattleOver, G.gewinner});
+    net_->flush();
     if (!is_host_) platform::delete_file(token_datei()); // nothing to come back to
-    if (is_host_) {
-        // The others may still be playing the end: they need the host to relay until they are.
-        const long long ende = now_ms() + options_.timeout_ms;
-        auto alle_fertig = [&] {
-            for (int s = 1; s < kSeats; ++s) {
-                const auto i = static_cast<std::size_t>(s);
-                if (peer_of_[i] >= 0 && !done_[i]) return false;
-            }
-            return true;
-        };
-        while (!alle_fertig() && now_ms() < ende) {
-            if (auto e = net_->poll(20)) handle(*e);
+    const long long ende = now_ms() + options_.timeout_ms;
+    auto alle_fertig = [&] {
+        if (!is_host_) return host_gone_; // the host says goodbye when every guest is done
+        for (int s = 1; s < kSeats; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            if (peer_of_[i] >= 0 && !done_[i]) return false;
         }
+        return true;
+    };
+    while (!alle_fertig() && now_ms() < ende) {
+        if (auto e = net_->poll(20)) handle(*e);
     }
+    stopping_ = true;
     net_->close(500);
 }
 

@@ -72,6 +72,9 @@ class Lockstep final : public platform::InputHook {
     void set_other_messages(std::function<bool(int seat, const Message&)> handler) {
         other_ = std::move(handler);
     }
+    // A chat line of this machine's player to every machine, shown here too; false (nothing
+    // sent) for an empty line, one too long or not printable.
+    bool chat(const std::string& text);
     // Host: to the machine on the seat; a guest: to the host.
     void send_to_seat(int seat, const Message& m);
     // Reads what came in for up to wait_ms and sends what is queued.
@@ -94,6 +97,12 @@ class Lockstep final : public platform::InputHook {
 
     int player_of_poll() const; // the player of the robot in turn (0..3)
     int owner_of_poll() const;  // the seat whose machine reads the poll's input
+    // Every robot of the player is steered by the computer: its polls take no input.
+    bool nur_computer(int spieler) const;
+    // Guest: waits while the poll is more than kVorlauf ahead of the host's last one.
+    void host_abwarten(std::uint64_t poll);
+    // Host: the seat is handed over ahead of every machine, on the host as well.
+    void hand_over_later(int seat, bool computer);
     void service(int wait_ms);
     void handle(const platform::NetEvent& e);
     void handle_message(int peer, const Message& m);
@@ -115,6 +124,12 @@ class Lockstep final : public platform::InputHook {
     // Rejoining guest: reads the host's replay up to its CatchUp (bounded).
     bool catch_up(std::string* error);
     void send_checksum(std::uint64_t poll);
+    void chat_zeigen(const Chat& c); // in the message window and the log
+    void chat_tippen();              // the chat line typed on this machine
+    // The message window's newest line, as it is (a chat line is not translated); the line
+    // being typed stays the newest.
+    void fensterzeile(const std::string& zeile);
+    void tippzeile_zeigen();
     void flush();
     void stream_line(std::uint64_t poll, int seat, const std::string& line,
                      ReplayKind kind = ReplayKind::Input);
@@ -131,9 +146,10 @@ class Lockstep final : public platform::InputHook {
     std::array<long long, kSeats> horizon_{}; // last poll whose checksum came from the seat
     std::array<bool, kSeats> done_{};         // the seat's machine has ended its battle
     bool host_gone_ = false;
-    std::array<bool, kSeats> gone_{};   // host: the seat's machine is gone, not yet taken over
-    std::array<bool, kSeats> silent_{}; // guest: the seat was reported silent
-    // Guest: poll, seat and whether the computer takes it over (else gives it back).
+    std::array<bool, kSeats> gone_{};    // host: the seat's machine is gone, not yet taken over
+    std::array<bool, kSeats> silent_{};  // guest: the seat was reported silent
+    std::array<bool, kSeats> geplant_{}; // host: the seat's take-over is on the way
+    // Poll, seat and whether the computer takes it over (else gives it back).
     std::multimap<std::uint64_t, std::pair<int, bool>> hand_overs_;
     // Each seat's robots the computer took over, with the comp value each had.
     std::array<std::vector<std::pair<int, int>>, kSeats> comp_before_{};
@@ -169,6 +185,10 @@ class Lockstep final : public platform::InputHook {
     std::function<bool(const std::string&)> write_state_;
     std::function<bool(int, const Message&)> other_;
     bool stopping_ = false;
+    platform::ChatTyping tippen_{kMaxChatText};
+    int tipp_index_ = -1;   // the message window's line that shows the chat line being typed
+    std::string tipp_text_; // what it shows
+    bool ending_ = false;   // the battle is over here: the last checksums are compared
 };
 
 } // namespace tk::net

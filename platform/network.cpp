@@ -1,6 +1,7 @@
 // ENet behind NetHost. ENet is started with the first host and stopped with the last one.
 #include "platform/network.h"
 
+#include <SDL.h>
 #include <enet/enet.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ int g_hosts = 0; // hosts alive: ENet runs while there is one
 
 // The value a polite disconnect carries; a peer that went silent arrives with 0.
 constexpr enet_uint32 kGoodbye = 0x544B4E45;
+constexpr enet_uint32 kConnectRetryMs = 25;
 
 bool library_up() {
     if (g_hosts == 0 && enet_initialize() != 0) return false;
@@ -147,6 +149,11 @@ int NetHost::connect(const NetAddress& address) {
     ENetPeer* p = enet_host_connect(impl_->host, &to, kNetChannels, 0);
     if (!p) return -1;
     impl_->watch(p);
+    // A host started at the same moment may not listen yet: the first try is repeated after
+    // kConnectRetryMs (then doubled), not after ENet's half second. Later round trips are
+    // measured.
+    p->roundTripTime = kConnectRetryMs;
+    p->roundTripTimeVariance = 0;
     return impl_->id(p);
 }
 
@@ -247,6 +254,95 @@ void NetHost::close(int wait_ms) {
     for (std::size_t i = 0; i < host->peerCount; ++i)
         if (host->peers[i].state != ENET_PEER_STATE_DISCONNECTED)
             enet_peer_disconnect_now(&host->peers[i], kGoodbye);
+}
+
+ChatTyping::Step ChatTyping::step() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return Step::Nothing;
+    SDL_PumpEvents();
+    result_ = Step::Nothing;
+    // 0 takes an event out of the queue, 1 leaves it to the game.
+    SDL_FilterEvents(
+        [](void* self, SDL_Event* e) -> int {
+            Event ereignis;
+            if (e->type == SDL_TEXTINPUT) {
+                ereignis.kind = Kind::Text;
+                ereignis.text = e->text.text;
+            } else if (e->type == SDL_KEYUP) {
+                ereignis.kind = Kind::KeyUp;
+            } else if (e->type == SDL_KEYDOWN && e->key.repeat == 0) {
+                ereignis.kind = Kind::KeyDown;
+                switch (e->key.keysym.scancode) {
+                case SDL_SCANCODE_T:
+                    if ((e->key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) == 0)
+                        ereignis.key = TypedKey::Open;
+                    break;
+                case SDL_SCANCODE_RETURN:
+                case SDL_SCANCODE_KP_ENTER:
+                    ereignis.key = TypedKey::Return;
+                    break;
+                case SDL_SCANCODE_ESCAPE:
+                    ereignis.key = TypedKey::Escape;
+                    break;
+                case SDL_SCANCODE_BACKSPACE:
+                    ereignis.key = TypedKey::Backspace;
+                    break;
+                default:
+                    break;
+                }
+            }
+            return static_cast<ChatTyping*>(self)->take(ereignis) ? 0 : 1;
+        },
+        this);
+    return result_;
+}
+
+bool ChatTyping::take(const Event& e) {
+    if (!open_) {
+        if (e.kind != Kind::KeyDown || e.key != TypedKey::Open) return false;
+        open_ = true;
+        skip_text_ = true;
+        text_.clear();
+        result_ = Step::Changed;
+        return true;
+    }
+    switch (e.kind) {
+    case Kind::Other:
+        return false;
+    case Kind::KeyUp:
+        return true;
+    case Kind::Text:
+        if (skip_text_) {
+            skip_text_ = false;
+        } else if (text_.size() + e.text.size() <= max_bytes_) {
+            text_ += e.text;
+            result_ = Step::Changed;
+        }
+        return true;
+    case Kind::KeyDown:
+        break;
+    }
+    skip_text_ = false;
+    switch (e.key) {
+    case TypedKey::Return:
+        open_ = false;
+        result_ = Step::Sent;
+        break;
+    case TypedKey::Escape:
+        open_ = false;
+        text_.clear();
+        result_ = Step::Dropped;
+        break;
+    case TypedKey::Backspace:
+        // A whole letter: its UTF-8 continuation bytes go with it.
+        while (!text_.empty() && (static_cast<unsigned char>(text_.back()) & 0xC0) == 0x80)
+            text_.pop_back();
+        if (!text_.empty()) text_.pop_back();
+        result_ = Step::Changed;
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 } // namespace tk::platform

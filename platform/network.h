@@ -89,4 +89,36 @@ class NetHost {
     std::unique_ptr<Impl> impl_;
 };
 
+// The chat line of a network battle, typed beside the battle's input: while it is open, the
+// window's key and text events are taken from its queue before the game reads them, so they
+// never become inputs of the battle. T opens it; Return sends, Escape drops it, Backspace takes
+// the last letter back. Without a window nothing is typed.
+class ChatTyping {
+  public:
+    enum class Step { Nothing, Changed, Sent, Dropped };
+    explicit ChatTyping(std::size_t max_bytes) : max_bytes_(max_bytes) {}
+    // Reads the events waiting in the window's queue.
+    Step step();
+    bool open() const { return open_; }
+    const std::string& text() const { return text_; } // typed so far, or the line sent
+
+    // One event of the window, as step() hands it on: whether the chat line takes it.
+    enum class Kind { KeyDown, KeyUp, Text, Other };
+    enum class TypedKey { Open, Return, Escape, Backspace, Other };
+    struct Event {
+        Kind kind = Kind::Other;
+        TypedKey key = TypedKey::Other; // KeyDown
+        std::string_view text;          // Text
+    };
+    bool take(const Event& e);
+    Step result() const { return result_; }
+
+  private:
+    std::size_t max_bytes_;
+    bool open_ = false;
+    bool skip_text_ = false; // the text of the key that opened the line
+    std::string text_;
+    Step result_ = Step::Nothing;
+};
+
 } // namespace tk::platform

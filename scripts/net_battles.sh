@@ -5,9 +5,11 @@
 # time-out fails the battle. Prints the wall times of the single and the network runs.
 #
 #   scripts/net_battles.sh [-n BATTLES] [-s SEED] [-t TIMEOUT_S] [-g GAME] [-p PORT]
+#                          [-d DATA] [-m SIM]
 #
 # Defaults: 200 battles from seed 1, 120 s per battle, the game of build/, ports from 31000.
-# Builds build/ (the game, tessarok-sim and the data folder) when they are missing or old.
+# Builds build/ (the game, tessarok-sim and the data folder) when they are missing or old,
+# unless a data folder and a tessarok-sim are given (a build without the data).
 set -euo pipefail
 
 battles=200
@@ -15,23 +17,30 @@ seed=1
 timeout_s=120
 game=""
 port0=31000
-while getopts "n:s:t:g:p:h" opt; do
+data=""
+sim=""
+while getopts "n:s:t:g:p:d:m:h" opt; do
     case $opt in
     n) battles=$OPTARG ;;
     s) seed=$OPTARG ;;
     t) timeout_s=$OPTARG ;;
     g) game=$OPTARG ;;
     p) port0=$OPTARG ;;
-    *) sed -n '2,10p' "$0"; exit 2 ;;
+    d) data=$OPTARG ;;
+    m) sim=$OPTARG ;;
+    *) sed -n '2,12p' "$0"; exit 2 ;;
     esac
 done
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-[[ -f build/build.ninja ]] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target tessarok tessarok-sim tessarok_data >/dev/null
+if [[ -z $data || -z $sim ]]; then
+    [[ -f build/build.ninja ]] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build --target tessarok tessarok-sim tessarok_data >/dev/null
+    data=$root/build/data
+    sim=build/tools/tessarok-sim
+fi
 game=${game:-build/tessarok}
-data=$root/build/data
 work=$(mktemp -d /tmp/tessarok-net.XXXXXX)
 
 now() { date +%s.%N; }
@@ -55,7 +64,7 @@ net_times=()
 for ((i = 0; i < battles; i++)); do
     s=$((seed + i))
     b=$work/battle$i
-    build/tools/tessarok-sim --write-battle "$s" --out "$b/written" --data "$data" >/dev/null
+    "$sim" --write-battle "$s" --out "$b/written" --data "$data" >/dev/null
     for m in single host guest; do folder "$b/$m" "$b/written"; done
     rm -f "$b"/guest/scenarios/* # the host sends it
 

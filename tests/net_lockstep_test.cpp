@@ -435,12 +435,17 @@ TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
          net::RefusalReason::WrongSeat, "input for another seat: 2"},
         {"checksum for the host's seat", net::encode(net::Checksum{40, 0, 12345, 0}),
          net::RefusalReason::WrongSeat, "checksum for seat 1"},
+        {"chat in the guest's name", net::encode(net::Chat{1, "gg"}), net::RefusalReason::WrongSeat,
+         "chat for another seat: 2"},
         {"oversized", zu_gross, std::nullopt, "larger than 65536 bytes"},
     };
     // All while the battle runs; the peer's seats keep the host waiting at the end until every
     // answer is in, so that none comes too late.
     for (auto& fremd : fremde)
         fremd->ende_beantworten = false;
+    // A chat line of its own seat goes to every machine, named by the host. It goes first: what
+    // follows the oversized message's pieces leaves only while this peer is served.
+    f.schicken(net::Chat{static_cast<std::uint8_t>(seat), "Grüße aus Sitz drei"});
     for (const Fall& fall : faelle)
         f.schicken_roh(fall.bytes);
     auto fuenfter = beitreten(p);
@@ -465,6 +470,11 @@ TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
         EXPECT_TRUE(steht_in(host.fehler, fall.im_log, 20s))
             << fall.was << datei_lesen(host.fehler);
     EXPECT_EQ(fuenfter->letzte<net::Refusal>()->reason, net::RefusalReason::Full);
+    ASSERT_TRUE(fremde[1]->pumpen([&] { return fremde[1]->anzahl<net::Chat>() > 0; }));
+    EXPECT_EQ(*fremde[1]->letzte<net::Chat>(), (net::Chat{2, "Grüße aus Sitz drei"}));
+    for (const Lauf* l : {&host, &gast})
+        EXPECT_TRUE(steht_in(l->fehler, "<player 3> Grüße aus Sitz drei", 20s))
+            << datei_lesen(l->fehler);
     EXPECT_TRUE(steht_in(host.fehler, "all four seats taken", 20s)) << datei_lesen(host.fehler);
 
     // The peer's seats stay connected until the others are done.

@@ -380,6 +380,51 @@ TEST(NetChecksum, FollowsTheRulesTablesAndNothingElse) {
     EXPECT_NE(landscape_checksum(pic, dat), landscape_checksum(pic2, dat2));
 }
 
+// The chat line takes the window's keys only while it is open (T opens it), so that no typed
+// letter becomes an input of the battle.
+TEST(NetChatTyping, TakesKeysOnlyWhileOpenAndGivesTheLine) {
+    using C = platform::ChatTyping;
+    const auto runter = [](C::TypedKey k) { return C::Event{C::Kind::KeyDown, k, {}}; };
+    const auto text = [](std::string_view t) { return C::Event{C::Kind::Text, {}, t}; };
+    C c(8);
+    // Closed: the game's keys and text stay the game's.
+    EXPECT_FALSE(c.take(runter(C::TypedKey::Other)));
+    EXPECT_FALSE(c.take(runter(C::TypedKey::Return)));
+    EXPECT_FALSE(c.take(text("a")));
+    EXPECT_FALSE(c.open());
+    // T opens it; its own letter is not typed.
+    EXPECT_TRUE(c.take(runter(C::TypedKey::Open)));
+    EXPECT_TRUE(c.open());
+    EXPECT_TRUE(c.take(text("t")));
+    for (std::string_view t : {"h", "i", "ü", "!"})
+        EXPECT_TRUE(c.take(text(t)));
+    EXPECT_EQ(c.text(), "hiü!");
+    // Every key is taken while open, releases and other keys too; the other events are not.
+    EXPECT_TRUE(c.take(C::Event{C::Kind::KeyUp, {}, {}}));
+    EXPECT_TRUE(c.take(runter(C::TypedKey::Other)));
+    EXPECT_FALSE(c.take(C::Event{}));
+    // Backspace takes a whole letter, its UTF-8 bytes with it.
+    EXPECT_TRUE(c.take(runter(C::TypedKey::Backspace)));
+    EXPECT_TRUE(c.take(runter(C::TypedKey::Backspace)));
+    EXPECT_EQ(c.text(), "hi");
+    // Beyond its size nothing more goes in.
+    for (std::string_view t : {"12345", "678"})
+        c.take(text(t));
+    EXPECT_EQ(c.text(), "hi12345");
+    EXPECT_TRUE(c.take(runter(C::TypedKey::Return)));
+    EXPECT_EQ(c.result(), C::Step::Sent);
+    EXPECT_FALSE(c.open());
+    EXPECT_EQ(c.text(), "hi12345");
+    // Escape drops the line.
+    c.take(runter(C::TypedKey::Open));
+    c.take(text("x"));
+    c.take(text("y"));
+    EXPECT_TRUE(c.take(runter(C::TypedKey::Escape)));
+    EXPECT_EQ(c.result(), C::Step::Dropped);
+    EXPECT_EQ(c.text(), "");
+    EXPECT_FALSE(c.take(text("z")));
+}
+
 TEST(NetAddresses, HostAndJoinForms) {
     using platform::NetAddress;
     EXPECT_EQ(platform::host_address("7353"), (NetAddress{"", 7353}));
