@@ -44,7 +44,7 @@ std::vector<tk::net::Message> seeds() {
             CatchUp{700, {699, -1, 12, 0}},
             LandscapeWanted{0x1234},
             SetupChoice{1, 3, 2},
-            SetupView{1, 3, 0, {SetupRow{4, false, 1}}, {0, 0, 1, 0}}};
+            SetupView{1, 3, 0, {SetupRow{4, false, 1}}, {0, 0, 1, 0}, 0x5678}};
 }
 
 } // namespace

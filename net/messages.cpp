@@ -110,6 +110,7 @@ void put(ByteWriter& w, const SetupView& m) {
     }
     for (std::uint8_t a : m.steuerart)
         w.u8(a);
+    w.u64(m.landscape);
 }
 
 // ------------------------------------------------------------------------ reading
@@ -314,6 +315,7 @@ SetupView get_setup_view(ByteReader& r) {
     }
     for (std::uint8_t& a : m.steuerart)
         a = bis(r, 3, "control method");
+    m.landscape = r.u64();
     return m;
 }
 

@@ -20,7 +20,7 @@
 namespace tk::net {
 
 // Goes up whenever a message changes its form or meaning.
-inline constexpr std::uint16_t kProtocolVersion = 4;
+inline constexpr std::uint16_t kProtocolVersion = 5;
 
 inline constexpr std::size_t kHeaderBytes = 5;
 inline constexpr std::size_t kMaxMessage = 64 * 1024;
@@ -210,6 +210,9 @@ struct SetupView {
     std::uint8_t steuerwahl = 0;
     std::vector<SetupRow> liste; // at most kListPlaces
     std::array<std::uint8_t, kSeats> steuerart{};
+    // landscape_checksum() of the host's pair landnr, 0 when unreadable: a guest previews that
+    // pair, whatever it holds under the number.
+    std::uint64_t landscape = 0;
     friend bool operator==(const SetupView&, const SetupView&) = default;
 };
 

@@ -57,8 +57,12 @@ void landschaften_zaehlen() {
 }
 
 bool landschaft_lesbar(int nr) {
-    if (pf::file_size(landdatei(nr, ".dat")) < kLandKopf) return false;
-    const bool ok = pf::load_picture(kProbeBild, landdatei(nr, ".bmp"));
+    return landpaar_lesbar(landdatei(nr, ".bmp"), landdatei(nr, ".dat"));
+}
+
+bool landpaar_lesbar(const std::string& bild, const std::string& daten) {
+    if (pf::file_size(daten) < kLandKopf) return false;
+    const bool ok = pf::load_picture(kProbeBild, bild);
     pf::free_picture(kProbeBild);
     return ok;
 }

@@ -13,6 +13,8 @@ void landschaften_zaehlen();
 
 // Whether landscape nr's picture loads and its data file is complete, so the battle can use it.
 bool landschaft_lesbar(int nr);
+// The same for a pair of files elsewhere (a network guest's preview of the host's landscape).
+bool landpaar_lesbar(const std::string& bild, const std::string& daten);
 
 // Starts the landscape creator in the user folder and waits for it; false when it is missing
 // (reported, the setup goes on), true when the setup must be prepared again.

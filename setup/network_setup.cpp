@@ -1,8 +1,14 @@
 #include "setup/network_setup.h"
 
 #include "core/game_state.h"
+#include "core/log.h"
 #include "core/program_end.h"
+#include "core/translate.h"
+#include "net/checksum.h"
+#include "net/landscape_transfer.h"
 #include "platform/platform.h"
+#include "setup/landscape_choice.h"
+#include "setup/network_preview.h"
 #include "setup/robot_selection.h"
 #include "setup/setup_screen.h"
 
@@ -60,6 +66,10 @@ void anwenden(const net::SetupView& v) {
 NetzAufstellung::NetzAufstellung(net::Lockstep& ls, int maschinen)
     : ls_(ls), maschinen_(maschinen) {
     ls_.set_other_messages([this](int seat, const net::Message& m) {
+        if (const auto* l = std::get_if<net::LandscapeWanted>(&m)) {
+            landschaft_senden(seat, l->landscape);
+            return true;
+        }
         const auto* w = std::get_if<net::SetupChoice>(&m);
         if (!w) return false;
         // Only the seat's own clicks; whether it is that seat's turn is asked when it is taken.
@@ -70,6 +80,32 @@ NetzAufstellung::NetzAufstellung(net::Lockstep& ls, int maschinen)
 
 NetzAufstellung::~NetzAufstellung() {
     ls_.set_other_messages(nullptr);
+}
+
+std::uint64_t NetzAufstellung::pruefsumme(int landnr) {
+    if (const auto p = pruefsummen_.find(landnr); p != pruefsummen_.end()) return p->second;
+    std::uint64_t wert = 0;
+    if (landschaft_lesbar(landnr))
+        if (const auto paar = net::landpaar_lesen(net::landpaar_von(landnr)))
+            wert = net::landscape_checksum(paar->picture, paar->terrain);
+    pruefsummen_[landnr] = wert;
+    return wert;
+}
+
+void NetzAufstellung::landschaft_senden(int seat, std::uint64_t wert) {
+    // Only a landscape this screen showed, and each once to a machine: asking costs it megabytes.
+    for (const auto& [landnr, p] : pruefsummen_) {
+        if (p != wert || wert == 0) continue;
+        if (!gesendet_.insert({seat, wert}).second) return;
+        if (const auto paar = net::landpaar_lesen(net::landpaar_von(landnr))) {
+            log("Netzwerk: Landschaft " + std::to_string(landnr) + " an Spieler " +
+                std::to_string(seat + 1));
+            ls_.send_to_seat(seat, *paar);
+        }
+        return;
+    }
+    ls_.send_to_seat(
+        seat, net::Refusal{net::RefusalReason::BadMessage, "no landscape with that checksum"});
 }
 
 bool NetzAufstellung::eigene_wahl(int art, int nr) const {
@@ -104,6 +140,7 @@ void NetzAufstellung::zeigen() {
     }
     for (std::size_t s = 0; s < v.steuerart.size(); ++s)
         v.steuerart[s] = static_cast<std::uint8_t>(G.steuerart[s]);
+    v.landscape = pruefsumme(G.landnr);
     for (int s = 1; s < maschinen_; ++s)
         ls_.send_to_seat(s, v);
     ls_.pump(0);
@@ -112,7 +149,9 @@ void NetzAufstellung::zeigen() {
 std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms) {
     std::optional<net::SetupView> bild;
     std::optional<net::BattleSetup> fertig;
+    NetzVorschau vorschau(ls, warten_ms);
     ls.set_other_messages([&](int, const net::Message& m) {
+        if (vorschau.nehmen(m)) return true;
         if (const auto* v = std::get_if<net::SetupView>(&m)) {
             bild = *v;
             return true;
@@ -126,16 +165,20 @@ std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms)
     wahlbild_aufbauen();
     G.wahlspieler = 0;
     G.maxrobG = -1;
+    // Nothing to preview before the host shows its screen.
+    vorschau_aus("", "", translate("(wird übertragen|being sent)"));
     long long zuletzt = jetzt_ms();
     long long gesendet = -1; // when the last click went out, until the host shows its result
     const int seat = ls.seat();
     while (!fertig) {
         if (bild) {
             anwenden(*bild);
+            vorschau.zeigen(bild->landnr, bild->landscape);
             bild.reset();
             zuletzt = jetzt_ms();
             gesendet = -1;
         }
+        vorschau.weiter();
         // The next click is taken on the list as the host has it after this one.
         if (gesendet >= 0 && jetzt_ms() - gesendet < 2000) {
             ls.pump(20);
@@ -155,6 +198,7 @@ std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms)
             pf::examine_keyboard();
             ls.pump(skript && !pf::script_input_left() ? 20 : 0);
             if (skript && !pf::script_input_left() && jetzt_ms() - zuletzt > warten_ms) {
+                vorschau.weiter();
                 ls.set_other_messages(nullptr);
                 wahlbild_freigeben();
                 return std::nullopt;
@@ -181,6 +225,8 @@ std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms)
         }
     }
     if (bild) anwenden(*bild);
+    // A pair that came with the battle is kept: the battle's start finds it.
+    vorschau.weiter();
     ls.set_other_messages(nullptr);
     wahlbild_freigeben();
     return fertig;

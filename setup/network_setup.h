@@ -1,13 +1,17 @@
 #pragma once
 // The setup screen of a network battle. The host's machine runs it and decides: the player whose
 // list is chosen clicks on their own machine, which sends each click to the host; the others
-// watch the screen as the host shows it. The host alone picks the landscape; creating and
-// deleting landscapes are off. At the end the host sends the battle as a scenario.
+// watch the screen as the host shows it. The host alone picks the landscape (the others preview
+// its pair, sent when they lack it); creating and deleting landscapes are off. At the end the host
+// sends the battle as a scenario.
 
 #include "net/lockstep.h"
 
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace tk {
@@ -30,9 +34,16 @@ class NetzAufstellung {
     void zeigen();
 
   private:
+    // The checksum of landscape landnr's pair, 0 when unreadable.
+    std::uint64_t pruefsumme(int landnr);
+    // A guest's preview asks for the pair with that checksum.
+    void landschaft_senden(int seat, std::uint64_t wert);
+
     net::Lockstep& ls_;
     int maschinen_;
     std::deque<net::SetupChoice> wahlen_;
+    std::map<int, std::uint64_t> pruefsummen_;         // of the landscapes shown
+    std::set<std::pair<int, std::uint64_t>> gesendet_; // seat and checksum
 };
 
 // A guest's setup screen: shows what the host shows and sends this player's clicks in their

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,25 +83,32 @@ void tooltip_setzen(int x, int y, int breite, const char* text) {
     G.tooltip = text;
 }
 
-// The preview of landscape landnr, loaded when it changed; a landscape that cannot be read is
-// marked instead of ending the game.
-void vorschau_laden() {
-    if (G.landnr == G.vorschau_landnr) return;
-    G.vorschau_landnr = G.landnr;
-    G.vorschau_lesbar = landschaft_lesbar(G.landnr);
+// Loads the preview with laden when G.vorschau_lesbar, else marks it with grund instead of
+// ending the game.
+void vorschau_zeichnen(const std::function<void()>& laden, const std::string& name,
+                       const std::string& grund) {
     auto bild = pf::DrawingScope::picture(kTitelBild);
     if (!bild.ok()) return;
     pf::drawing_mode(pf::Mode::Default);
     if (G.vorschau_lesbar) {
-        landschaft_laden(G.landnr);
+        laden();
         pf::draw_picture_scaled(kLandschaftBild, 790, 481, 122, 80);
     } else {
-        log("wahl_zeichnen: land" + std::to_string(G.landnr) + " nicht lesbar");
+        log("wahl_zeichnen: " + name + " nicht lesbar");
         pf::box(790, 481, 122, 80, pf::rgb(60, 0, 0));
         pf::drawing_mode(pf::Mode::Transparent);
         pf::drawing_font(pf::Font::Small9);
-        pf::draw_text(796, 512, translate("(nicht lesbar|unreadable)"), kWeiss);
+        pf::draw_text(796, 512, grund, kWeiss);
     }
+}
+
+// The preview of landscape landnr, loaded when it changed.
+void vorschau_laden() {
+    if (G.landnr == G.vorschau_landnr) return;
+    G.vorschau_landnr = G.landnr;
+    G.vorschau_lesbar = landschaft_lesbar(G.landnr);
+    vorschau_zeichnen([] { landschaft_laden(G.landnr); }, "land" + std::to_string(G.landnr),
+                      translate("(nicht lesbar|unreadable)"));
 }
 
 // The text in lines of at most breite pixels in the current font, broken at blanks (a single
@@ -129,6 +137,13 @@ std::vector<std::string> umgebrochen(const std::string& text, int breite) {
 std::string gezeigter_name(const std::string& name) {
     if (name.rfind("$G", 0) == 0) return translate("(GEHEIM|SECRET)");
     return name;
+}
+
+void vorschau_aus(const std::string& bild, const std::string& daten, const std::string& grund) {
+    G.vorschau_landnr = G.landnr;
+    G.vorschau_lesbar = !bild.empty() && landpaar_lesbar(bild, daten);
+    vorschau_zeichnen([&] { landschaft_laden_aus(bild, daten); }, bild.empty() ? "-" : bild,
+                      bild.empty() ? grund : translate("(nicht lesbar|unreadable)"));
 }
 
 void wahlbild_aufbauen() {

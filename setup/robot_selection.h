@@ -17,6 +17,11 @@ void wahlbild_aufbauen();
 // G.wahl_nr), the info card and the tooltip; modus "c" redraws everything. Shows the screen.
 void wahl_zeichnen(const std::string& modus);
 
+// The preview shows the pair bild/daten instead of land/ under G.landnr (a network guest shows
+// the host's landscape); an empty bild shows grund (why there is none yet). G.landnr's own
+// preview comes back when the number changes.
+void vorschau_aus(const std::string& bild, const std::string& daten, const std::string& grund);
+
 void tooltip_zeichnen();
 
 // The info card of type t: its 3D picture, weapons, armour, speed, weight, extras and jump time.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,6 +178,22 @@ TEST(NetSetupScreen, EachPlayerChoosesTheirOwnListAndBothPlayTheSameBattle) {
     EXPECT_NE(feld("BlackBird", "1"), "none") << gewaehlt;
     EXPECT_NE(feld("DozoVir", "0"), feld("BlackBird", "1"));
     EXPECT_NE(ende.find("\"maxrobG\": 1,"), std::string::npos);
+    // The guest's preview showed the host's landscape 0, not its own: the pair it loaded is the
+    // host's, received once while the host chose and found again at the battle's start.
+    const auto namen = empfangen(g);
+    ASSERT_EQ(namen.size(), 2u);
+    const std::string stamm = g + "network/" + fs::path(namen[0]).stem().string();
+    EXPECT_EQ(datei_lesen(stamm + ".bmp"), datei_lesen(d + "land/land0.bmp"));
+    EXPECT_EQ(datei_lesen(stamm + ".dat"), datei_lesen(d + "land/land0.dat"));
+    const std::string gast_log = datei_lesen(g + "TkTessarok_LOG.txt");
+    const std::string pruefsumme = fs::path(stamm).filename().string().substr(5);
+    EXPECT_NE(gast_log.find("Netzwerk: Vorschau " + pruefsumme), std::string::npos) << gast_log;
+    std::istringstream zeilen(gast_log);
+    for (std::string z; std::getline(zeilen, z);)
+        if (z.find("landschaft_laden ") != std::string::npos)
+            EXPECT_EQ(z.find("land/land"), std::string::npos) << z;
+    EXPECT_EQ(gast_log.find("Landschaft vom Gastgeber erbeten"), std::string::npos)
+        << "asked again at the battle's start";
 }
 
 // The title menu's network entry: the host types its port, then chooses "load scenario" (its

@@ -74,8 +74,12 @@ std::vector<Message> examples() {
         LandscapeWanted{0xFEDCBA9876543210ull},
         SetupChoice{1, 1, 14},
         SetupChoice{3, 5, 0},
-        SetupView{
-            2, 9999, 3, std::vector<SetupRow>(kListPlaces, SetupRow{12, true, 2}), {0, 1, 2, 3}},
+        SetupView{2,
+                  9999,
+                  3,
+                  std::vector<SetupRow>(kListPlaces, SetupRow{12, true, 2}),
+                  {0, 1, 2, 3},
+                  0xFEDCBA9876543210ull},
         SetupView{},
     };
 }
