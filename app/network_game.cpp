@@ -14,7 +14,6 @@
 #include "setup/network_setup.h"
 #include "setup/setup_screen.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <random>
 
@@ -32,12 +31,6 @@ NetzStart fehlschlag(const std::string& fehler) {
 int landnr_von(std::span<const std::uint8_t> scenario) {
     const ScenarioErgebnis e = scenario_lesen(zeilen_aus_bytes(scenario));
     return e.ok ? e.scenario.landnr : -1;
-}
-
-long long jetzt_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 // The landscape pair the scenario names, as the host sends it.
@@ -104,8 +97,8 @@ std::optional<net::Landpaar> landschaft_holen(net::Lockstep& ls, const net::Batt
     log("Netzwerk: Landschaft vom Gastgeber erbeten");
     ls.send_to_seat(0, net::LandscapeWanted{setup.landscape});
     // A few megabytes: bounded by the time-out a few times over.
-    const long long ende = jetzt_ms() + 4LL * timeout_ms;
-    while (!paar && jetzt_ms() < ende)
+    const long long ende = platform::wall_ms() + 4LL * timeout_ms;
+    while (!paar && platform::wall_ms() < ende)
         ls.pump(20);
     ls.set_other_messages(nullptr);
     if (!paar) {

@@ -70,7 +70,7 @@ void Lockstep::take_overs_due() {
             give_back(wer.first);
     }
     if (is_host_) {
-        while (hold_until_ > now_ms())
+        while (hold_until_ > platform::wall_ms())
             service(5);
     }
 }
@@ -105,7 +105,7 @@ void Lockstep::take_over(int seat) {
     if (const int peer = waiting_peer_[s]; peer >= 0) {
         send_catch_up(peer, seat);
     } else if (options_.hold_ms > 0) {
-        hold_until_ = now_ms() + options_.hold_ms;
+        hold_until_ = platform::wall_ms() + options_.hold_ms;
     }
 }
 
@@ -162,8 +162,8 @@ void Lockstep::send_catch_up(int peer, int seat) {
 }
 
 bool Lockstep::catch_up(std::string* error) {
-    const long long ende = now_ms() + 2LL * options_.timeout_ms;
-    while (!caught_up_ && now_ms() < ende && !host_gone_) {
+    const long long ende = platform::wall_ms() + 2LL * options_.timeout_ms;
+    while (!caught_up_ && platform::wall_ms() < ende && !host_gone_) {
         if (auto e = net_->poll(20)) handle(*e);
     }
     if (caught_up_) return true;

@@ -140,4 +140,12 @@ std::uint64_t landscape_checksum(std::span<const std::uint8_t> picture,
     return h.value();
 }
 
+std::string pruefsumme_hex(std::uint64_t wert) {
+    static const char ziffern[] = "0123456789abcdef";
+    std::string s(16, '0');
+    for (int i = 15; i >= 0; --i, wert >>= 4)
+        s[static_cast<std::size_t>(i)] = ziffern[wert & 15];
+    return s;
+}
+
 } // namespace tk::net

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tk::net {
@@ -43,5 +44,8 @@ std::uint64_t state_checksum(const GameState& g);
 std::uint64_t catalogue_checksum();
 std::uint64_t landscape_checksum(std::span<const std::uint8_t> picture,
                                  std::span<const std::uint8_t> terrain);
+
+// A checksum as 16 hex digits, for log lines and the names of received files.
+std::string pruefsumme_hex(std::uint64_t wert);
 
 } // namespace tk::net

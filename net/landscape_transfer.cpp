@@ -7,8 +7,6 @@
 #include "net/checksum.h"
 #include "platform/platform.h"
 
-#include <cstdio>
-
 namespace tk::net {
 namespace {
 
@@ -23,9 +21,7 @@ std::string empfangsordner() {
 
 // Our own name for a received pair: its checksum in hex digits.
 Landpaar empfangen_unter(std::uint64_t pruefsumme) {
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(pruefsumme));
-    const std::string stamm = empfangsordner() + "land_" + hex;
+    const std::string stamm = empfangsordner() + "land_" + pruefsumme_hex(pruefsumme);
     return {stamm + ".bmp", stamm + ".dat"};
 }
 

@@ -9,7 +9,6 @@
 #include "core/translate.h"
 #include "net/checksum.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <random>
@@ -78,14 +77,14 @@ std::unique_ptr<Lockstep> Lockstep::host(const LockstepOptions& options, const B
     say(translate("(warte auf Mitspieler an Port|waiting for players on port) ") +
         std::to_string(ls->net_->port()));
     // Joining takes people a while; the wait is bounded all the same.
-    const long long ende = now_ms() + 6LL * options.timeout_ms;
+    const long long ende = platform::wall_ms() + 6LL * options.timeout_ms;
     auto beigetreten = [&] {
         int n = 0;
         for (int s = 1; s < kSeats; ++s)
             n += ls->playing_[static_cast<std::size_t>(s)] ? 1 : 0;
         return n;
     };
-    while (beigetreten() < options.players - 1 && now_ms() < ende) {
+    while (beigetreten() < options.players - 1 && platform::wall_ms() < ende) {
         if (auto e = ls->net_->poll(20)) ls->handle(*e);
     }
     if (beigetreten() < options.players - 1) {
@@ -111,14 +110,14 @@ std::unique_ptr<Lockstep> Lockstep::join(const LockstepOptions& options, BattleS
     };
     if (peer < 0)
         return fail(translate("(Adresse unbekannt|unknown address) ") + options.address.host);
-    const long long ende = now_ms() + 2LL * options.timeout_ms;
+    const long long ende = platform::wall_ms() + 2LL * options.timeout_ms;
     bool verbunden = false;
     std::optional<int> seat;
     std::uint64_t token = 0;
     const std::uint64_t marke =
         options.rejoin_token != 0 ? options.rejoin_token : gemerkte_marke(options.address);
     bool zurueck = false; // the host gave the seat of our token back
-    while (now_ms() < ende) {
+    while (platform::wall_ms() < ende) {
         auto e = net->poll(20);
         if (!e) continue;
         if (e->kind == platform::NetEventKind::Connect && !verbunden) {
@@ -189,7 +188,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
     poll_ = poll;
     taken_.clear();
     chat_tippen();
-    if (now_ms() - last_flush_ms_ >= 2) flush();
+    if (platform::wall_ms() - last_flush_ms_ >= 2) flush();
     if (options_.desync_at >= 0 && poll == static_cast<std::uint64_t>(options_.desync_at)) {
         G.temp[0] += 1; // the test switch: this machine's battle goes its own way
         value_stale_ = true;
@@ -250,7 +249,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
         if (last_sent_ < last_done_) send_checksum(static_cast<std::uint64_t>(last_done_));
         flush();
     }
-    const long long start = now_ms();
+    const long long start = platform::wall_ms();
     long long letzte = start;
     long long gesehen = horizon_[static_cast<std::size_t>(owner)];
     bool gemeldet = false;
@@ -260,7 +259,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
         if (jetzt_owner != owner) {
             owner = jetzt_owner;
             gesehen = horizon_[static_cast<std::size_t>(owner)];
-            letzte = now_ms();
+            letzte = platform::wall_ms();
             gemeldet = false;
         }
         if (owner == seat_) {
@@ -271,7 +270,7 @@ std::optional<std::vector<std::string>> Lockstep::poll_begin(std::uint64_t poll,
         if (horizon_[o] >= static_cast<long long>(poll)) break;
         service(5);
         take_overs_due();
-        const long long jetzt = now_ms();
+        const long long jetzt = platform::wall_ms();
         if (horizon_[o] != gesehen) {
             gesehen = horizon_[o];
             letzte = jetzt;
@@ -325,21 +324,21 @@ void Lockstep::poll_end() {
     if (recomputed_ || (local_ && !taken_.empty())) send_checksum(poll_);
     // Sending only: what comes in is read at the next poll, outside this destructor's call.
     // The others wait at this machine's polls for what it took there, so those go out at once.
-    if (local_ || now_ms() - last_flush_ms_ >= 2) {
+    if (local_ || platform::wall_ms() - last_flush_ms_ >= 2) {
         if (last_sent_ < last_done_) send_checksum(poll_);
         net_->flush();
-        last_flush_ms_ = now_ms();
+        last_flush_ms_ = platform::wall_ms();
     }
 }
 
 void Lockstep::host_abwarten(std::uint64_t poll) {
     if (horizon_[0] + kVorlauf >= static_cast<long long>(poll)) return;
     flush();
-    long long letzte = now_ms();
+    long long letzte = platform::wall_ms();
     long long gesehen = horizon_[0];
     while (horizon_[0] + kVorlauf < static_cast<long long>(poll)) {
         service(5);
-        const long long jetzt = now_ms();
+        const long long jetzt = platform::wall_ms();
         if (horizon_[0] != gesehen) {
             gesehen = horizon_[0];
             letzte = jetzt;
@@ -360,7 +359,7 @@ void Lockstep::send_checksum(std::uint64_t poll) {
 void Lockstep::flush() {
     if (last_sent_ < last_done_) send_checksum(static_cast<std::uint64_t>(last_done_));
     service(0);
-    last_flush_ms_ = now_ms();
+    last_flush_ms_ = platform::wall_ms();
 }
 
 void Lockstep::service(int wait_ms) {
@@ -593,7 +592,7 @@ void Lockstep::battle_over() {
     send_out(End{EndReason::BattleOver, G.gewinner});
     net_->flush();
     if (!is_host_) platform::delete_file(token_datei()); // nothing to come back to
-    const long long ende = now_ms() + options_.timeout_ms;
+    const long long ende = platform::wall_ms() + options_.timeout_ms;
     auto alle_fertig = [&] {
         if (!is_host_) return host_gone_; // the host says goodbye when every guest is done
         for (int s = 1; s < kSeats; ++s) {
@@ -602,7 +601,7 @@ void Lockstep::battle_over() {
         }
         return true;
     };
-    while (!alle_fertig() && now_ms() < ende) {
+    while (!alle_fertig() && platform::wall_ms() < ende) {
         if (auto e = net_->poll(20)) handle(*e);
     }
     stopping_ = true;

@@ -4,7 +4,7 @@
 #include "core/log.h"
 #include "core/translate.h"
 
-#include <chrono>
+#include "platform/platform.h"
 #include <cstdio>
 #include <string>
 
@@ -13,12 +13,6 @@ namespace tk::net::lockstep_detail {
 // A guest runs at most this many polls ahead of the last one the host said it finished, so
 // that the host can hand a seat over at a poll this far ahead, which nobody can have passed.
 inline constexpr long long kVorlauf = 512;
-
-inline long long now_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 inline void say(const std::string& text) {
     log(text);

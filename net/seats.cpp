@@ -1,6 +1,7 @@
 #include "net/seats.h"
 
 #include "core/log.h"
+#include "net/checksum.h"
 
 namespace tk::net {
 namespace {
@@ -9,18 +10,10 @@ Refusal refusal(RefusalReason reason, std::string text) {
     return Refusal{reason, std::move(text)};
 }
 
-std::string hex(std::uint64_t v) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s(16, '0');
-    for (int i = 15; i >= 0; --i, v >>= 4)
-        s[static_cast<std::size_t>(i)] = digits[v & 15];
-    return s;
-}
-
 } // namespace
 
 std::string token_text(std::uint64_t token) {
-    return hex(token);
+    return pruefsumme_hex(token);
 }
 
 std::optional<std::uint64_t> parse_token(std::string_view text) {
@@ -54,7 +47,8 @@ std::optional<Refusal> check_hello(const Versions& ours, const Hello& theirs) {
     if (theirs.catalogue != ours.catalogue)
         return refusal(RefusalReason::Catalogue,
                        "(Roboterkatalog verschieden|robot catalogue differs): " +
-                           hex(ours.catalogue) + " / " + hex(theirs.catalogue));
+                           pruefsumme_hex(ours.catalogue) + " / " +
+                           pruefsumme_hex(theirs.catalogue));
     return std::nullopt;
 }
 

@@ -68,6 +68,11 @@ void reset_clock(bool virtual_clock) {
 
 } // namespace detail
 
+long long wall_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
+        .count();
+}
+
 long long elapsed_ms() {
     if (g_virtual) return g_virtual_ms;
     return clock_us() / 1000;

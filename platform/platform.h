@@ -337,7 +337,9 @@ int run_program(const std::string& path, const std::vector<std::string>& args,
 
 // ---------------------------------------------------------------- clock and random numbers
 long long elapsed_ms(); // the platform clock (virtual under --fast)
-void delay(int ms);     // waits through the platform clock
+// The wall clock, for time-outs that must run on under --fast (a peer that stays silent).
+long long wall_ms();
+void delay(int ms); // waits through the platform clock
 // How fast the clock runs against the wall clock: 1, 2 or 4 (a wait of ms takes ms / speed of
 // wall time), or 0 (waits take no wall time at all). The clock a wait ends at is the same at
 // every speed. Under --fast no wait takes wall time anyway. Anything else counts as 1.

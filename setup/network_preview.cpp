@@ -5,10 +5,8 @@
 #include "core/translate.h"
 #include "net/checksum.h"
 #include "net/landscape_transfer.h"
+#include "platform/platform.h"
 #include "setup/robot_selection.h"
-
-#include <chrono>
-#include <cstdio>
 
 namespace tk {
 
@@ -16,18 +14,6 @@ namespace {
 
 // Bound on the pairs one setup asks for: a host that flips through its landscapes sends each once.
 constexpr std::size_t kHoechstensErbeten = 32;
-
-long long jetzt_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-std::string hex(std::uint64_t wert) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(wert));
-    return text;
-}
 
 void unlesbar() {
     vorschau_aus("", "", translate("(nicht lesbar|unreadable)"));
@@ -52,16 +38,17 @@ void NetzVorschau::zeigen_jetzt() {
     const auto [landnr, pruefsumme] = *gezeigt_;
     if (pruefsumme == 0) return unlesbar();
     if (const auto paar = net::landpaar_suchen(pruefsumme, landnr)) {
-        log("Netzwerk: Vorschau " + hex(pruefsumme) + " " + paar->bild);
+        log("Netzwerk: Vorschau " + net::pruefsumme_hex(pruefsumme) + " " + paar->bild);
         return vorschau_aus(paar->bild, paar->daten, "");
     }
     const auto erbeten = erbeten_.find(pruefsumme);
     if (erbeten == erbeten_.end()) {
         if (erbeten_.size() >= kHoechstensErbeten) return unlesbar();
-        log("Netzwerk: Landschaft " + hex(pruefsumme) + " fuer die Vorschau erbeten");
-        erbeten_[pruefsumme] = jetzt_ms();
+        log("Netzwerk: Landschaft " + net::pruefsumme_hex(pruefsumme) +
+            " fuer die Vorschau erbeten");
+        erbeten_[pruefsumme] = platform::wall_ms();
         ls_.send_to_seat(0, net::LandscapeWanted{pruefsumme});
-    } else if (jetzt_ms() - erbeten->second > warten_ms_) {
+    } else if (platform::wall_ms() - erbeten->second > warten_ms_) {
         return unlesbar();
     }
     wartet_ = true;
@@ -97,7 +84,7 @@ void NetzVorschau::weiter() {
     }
     if (wartet_ && gezeigt_) {
         const auto erbeten = erbeten_.find(gezeigt_->second);
-        if (erbeten != erbeten_.end() && jetzt_ms() - erbeten->second > warten_ms_) {
+        if (erbeten != erbeten_.end() && platform::wall_ms() - erbeten->second > warten_ms_) {
             wartet_ = false;
             unlesbar();
         }

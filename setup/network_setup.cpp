@@ -12,8 +12,6 @@
 #include "setup/robot_selection.h"
 #include "setup/setup_screen.h"
 
-#include <chrono>
-
 namespace tk {
 
 namespace pf = platform;
@@ -22,12 +20,6 @@ namespace {
 
 constexpr int kWahlPlatz = 1, kWahlSteuerwahl = 4, kWahlWeiter = 5, kWahlLand = 6;
 const char* const kSteuerungen[] = {"HUMAN", "CPU", "CPU+"};
-
-long long jetzt_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 std::optional<net::SetupRow> zeile_von(const std::array<std::string, 2>& z) {
     std::string name = z[0];
@@ -167,7 +159,7 @@ std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms)
     G.maxrobG = -1;
     // Nothing to preview before the host shows its screen.
     vorschau_aus("", "", translate("(wird übertragen|being sent)"));
-    long long zuletzt = jetzt_ms();
+    long long zuletzt = platform::wall_ms();
     long long gesendet = -1; // when the last click went out, until the host shows its result
     const int seat = ls.seat();
     while (!fertig) {
@@ -175,12 +167,12 @@ std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms)
             anwenden(*bild);
             vorschau.zeigen(bild->landnr, bild->landscape);
             bild.reset();
-            zuletzt = jetzt_ms();
+            zuletzt = platform::wall_ms();
             gesendet = -1;
         }
         vorschau.weiter();
         // The next click is taken on the list as the host has it after this one.
-        if (gesendet >= 0 && jetzt_ms() - gesendet < 2000) {
+        if (gesendet >= 0 && platform::wall_ms() - gesendet < 2000) {
             ls.pump(20);
             continue;
         }
@@ -190,14 +182,14 @@ std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms)
         const bool skript = pf::config().headless;
         if (!dran && skript) {
             ls.pump(20);
-            if (jetzt_ms() - zuletzt > warten_ms) break;
+            if (platform::wall_ms() - zuletzt > warten_ms) break;
             continue;
         }
         switch (pf::wait_window_event(dran ? 250 : 50)) {
         case pf::WindowEvent::Timer:
             pf::examine_keyboard();
             ls.pump(skript && !pf::script_input_left() ? 20 : 0);
-            if (skript && !pf::script_input_left() && jetzt_ms() - zuletzt > warten_ms) {
+            if (skript && !pf::script_input_left() && platform::wall_ms() - zuletzt > warten_ms) {
                 vorschau.weiter();
                 ls.set_other_messages(nullptr);
                 wahlbild_freigeben();
@@ -213,7 +205,7 @@ std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms)
                 ls.send_to_seat(0, net::SetupChoice{static_cast<std::uint8_t>(seat),
                                                     static_cast<std::uint8_t>(G.wahl_art),
                                                     static_cast<std::uint8_t>(G.wahl_nr)});
-                gesendet = jetzt_ms();
+                gesendet = platform::wall_ms();
             }
             ls.pump(0);
             break;
