@@ -123,9 +123,9 @@ bool spielstand_fortsetzen(const std::string& pfad) {
 
 void spielvorbereitung(const StartOptionen& o, NetzStart& netz) {
     // 1-5: the platform's services.
-    // A headless run that draws nothing writes no text, reads no gamepad and plays no sound:
-    // it looks up no fonts, opens no controllers and no sound device and loads no sounds,
-    // which made up most of its start.
+    // A headless run that draws nothing reads no gamepad and plays no sound: it opens no
+    // controllers and no sound device and loads no sounds, and looks the fonts up only if it
+    // writes text after all, which together made up most of its start.
     if (hoerbar(o)) {
         pruefen(platform::init_fonts(), "TK_Tessarok", "Fonts Arial / small not found");
         pruefen(platform::init_sprites(), "TK_Tessarok ",

@@ -57,6 +57,9 @@ std::string font_file(const char* family) {
 } // namespace
 
 TTF_Font* font_handle(Font f) {
+    // A headless run that draws nothing looks the fonts up only when it first writes text
+    // (a screenshot from the game menu).
+    if (!g_ttf_started) init_fonts();
     auto i = static_cast<std::size_t>(f);
     return i < g_fonts.size() ? g_fonts[i].get() : nullptr;
 }
