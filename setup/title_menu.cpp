@@ -34,7 +34,7 @@ constexpr std::array<Knopf, 6> kKnoepfe{{
     {"(weiterspielen|continue)", 915, 640, 105, 30},
     {"(Netzwerk|network)", 915, 605, 105, 30},
 }};
-enum { kGefecht, kLaden, kMehrInfo, kSprache, kWeiter, kNetzwerk };
+enum { kGefecht, kLaden, kMehrInfo, kSprache, kFortsetzen, kNetzwerk };
 
 void fenster_pruefen() {
     stopsignal_pruefen();
@@ -216,7 +216,7 @@ std::optional<NetzWahl> titelmenue() {
             G.scenarionr = 0;
             weiter = false;
             break;
-        case kWeiter:
+        case kFortsetzen:
             // A saved game goes on on one machine only.
             if (netz) break;
             G.scenarionr = kWeiterspielen;
