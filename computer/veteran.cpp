@@ -219,13 +219,8 @@ bool schuetzling(int n) {
     return G.mission == Mission::RoboterSchuetzen && n == G.missionrob && G.spieler[n] != 1;
 }
 
-// A robot that can only turn: it fires what is worth it, else faces the enemy it could hurt
-// most, else cools down.
-void stellung_halten(int n, const std::vector<int>& feinde, const Salve& salve) {
-    if (salve.ziel >= 0) {
-        salve_feuern(n, salve);
-        return;
-    }
+// The enemy robot n could hurt most from where it stands, or -1.
+int staerkstes_ziel(int n, const std::vector<int>& feinde) {
     int ziel = -1;
     double beste = 0;
     for (int e : feinde) {
@@ -235,6 +230,17 @@ void stellung_halten(int n, const std::vector<int>& feinde, const Salve& salve) 
             ziel = e;
         }
     }
+    return ziel;
+}
+
+// A robot that can only turn: it fires what is worth it, else faces the enemy it could hurt
+// most, else cools down.
+void stellung_halten(int n, const std::vector<int>& feinde, const Salve& salve) {
+    if (salve.ziel >= 0) {
+        salve_feuern(n, salve);
+        return;
+    }
+    const int ziel = staerkstes_ziel(n, feinde);
     if (ziel >= 0 && std::abs(attack_schusswinkel(n, ziel)) > 45) {
         drehen_zu(n, ziel);
         return;
@@ -399,15 +405,7 @@ void veteran_zug(int n) {
         return;
     }
     // In place: face the enemy it can hurt most, or cool down.
-    int ziel = -1;
-    double beste = 0;
-    for (int e : feinde) {
-        const double b = bedrohung(n, e);
-        if (b > beste) {
-            beste = b;
-            ziel = e;
-        }
-    }
+    const int ziel = staerkstes_ziel(n, feinde);
     if (ziel >= 0 && std::abs(attack_schusswinkel(n, ziel)) > 60 &&
         (G.deckung[n] == -1 || ziel != salve.ziel)) {
         drehen_zu(n, ziel);
