@@ -128,6 +128,21 @@ TEST(NetLandscape, APairTheReadersRefuseIsRefused) {
     EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
 }
 
+// Host (data folder d) and guest (g) play to their ends, each with its own arguments: the
+// host's end state, which the guest's equals ("" when the host wrote none).
+std::string beide_spielen(const std::string& d, const std::vector<std::string>& host_args,
+                          const std::string& g, const std::vector<std::string>& gast_args) {
+    const pid_t host =
+        spiel_mit_fehlerdatei(plus(basis(d, d + "host.json"), host_args), d + "host.err");
+    const pid_t gast =
+        spiel_mit_fehlerdatei(plus(basis(g, g + "guest.json"), gast_args), g + "guest.err");
+    EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
+    EXPECT_EQ(ende_abwarten(gast, 120s), 0) << datei_lesen(g + "guest.err");
+    const std::string ende = datei_lesen(d + "host.json");
+    if (!ende.empty()) EXPECT_EQ(erster_unterschied(datei_lesen(g + "guest.json"), ende), "");
+    return ende;
+}
+
 std::string skript(const std::string& pfad, const std::vector<std::string>& zeilen) {
     std::ofstream f(pfad);
     for (const auto& z : zeilen)
@@ -149,18 +164,11 @@ TEST(NetSetupScreen, EachPlayerChoosesTheirOwnListAndBothPlayTheSameBattle) {
     const std::string gast_skript =
         skript(g + "guest.txt", {"click 60 174", "click 320 505", "click 220 655"});
     const std::string p = freier_port();
-    const pid_t host = spiel_mit_fehlerdatei(
-        plus(basis(d, d + "host.json"), {"--seed", "7", "--host", "127.0.0.1:" + p, "--script",
-                                         host_skript, "--max-clock", "300"}),
-        d + "host.err");
-    const pid_t gast = spiel_mit_fehlerdatei(
-        plus(basis(g, g + "guest.json"), {"--join", "127.0.0.1:" + p, "--script", gast_skript}),
-        g + "guest.err");
-    EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
-    EXPECT_EQ(ende_abwarten(gast, 120s), 0) << datei_lesen(g + "guest.err");
-    const std::string ende = datei_lesen(d + "host.json");
+    const std::string ende = beide_spielen(
+        d,
+        {"--seed", "7", "--host", "127.0.0.1:" + p, "--script", host_skript, "--max-clock", "300"},
+        g, {"--join", "127.0.0.1:" + p, "--script", gast_skript});
     ASSERT_FALSE(ende.empty());
-    EXPECT_EQ(erster_unterschied(datei_lesen(g + "guest.json"), ende), "");
     EXPECT_EQ(datei_lesen(d + "host.err").find("is silent"), std::string::npos)
         << "the guest played its seat itself";
     // Each list as its own player chose it (robots change sides in battle: the setup is read
@@ -222,19 +230,12 @@ TEST(NetSetupScreen, TheTitleMenusHostLoadsAScenarioOrChoosesOnTheSetupScreen) {
             zeilen.push_back(std::string("key ") + c);
         zeilen.push_back("key return");
         zeilen.insert(zeilen.end(), f.host_wahl.begin(), f.host_wahl.end());
-        const pid_t host = spiel_mit_fehlerdatei(
-            plus(basis(d, d + "host.json"), {"--seed", "9", "--skip-intro", "--script",
-                                             skript(d + "host.txt", zeilen), "--max-clock", "300"}),
-            d + "host.err");
-        const pid_t gast = spiel_mit_fehlerdatei(
-            plus(basis(g, g + "guest.json"),
-                 {"--join", "127.0.0.1:" + p, "--script", skript(g + "guest.txt", f.gast_wahl)}),
-            g + "guest.err");
-        EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
-        EXPECT_EQ(ende_abwarten(gast, 120s), 0) << datei_lesen(g + "guest.err");
-        const std::string ende = datei_lesen(d + "host.json");
+        const std::string ende = beide_spielen(
+            d,
+            {"--seed", "9", "--skip-intro", "--script", skript(d + "host.txt", zeilen),
+             "--max-clock", "300"},
+            g, {"--join", "127.0.0.1:" + p, "--script", skript(g + "guest.txt", f.gast_wahl)});
         ASSERT_FALSE(ende.empty());
-        EXPECT_EQ(erster_unterschied(datei_lesen(g + "guest.json"), ende), "");
         const std::string gespielt = datei_lesen(g + "network_scenario.txt");
         EXPECT_EQ(gespielt.find("Tubs") != std::string::npos, f.gast_wahl.empty()) << gespielt;
     }
