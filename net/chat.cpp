@@ -26,10 +26,13 @@ void Lockstep::chat_zeigen(const Chat& c) {
     say(zeile);
 }
 
+bool Lockstep::tippzeile_ist_neueste() const {
+    return tipp_index_ >= 0 && G.meldungzeile == tipp_index_ + 1 &&
+           G.meldung[static_cast<std::size_t>(tipp_index_)] == tipp_text_;
+}
+
 void Lockstep::fensterzeile(const std::string& zeile) {
-    const bool getippt = tipp_index_ >= 0 && G.meldungzeile == tipp_index_ + 1 &&
-                         G.meldung[static_cast<std::size_t>(tipp_index_)] == tipp_text_;
-    if (getippt) {
+    if (tippzeile_ist_neueste()) {
         G.meldung[static_cast<std::size_t>(tipp_index_)] = zeile;
     } else {
         meldung("print", "");
@@ -40,9 +43,7 @@ void Lockstep::fensterzeile(const std::string& zeile) {
 }
 
 void Lockstep::tippzeile_zeigen() {
-    const bool an_ort = tipp_index_ >= 0 && G.meldungzeile == tipp_index_ + 1 &&
-                        G.meldung[static_cast<std::size_t>(tipp_index_)] == tipp_text_;
-    if (!an_ort) {
+    if (!tippzeile_ist_neueste()) {
         meldung("print", "");
         tipp_index_ = G.meldungzeile - 1;
     }
@@ -66,8 +67,7 @@ void Lockstep::chat_tippen() {
         [[fallthrough]]; // an empty line is dropped
     case Step::Dropped:
         // The line typed goes, as long as it is still the newest.
-        if (tipp_index_ >= 0 && G.meldungzeile == tipp_index_ + 1 &&
-            G.meldung[static_cast<std::size_t>(tipp_index_)] == tipp_text_) {
+        if (tippzeile_ist_neueste()) {
             G.meldung[static_cast<std::size_t>(tipp_index_)].clear();
             meldung("y-1");
         }

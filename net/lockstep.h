@@ -130,6 +130,7 @@ class Lockstep final : public platform::InputHook {
     // being typed stays the newest.
     void fensterzeile(const std::string& zeile);
     void tippzeile_zeigen();
+    bool tippzeile_ist_neueste() const; // the line being typed is still the window's newest
     void flush();
     void stream_line(std::uint64_t poll, int seat, const std::string& line,
                      ReplayKind kind = ReplayKind::Input);
