@@ -71,6 +71,8 @@ class NetHost {
     bool send(int peer, int channel, std::span<const std::uint8_t> bytes);
     void send_all(int channel, std::span<const std::uint8_t> bytes);
     // Waits at most timeout_ms (0: only looks) for one event; sends what is queued meanwhile.
+    // While events that came in are still waiting, it hands the next one over without reading
+    // or sending anything: a caller takes them all before it waits on anything else.
     std::optional<NetEvent> poll(int timeout_ms);
     void flush();
     // Closes the connection to one peer politely; its Disconnect event follows from poll().

@@ -312,20 +312,27 @@ struct FremderPeer {
     // End is answered as a machine that is done.
     bool pumpen(const std::function<bool()>& pred, std::chrono::milliseconds frist = 20s) {
         const auto ende = std::chrono::steady_clock::now() + frist;
-        while (!pred()) {
+        for (;;) {
+            if (ende_bekommen && ende_beantworten) {
+                schicken(net::End{});
+                ende_bekommen = false;
+            }
+            if (pred()) return true;
             if (std::chrono::steady_clock::now() > ende) return false;
+            // ENet reads and sends only when no event is left waiting: every event in is taken
+            // at once, or this peer's own messages and acknowledgements would wait behind the
+            // host's stream of the battle, one event per turn of this loop.
             auto e = net->poll(10);
-            if (!e || e->kind != platform::NetEventKind::Receive) continue;
-            const auto r = net::read_message(e->data);
-            if (!r.message) continue;
-            if (std::holds_alternative<net::End>(*r.message)) ende_bekommen = true;
-            bekommen.push_back(*r.message);
+            for (int i = 0; e && i < 4096; ++i, e = net->poll(0))
+                nehmen(*e);
         }
-        if (ende_bekommen && ende_beantworten) {
-            schicken(net::End{});
-            ende_bekommen = false;
-        }
-        return true;
+    }
+    void nehmen(const platform::NetEvent& e) {
+        if (e.kind != platform::NetEventKind::Receive) return;
+        const auto r = net::read_message(e.data);
+        if (!r.message) return;
+        if (std::holds_alternative<net::End>(*r.message)) ende_bekommen = true;
+        bekommen.push_back(*r.message);
     }
     void schicken(const net::Message& m) { schicken_roh(net::encode(m)); }
     void schicken_roh(const std::vector<std::uint8_t>& bytes) {
@@ -419,11 +426,9 @@ TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
     struct Fall {
         const char* was;
         std::vector<std::uint8_t> bytes;
-        std::optional<net::RefusalReason> antwort; // what the peer hears back
+        net::RefusalReason antwort; // what the peer hears back
         std::string im_log;
     };
-    // The oversized message comes last: the host refuses and logs it, but its answer does not
-    // reach the peer (nor, in a try, later answers to that peer; relayed messages do).
     const std::vector<Fall> faelle{
         {"garbage",
          {0xFF, 0x00, 0x13, 0x37, 0xEE, 0x01, 0x02},
@@ -437,14 +442,13 @@ TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
          net::RefusalReason::WrongSeat, "checksum for seat 1"},
         {"chat in the guest's name", net::encode(net::Chat{1, "gg"}), net::RefusalReason::WrongSeat,
          "chat for another seat: 2"},
-        {"oversized", zu_gross, std::nullopt, "larger than 65536 bytes"},
+        {"oversized", zu_gross, net::RefusalReason::BadMessage, "larger than 65536 bytes"},
     };
     // All while the battle runs; the peer's seats keep the host waiting at the end until every
     // answer is in, so that none comes too late.
     for (auto& fremd : fremde)
         fremd->ende_beantworten = false;
-    // A chat line of its own seat goes to every machine, named by the host. It goes first: what
-    // follows the oversized message's pieces leaves only while this peer is served.
+    // A chat line of its own seat goes to every machine, named by the host.
     f.schicken(net::Chat{static_cast<std::uint8_t>(seat), "Grüße aus Sitz drei"});
     for (const Fall& fall : faelle)
         f.schicken_roh(fall.bytes);
@@ -452,15 +456,12 @@ TEST_F(NetLockstep, BadInputFromAPeerIsRefusedAndTheBattleGoesOn) {
     ASSERT_TRUE(fuenfter);
     std::vector<net::RefusalReason> erwartet;
     for (const Fall& fall : faelle)
-        if (fall.antwort) erwartet.push_back(*fall.antwort);
+        erwartet.push_back(fall.antwort);
     ASSERT_TRUE(f.pumpen([&] {
         fremde[1]->pumpen([] { return false; }, 1ms);
         fuenfter->pumpen([] { return false; }, 1ms);
-        // The oversized message goes in pieces, which go out only while this peer is served:
-        // it is served until the host has read the whole message.
         return f.anzahl<net::Refusal>() >= static_cast<int>(erwartet.size()) &&
-               fuenfter->anzahl<net::Refusal>() > 0 &&
-               datei_lesen(host.fehler).find(faelle.back().im_log) != std::string::npos;
+               fuenfter->anzahl<net::Refusal>() > 0;
     })) << datei_lesen(host.fehler);
     std::vector<net::RefusalReason> gruende;
     for (const auto& m : f.bekommen)
