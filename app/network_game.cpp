@@ -10,9 +10,13 @@
 #include "core/translate.h"
 #include "net/checksum.h"
 #include "platform/platform.h"
+#include "presentation/battlefield_draw.h"
+#include "presentation/robot_images.h"
 #include "setup/deployment_modes.h"
+#include "setup/network_deployment.h"
 #include "setup/network_setup.h"
 #include "setup/setup_screen.h"
+#include "ui/texts.h"
 
 #include <cstdlib>
 #include <random>
@@ -60,6 +64,38 @@ class ZustandBewahren {
   private:
     std::unique_ptr<GameState> vorher_;
 };
+
+// The host deploys the chosen robots before it sends the battle, on the battlefield as a battle
+// on one machine does: it chooses the way from the deployment list, and a robot a person places
+// is placed on its player's machine. A headless host with nobody left to choose takes fixed
+// halves at once.
+void netz_aufstellen(net::Lockstep& ls, int maschinen) {
+    roboter_fuellen();
+    if (platform::config().headless && !platform::script_input_left()) {
+        aufstellen(1, 0);
+        return;
+    }
+    if (G.vorschau_landnr != G.landnr) landschaft_laden(G.landnr);
+    malen_spielfeld("init");
+    sprites_laden();
+    for (int j = 0; j <= letzter_robot(); ++j) {
+        robbild_vorbereiten(j);
+        // Off the grid until placed, so no chosen field is taken by a robot not yet placed.
+        G.wf[j] = G.sf[j] = -1;
+        G.xpixel[j] = -20;
+        G.ypixel[j] = -50;
+        G.haltung[j] = 2;
+        G.sichtbar[j] = -1;
+    }
+    const NetzImTakt im_takt(ls);
+    const NetzPlatzieren anderswo(ls, maschinen);
+    aufstellung_liste_fuellen();
+    const Listenwahl wahl = liste_warten();
+    aufstellen(wahl.zeile, wahl.spalte);
+    for (int j = 0; j <= letzter_robot(); ++j)
+        log("aufstellung: Roboter " + std::to_string(j) + " Feld " + std::to_string(G.wf[j]) + "/" +
+            std::to_string(G.sf[j]) + " Richtung " + std::to_string(G.a[j]));
+}
 
 // The setup screen draws on the screen the title menu left open, or on a new one.
 bool bildschirm() {
@@ -167,11 +203,10 @@ NetzStart netz_starten(const StartOptionen& o) {
                 NetzAufstellung aufstellung(*start.lockstep, o.netz_spieler);
                 while (init_wahle_Roboter(&aufstellung) != 0) {
                 }
-                // The chosen robots have no fields yet. The host deploys them in fixed halves
-                // and sends the battle with its fields: a deployment on every machine would ask
-                // each machine's own screen whether anybody is there to place robots.
-                roboter_fuellen();
-                aufstellen(1, 0);
+                // The chosen robots have no fields yet. The host deploys them and sends the
+                // battle with its fields: a deployment on every machine would ask each
+                // machine's own screen whether anybody is there to place robots.
+                netz_aufstellen(*start.lockstep, o.netz_spieler);
                 zeilen = scenario_zeilen_jetzt();
             }
             start.scenario_datei = benutzerordner() + "network_scenario.txt";

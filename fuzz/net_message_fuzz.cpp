@@ -27,24 +27,28 @@ std::vector<tk::net::Message> seeds() {
     click.button = 2;
     InputEvent key;
     key.key = tk::platform::Key::Space;
-    return {Hello{kProtocolVersion, "0.1.0", 0xABCDEF, 0},
-            SeatGrant{2, 0x55AA},
-            Refusal{RefusalReason::Full, "(alle vier Plätze besetzt|all four seats taken)"},
-            setup,
-            Landscape{{'B', 'M', 1, 2, 3}, {0, 0, 0, 0}},
-            Input{1, 10, 20, click},
-            Input{0, 11, 21, key},
-            Checksum{7, 400, 0xCBF29CE484222325ull},
-            TakeOver{3, true, 8},
-            Chat{1, "Grüße"},
-            End{EndReason::BattleOver, 1},
-            OutOfSync{9, 500, 1, 2, 3},
-            Replay{41, 2, ReplayKind::Input, click},
-            Replay{42, 1, ReplayKind::TakeOver, {}},
-            CatchUp{700, {699, -1, 12, 0}},
-            LandscapeWanted{0x1234},
-            SetupChoice{1, 3, 2},
-            SetupView{1, 3, 0, {SetupRow{4, false, 1}}, {0, 0, 1, 0}, 0x5678}};
+    return {
+        Hello{kProtocolVersion, "0.1.0", 0xABCDEF, 0},
+        SeatGrant{2, 0x55AA},
+        Refusal{RefusalReason::Full, "(alle vier Plätze besetzt|all four seats taken)"},
+        setup,
+        Landscape{{'B', 'M', 1, 2, 3}, {0, 0, 0, 0}},
+        Input{1, 10, 20, click},
+        Input{0, 11, 21, key},
+        Checksum{7, 400, 0xCBF29CE484222325ull},
+        TakeOver{3, true, 8},
+        Chat{1, "Grüße"},
+        End{EndReason::BattleOver, 1},
+        OutOfSync{9, 500, 1, 2, 3},
+        Replay{41, 2, ReplayKind::Input, click},
+        Replay{42, 1, ReplayKind::TakeOver, {}},
+        CatchUp{700, {699, -1, 12, 0}},
+        LandscapeWanted{0x1234},
+        SetupChoice{1, 3, 2},
+        SetupView{1, 3, 0, {SetupRow{4, false, 1}}, {0, 0, 1, 0}, 0x5678},
+        PlaceAsk{
+            2, 4, 1, 180, PlaceRefusal::Taken, {PlacedRobot{0, 3, 0, 9, 4, 0}}, true, 3, 2, 12, 9},
+        Placement{1, 2, 20, 7, 180, false}};
 }
 
 } // namespace

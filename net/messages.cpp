@@ -112,6 +112,37 @@ void put(ByteWriter& w, const SetupView& m) {
         w.u8(a);
     w.u64(m.landscape);
 }
+void put(ByteWriter& w, const PlacedRobot& m) {
+    w.u8(m.robot);
+    w.u8(m.robart);
+    w.u8(m.side);
+    w.u8(m.x);
+    w.u8(m.y);
+    w.u16(m.facing);
+}
+void put(ByteWriter& w, const PlaceAsk& m) {
+    w.u8(m.robot);
+    w.u8(m.robart);
+    w.u8(m.side);
+    w.u16(m.facing);
+    w.u8(static_cast<std::uint8_t>(m.refused));
+    w.u8(static_cast<std::uint8_t>(m.robots.size()));
+    for (const PlacedRobot& p : m.robots)
+        put(w, p);
+    w.u8(m.area ? 1 : 0);
+    w.u8(m.area_x1);
+    w.u8(m.area_y1);
+    w.u8(m.area_x2);
+    w.u8(m.area_y2);
+}
+void put(ByteWriter& w, const Placement& m) {
+    w.u8(m.seat);
+    w.u8(m.robot);
+    w.u8(m.x);
+    w.u8(m.y);
+    w.u16(m.facing);
+    w.u8(m.zufall ? 1 : 0);
+}
 
 // ------------------------------------------------------------------------ reading
 std::uint8_t seat(ByteReader& r) {
@@ -319,6 +350,52 @@ SetupView get_setup_view(ByteReader& r) {
     return m;
 }
 
+std::uint16_t richtung(ByteReader& r) {
+    const std::uint16_t a = r.u16();
+    if (r.ok() && a >= 360) r.fail("facing " + std::to_string(a));
+    return a;
+}
+
+PlacedRobot get_placed_robot(ByteReader& r) {
+    PlacedRobot m;
+    m.robot = bis(r, kMaxRobots - 1, "robot");
+    m.robart = bis(r, robtypmaxG, "robot type");
+    m.side = bis(r, kPlayers - 1, "side");
+    m.x = bis(r, kFieldColumns - 1, "field column");
+    m.y = bis(r, kFieldRows - 1, "field row");
+    m.facing = richtung(r);
+    return m;
+}
+
+PlaceAsk get_place_ask(ByteReader& r) {
+    PlaceAsk m;
+    m.robot = bis(r, kMaxRobots - 1, "robot");
+    m.robart = bis(r, robtypmaxG, "robot type");
+    m.side = bis(r, kPlayers - 1, "side");
+    m.facing = richtung(r);
+    m.refused = static_cast<PlaceRefusal>(bis(r, 3, "placing refusal"));
+    const std::uint8_t n = bis(r, kMaxRobots, "robots shown:");
+    for (int i = 0; i < n && r.ok(); ++i)
+        m.robots.push_back(get_placed_robot(r));
+    m.area = flag(r);
+    m.area_x1 = bis(r, kFieldColumns - 1, "area column");
+    m.area_y1 = bis(r, kFieldRows - 1, "area row");
+    m.area_x2 = bis(r, kFieldColumns - 1, "area column");
+    m.area_y2 = bis(r, kFieldRows - 1, "area row");
+    return m;
+}
+
+Placement get_placement(ByteReader& r) {
+    Placement m;
+    m.seat = seat(r);
+    m.robot = bis(r, kMaxRobots - 1, "robot");
+    m.x = bis(r, kFieldColumns - 1, "field column");
+    m.y = bis(r, kFieldRows - 1, "field row");
+    m.facing = richtung(r);
+    m.zufall = flag(r);
+    return m;
+}
+
 } // namespace
 
 MessageType message_type(const Message& m) {
@@ -352,7 +429,7 @@ ReadResult read_message(std::span<const std::uint8_t> bytes) {
     const std::uint32_t length = r.u32();
     const std::uint8_t type = r.u8();
     if (type < static_cast<std::uint8_t>(MessageType::Hello) ||
-        type > static_cast<std::uint8_t>(MessageType::SetupView)) {
+        type > static_cast<std::uint8_t>(MessageType::Placement)) {
         result.refusal = "unknown message type " + std::to_string(type);
         return result;
     }
@@ -415,6 +492,12 @@ ReadResult read_message(std::span<const std::uint8_t> bytes) {
         break;
     case MessageType::SetupView:
         m = get_setup_view(r);
+        break;
+    case MessageType::PlaceAsk:
+        m = get_place_ask(r);
+        break;
+    case MessageType::Placement:
+        m = get_placement(r);
         break;
     }
     if (r.ok() && r.left() != 0) r.fail(std::to_string(r.left()) + " bytes after the message");

@@ -20,7 +20,7 @@
 namespace tk::net {
 
 // Goes up whenever a message changes its form or meaning.
-inline constexpr std::uint16_t kProtocolVersion = 5;
+inline constexpr std::uint16_t kProtocolVersion = 6;
 
 inline constexpr std::size_t kHeaderBytes = 5;
 inline constexpr std::size_t kMaxMessage = 64 * 1024;
@@ -51,6 +51,8 @@ enum class MessageType : std::uint8_t {
     LandscapeWanted,
     SetupChoice,
     SetupView,
+    PlaceAsk,
+    Placement,
 };
 
 // Sent by a joining machine, and by the host in answer: both compare them.
@@ -216,9 +218,47 @@ struct SetupView {
     friend bool operator==(const SetupView&, const SetupView&) = default;
 };
 
-using Message =
-    std::variant<Hello, SeatGrant, Refusal, BattleSetup, Landscape, Input, Checksum, TakeOver, Chat,
-                 End, OutOfSync, Replay, CatchUp, LandscapeWanted, SetupChoice, SetupView>;
+// A robot on its field, as a guest placing one of its own is shown it.
+struct PlacedRobot {
+    std::uint8_t robot = 0;  // 0..kMaxRobots-1
+    std::uint8_t robart = 0; // robot type 0..12
+    std::uint8_t side = 0;   // 0..3
+    std::uint8_t x = 0, y = 0;
+    std::uint16_t facing = 0; // 0..359
+    friend bool operator==(const PlacedRobot&, const PlacedRobot&) = default;
+};
+
+// Why the host refused the last placing of the robot asked for again.
+enum class PlaceRefusal : std::uint8_t { None = 0, Taken, OffGrid, Forbidden };
+
+// The host asks the machine of the robot's player where to place it: the robots that player
+// may see (all placed ones, or only its own side's when the deployment is secret) and the area
+// when there is one. Answered with a Placement.
+struct PlaceAsk {
+    std::uint8_t robot = 0;  // 0..kMaxRobots-1
+    std::uint8_t robart = 0; // robot type 0..12
+    std::uint8_t side = 0;   // 0..3
+    std::uint16_t facing = 0;
+    PlaceRefusal refused = PlaceRefusal::None;
+    std::vector<PlacedRobot> robots; // at most kMaxRobots
+    bool area = false;
+    std::uint8_t area_x1 = 0, area_y1 = 0, area_x2 = 0, area_y2 = 0;
+    friend bool operator==(const PlaceAsk&, const PlaceAsk&) = default;
+};
+
+// Where seat's player put the robot asked for; the host checks the field as a local click.
+struct Placement {
+    std::uint8_t seat = 0;
+    std::uint8_t robot = 0;
+    std::uint8_t x = 0, y = 0;
+    std::uint16_t facing = 0;
+    bool zufall = false; // nobody there to place it: the host places it at random
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+using Message = std::variant<Hello, SeatGrant, Refusal, BattleSetup, Landscape, Input, Checksum,
+                             TakeOver, Chat, End, OutOfSync, Replay, CatchUp, LandscapeWanted,
+                             SetupChoice, SetupView, PlaceAsk, Placement>;
 
 MessageType message_type(const Message& m);
 // The largest message of a type.

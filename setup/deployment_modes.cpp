@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kZufallsVersuche = 2000;
 
+PlatzierenAnderswo* anderswo = nullptr;
+
 // The message window says why the field was refused.
 void feld_abgelehnt(int code) {
     if (code >= 0)
@@ -52,12 +54,14 @@ void platzieren_bis_frei(int r, bool geheim) {
         zufaellig_platzieren(r, false);
         return;
     }
+    int abgelehnt = kFeldFrei;
     for (;;) {
-        robot_positionieren();
+        if (!anderswo || !anderswo->platzieren(r, geheim, abgelehnt)) robot_positionieren();
         if (!im_spiel(r) || !im_feld(G.wf[r], G.sf[r])) return;
         const int code = feld_frei(r, G.wf[r], G.sf[r]);
         if (code == kFeldFrei || (geheim && code >= 0)) return;
         feld_abgelehnt(code);
+        abgelehnt = code;
     }
 }
 
@@ -222,6 +226,10 @@ void area_aufstellung(int zeile, int spalte) {
 }
 
 } // namespace
+
+void platzieren_anderswo(PlatzierenAnderswo* p) {
+    anderswo = p;
+}
 
 bool zufaellig_platzieren(int j, bool neue_richtung) {
     if (neue_richtung) G.a[j] = platform::random(5) * 60;

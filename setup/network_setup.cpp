@@ -8,6 +8,7 @@
 #include "net/landscape_transfer.h"
 #include "platform/platform.h"
 #include "setup/landscape_choice.h"
+#include "setup/network_deployment.h"
 #include "setup/network_preview.h"
 #include "setup/robot_selection.h"
 #include "setup/setup_screen.h"
@@ -141,6 +142,7 @@ void NetzAufstellung::zeigen() {
 std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms) {
     std::optional<net::SetupView> bild;
     std::optional<net::BattleSetup> fertig;
+    std::optional<net::PlaceAsk> frage;
     NetzVorschau vorschau(ls, warten_ms);
     ls.set_other_messages([&](int, const net::Message& m) {
         if (vorschau.nehmen(m)) return true;
@@ -150,6 +152,10 @@ std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms)
         }
         if (const auto* s = std::get_if<net::BattleSetup>(&m)) {
             fertig = *s;
+            return true;
+        }
+        if (const auto* f = std::get_if<net::PlaceAsk>(&m)) {
+            frage = *f;
             return true;
         }
         return false;
@@ -163,6 +169,20 @@ std::optional<net::BattleSetup> netz_zuschauen(net::Lockstep& ls, int warten_ms)
     long long gesendet = -1; // when the last click went out, until the host shows its result
     const int seat = ls.seat();
     while (!fertig) {
+        // The host's deployment asks this player to place a robot.
+        if (frage) {
+            const net::PlaceAsk f = *frage;
+            frage.reset();
+            net::Placement p;
+            {
+                const NetzImTakt im_takt(ls);
+                p = platz_waehlen(f, seat);
+            }
+            ls.send_to_seat(0, p);
+            ls.pump(0);
+            zuletzt = platform::wall_ms();
+            continue;
+        }
         if (bild) {
             anwenden(*bild);
             vorschau.zeigen(bild->landnr, bild->landscape);

@@ -2,6 +2,8 @@
 // landscape pair goes by checksum and is sent to a machine that lacks it. Every wait is bounded.
 #include "e2e_support.h"
 
+#include "battlefield/grid.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -202,6 +204,52 @@ TEST(NetSetupScreen, EachPlayerChoosesTheirOwnListAndBothPlayTheSameBattle) {
             EXPECT_EQ(z.find("land/land"), std::string::npos) << z;
     EXPECT_EQ(gast_log.find("Landschaft vom Gastgeber erbeten"), std::string::npos)
         << "asked again at the battle's start";
+}
+
+std::string klick_feld(int x, int y) {
+    return "click " + std::to_string(feld_xpixel(x, y)) + " " + std::to_string(feld_ypixel(y));
+}
+
+// "x/y" of the robot of that name and side in the battle the host sent, "none" when missing
+// ("name a wf sf comp spieler" a robot).
+std::string feld_in(const std::string& scenario, const std::string& robot,
+                    const std::string& spieler) {
+    std::smatch m;
+    const std::regex zeilen(robot + "\r\n\\d+\r\n(\\d+)\r\n(\\d+)\r\n-100\r\n" + spieler + "\r\n");
+    return std::regex_search(scenario, m, zeilen) ? m[1].str() + "/" + m[2].str() : "none";
+}
+
+// Alternating deployment chosen by the host: each side's robot is placed on its own machine.
+// The guest's first click is on the field the host's robot took: the host refuses it and asks
+// again, and the guest's second click is where its robot stands in the battle both play.
+TEST(NetDeployment, AlternatingEachPlayerPlacesTheirRobotOnTheirOwnMachine) {
+    const std::string d = datenordner_mit_landschaft();
+    const std::string g = datenordner_mit_landschaft();
+    // The lists as in the setup test, then the deployment list's "alternating" and robot 0's
+    // field.
+    const std::string host_skript =
+        skript(d + "host.txt", {"click 60 110", "click 320 505", "click 220 655", "click 220 655",
+                                "click 511 201", klick_feld(3, 3)});
+    const std::string gast_skript =
+        skript(g + "guest.txt", {"click 60 174", "click 320 505", "click 220 655", klick_feld(3, 3),
+                                 klick_feld(30, 9)});
+    const std::string p = freier_port();
+    const std::string ende = beide_spielen(
+        d,
+        {"--seed", "7", "--host", "127.0.0.1:" + p, "--script", host_skript, "--max-clock", "300"},
+        g, {"--join", "127.0.0.1:" + p, "--script", gast_skript});
+    ASSERT_FALSE(ende.empty());
+    const std::string gewaehlt = datei_lesen(d + "network_scenario.txt");
+    EXPECT_EQ(datei_lesen(g + "network_scenario.txt"), gewaehlt);
+    EXPECT_EQ(feld_in(gewaehlt, "DozoVir", "0"), "3/3") << gewaehlt;
+    EXPECT_EQ(feld_in(gewaehlt, "BlackBird", "1"), "30/9") << gewaehlt;
+    const std::string host_log = datei_lesen(d + "TkTessarok_LOG.txt");
+    EXPECT_NE(host_log.find("aufstellung wahl=2/1"), std::string::npos) << host_log;
+    const auto erst = host_log.find("Spieler 2 setzt Roboter 1 auf 3/3");
+    const auto dann = host_log.find("Spieler 2 setzt Roboter 1 auf 30/9");
+    EXPECT_NE(erst, std::string::npos) << host_log;
+    EXPECT_NE(dann, std::string::npos) << host_log;
+    EXPECT_LT(erst, dann);
 }
 
 // The title menu's network entry: the host types its port, then chooses "load scenario" (its

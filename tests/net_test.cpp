@@ -1,12 +1,14 @@
 // Network play's foundation: the message reader, input lines, the handshake and seats, the
 // state checksum, and two ENet hosts talking over 127.0.0.1.
 
+#include "battlefield/grid.h"
 #include "core/game_state.h"
 #include "net/checksum.h"
 #include "net/input_line.h"
 #include "net/messages.h"
 #include "net/seats.h"
 #include "platform/network.h"
+#include "setup/network_deployment.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,12 @@ std::vector<Message> examples() {
                   {0, 1, 2, 3},
                   0xFEDCBA9876543210ull},
         SetupView{},
+        PlaceAsk{23, 12, 3, 300, PlaceRefusal::Forbidden,
+                 std::vector<PlacedRobot>(kMaxRobots, PlacedRobot{23, 12, 3, 34, 26, 359}), true,
+                 34, 26, 0, 0},
+        PlaceAsk{},
+        Placement{3, 23, 34, 26, 359, true},
+        Placement{},
     };
 }
 
@@ -162,7 +170,7 @@ TEST(NetMessages, BadBytesAreRefusedWithAReason) {
         {"empty", {}, "shorter"},
         {"garbage", bytes_of("GET / HTTP/1.1\r\n"), "type"},
         {"unknown type", {1, 0, 0, 0, 0}, "unknown message type 0"},
-        {"type past the last", {1, 0, 0, 0, 17}, "unknown message type 17"},
+        {"type past the last", {1, 0, 0, 0, 19}, "unknown message type 19"},
         {"a length of 2 GiB", huge, "larger than 65536"},
         {"a chat of 64 KiB", big_chat, "larger than 65536"},
         {"length says less", with(Checksum{}, 0, 5), "length 5"},
@@ -170,6 +178,13 @@ TEST(NetMessages, BadBytesAreRefusedWithAReason) {
         {"seat 4", with(SeatGrant{1, 1}, 5, 4), "seat 4"},
         {"a setup choice of nothing", with(SetupChoice{}, 6, 0), "setup choice 0"},
         {"a control past CPU+", with(SetupView{0, 0, 0, {SetupRow{}}, {}}, 12, 3), "control 3"},
+        {"a robot past the last", with(Placement{}, 6, kMaxRobots), "robot 24"},
+        {"a field beyond the grid", with(Placement{}, 7, kFieldColumns), "field column 35"},
+        {"a facing of 360", with(Placement{0, 0, 0, 0, 359, false}, 9, 104), "facing 360"},
+        {"a robot shown on no field",
+         with(PlaceAsk{0, 0, 0, 0, PlaceRefusal::None, {PlacedRobot{}}, false, 0, 0, 0, 0}, 16,
+              kFieldRows),
+         "field row 27"},
         {"input for seat 9", with(Input{0, 0, 0, key(Key::A)}, 5, 9), "seat 9"},
         {"a yes/no byte of 2", with(TakeOver{0, true, 0}, 6, 2), "yes/no"},
         {"refusal reason 0", with(Refusal{RefusalReason::Full, "x"}, 5, 0), "refusal reason"},
@@ -582,4 +597,44 @@ TEST(NetLoopback, OversizedMessagesAreNotSentAndABusyPortIsRefused) {
     EXPECT_FALSE(client->send(peer, 0, too_big));
     EXPECT_FALSE(client->send(peer, 5, std::vector<std::uint8_t>{1}));
     EXPECT_FALSE(client->send(peer + 1, 0, std::vector<std::uint8_t>{1}));
+}
+
+// What a guest placing a robot is told: every robot already on a field, or, placing secretly,
+// only its own side's; the area when there is one, and why its last field was refused.
+TEST(NetDeployment, ThePlayerPlacingSecretlySeesOnlyTheirOwnSide) {
+    test::neue_schlacht();
+    test::roboter(0, "Hawk", 0, 0, 3, 3);
+    test::roboter(1, "Hammer", 1, 0, 30, 9);
+    test::roboter(2, "Hammer", 1, 0, 28, 4);
+    test::roboter(3, "Hawk", 0, 0, -1, -1); // not placed yet
+    test::roboter(4, "Hawk", 1, 0, -1, -1); // the one asked for
+    G.a[4] = 180;
+    const auto gezeigt = [](const net::PlaceAsk& f) {
+        std::vector<int> r;
+        for (const net::PlacedRobot& p : f.robots)
+            r.push_back(p.robot);
+        return r;
+    };
+    const net::PlaceAsk geheim = platz_frage(4, true, kFeldFrei);
+    EXPECT_EQ(gezeigt(geheim), (std::vector<int>{1, 2}));
+    EXPECT_EQ(geheim.refused, net::PlaceRefusal::None);
+    EXPECT_EQ(geheim.side, 1);
+    EXPECT_EQ(geheim.facing, 180);
+    EXPECT_FALSE(geheim.area);
+    G.area_x1 = 2;
+    G.area_y1 = 3;
+    G.area_x2 = 12;
+    G.area_y2 = 13;
+    G.area_modus = 1;
+    const net::PlaceAsk offen = platz_frage(4, false, 0);
+    EXPECT_EQ(gezeigt(offen), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(offen.refused, net::PlaceRefusal::Taken);
+    EXPECT_TRUE(offen.area);
+    EXPECT_EQ(offen.area_x2, 12);
+    EXPECT_EQ(offen.robots[1], (net::PlacedRobot{1, static_cast<std::uint8_t>(G.robart[1]), 1, 30,
+                                                 9, static_cast<std::uint16_t>(G.a[1])}));
+    // Each robot shown reads back as it was sent.
+    const ReadResult r = read_message(encode(offen));
+    ASSERT_TRUE(r.message) << r.refusal;
+    EXPECT_TRUE(*r.message == net::Message{offen});
 }
