@@ -21,19 +21,6 @@ constexpr int kZufallsVersuche = 2000;
 
 PlatzierenAnderswo* anderswo = nullptr;
 
-// The message window says why the field was refused.
-void feld_abgelehnt(int code) {
-    if (code >= 0)
-        meldung("print", translate("(Feld besetzt - anderes Feld wählen|Field taken - choose "
-                                   "another field)"));
-    else if (code == kAusserhalb)
-        meldung("print", translate("(Kein Feld - bitte auf das Spielfeld klicken|No field - "
-                                   "click on the battlefield)"));
-    else
-        meldung("print", translate("(Dieses Feld darf der Roboter nicht betreten|The robot "
-                                   "may not enter this field)"));
-}
-
 bool irgendein_feld_frei(int r) {
     for (int x = 0; x <= xfeldmax; ++x)
         for (int y = 0; y <= yfeldmax; ++y)
@@ -226,6 +213,18 @@ void area_aufstellung(int zeile, int spalte) {
 }
 
 } // namespace
+
+void feld_abgelehnt(int code) {
+    if (code >= 0)
+        meldung("print", translate("(Feld besetzt - anderes Feld wählen|Field taken - choose "
+                                   "another field)"));
+    else if (code == kAusserhalb)
+        meldung("print", translate("(Kein Feld - bitte auf das Spielfeld klicken|No field - "
+                                   "click on the battlefield)"));
+    else
+        meldung("print", translate("(Dieses Feld darf der Roboter nicht betreten|The robot "
+                                   "may not enter this field)"));
+}
 
 void platzieren_anderswo(PlatzierenAnderswo* p) {
     anderswo = p;

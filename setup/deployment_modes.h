@@ -24,6 +24,8 @@ class PlatzierenAnderswo {
     // code for the field refused last time, kFeldFrei on the first ask.
     virtual bool platzieren(int r, bool geheim, int abgelehnt) = 0;
 };
+// The message window says why a field was refused (feld_frei's code).
+void feld_abgelehnt(int code);
 // Installs p (nullptr: none). The caller keeps p alive while installed.
 void platzieren_anderswo(PlatzierenAnderswo* p);
 

@@ -7,7 +7,10 @@
 #include "core/show.h"
 #include "core/translate.h"
 #include "platform/platform.h"
+#include "presentation/battlefield_draw.h"
+#include "presentation/robot_images.h"
 #include "setup/deployment.h"
+#include "setup/deployment_modes.h"
 
 #include <algorithm>
 
@@ -155,11 +158,23 @@ net::Placement platz_waehlen(const net::PlaceAsk& frage, int seat) {
     } else {
         G.area_x1 = -1;
     }
+    // The battlefield of the landscape the setup screen previewed (the host's pair), with the
+    // pictures of the robots shown, as the host's own deployment draws it.
+    malen_spielfeld("init");
+    sprites_laden();
+    for (const net::PlacedRobot& o : frage.robots)
+        robbild_vorbereiten(o.robot);
+    robbild_vorbereiten(r);
+    // Why the host refused the last field, as a click refused here would say it.
+    if (frage.refused == net::PlaceRefusal::Taken)
+        feld_abgelehnt(0);
+    else if (frage.refused == net::PlaceRefusal::OffGrid)
+        feld_abgelehnt(kAusserhalb);
+    else if (frage.refused == net::PlaceRefusal::Forbidden)
+        feld_abgelehnt(kVerbotenBerg);
     G.n = r;
     G.meG = Menu::Aufstellung;
     robot_positionieren();
-    if (frage.refused != net::PlaceRefusal::None)
-        log("aufstellung: Feld abgelehnt, neuer Versuch fuer Roboter " + std::to_string(r));
     if (!im_feld(G.wf[r], G.sf[r])) {
         p.zufall = true;
         return p;
