@@ -108,6 +108,13 @@ int weiteste_waffe(int n) {
     return weite;
 }
 
+// About how many turns enemy e gets before robot n acts again after its next action (the
+// robot with the lowest time account acts next): its fire counts that often.
+double vorher_zuege(int n, int e) {
+    constexpr double kZug = 15; // time units of a usual action
+    return std::clamp(1.0 + (G.zeit[n] + kZug - G.zeit[e]) / kZug, 0.5, 2.5);
+}
+
 // How good field (x, y) is for robot n against the enemies: the best it could deal there to
 // one of them, less what all of them could deal to it there, less the way.
 struct Platz {
@@ -123,7 +130,7 @@ Platz feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde
     for (int e : feinde) {
         const double fokus = 1.0 + 0.5 * std::clamp(G.innenschaden[e], 0, 100) / 100.0;
         angriff = std::max(angriff, bedrohung(n, e) * fokus);
-        gefahr += bedrohung(e, n, 2);
+        gefahr += bedrohung(e, n, 2) * vorher_zuege(n, e);
     }
     // An enemy the fog hid again may still stand where it was seen.
     for (const Erinnerung& m : erinnert) {
