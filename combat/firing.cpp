@@ -224,6 +224,13 @@ int attack_ausfuhren(int n, int ziel, int w, int treffer) {
     log("attack_ausfuhren: Treffer=" + std::to_string(treffer));
     if (!robot_index(n) || w < 0 || w >= kWeaponSlots || !robot_index(ziel)) return ziel;
     const int art = G.wafanimation[n][w];
+    if (echter_roboter(ziel) && G.spieler[ziel] >= 0 && G.spieler[ziel] < kPlayers &&
+        G.spieler[ziel] != G.spieler[n]) {
+        const int seite = G.spieler[ziel];
+        G.gesichtet_wf[n][seite] = G.wf[n] + 1;
+        G.gesichtet_sf[n][seite] = G.sf[n] + 1;
+        G.gesichtet_uhr[n][seite] = G.zeitnowG;
+    }
 
     Versatz versatz;
     if (treffer == JA) {

@@ -37,6 +37,42 @@ constexpr int kRuhe = 500;
 constexpr double kUebermacht = 1.5;
 // A shut-down enemy up to this many steps away is worth the run to board it.
 constexpr int kEnterschritte = 7;
+// Clock units for which a side reckons with an enemy the fog has hidden again, where it was
+// last seen, and how much its fire counts there against what a seen one's does.
+constexpr int kGedaechtnis = 400;
+constexpr double kErinnert = 0.7;
+
+int seite(int n) {
+    return std::clamp(G.spieler[n], 0, kPlayers - 1);
+}
+
+// The side notes where it sees each enemy now.
+void gesehen_merken(int n, const std::vector<int>& feinde) {
+    const int p = seite(n);
+    for (int e : feinde) {
+        G.gesichtet_wf[e][p] = G.wf[e] + 1;
+        G.gesichtet_sf[e][p] = G.sf[e] + 1;
+        G.gesichtet_uhr[e][p] = G.zeitnowG;
+    }
+}
+
+// An enemy the side saw lately but not now, at the field it was last seen on.
+struct Erinnerung {
+    int e, x, y, uhr;
+};
+
+std::vector<Erinnerung> erinnerte_feinde(int n, const std::vector<int>& feinde, int spanne) {
+    const int p = seite(n);
+    std::vector<Erinnerung> r;
+    for (int e = 0; e <= G.maxrobG && e < kRobotSlots; ++e) {
+        if (G.zeit[e] >= kOutOfGame || G.spieler[e] == G.spieler[n] || G.gesichtet_wf[e][p] <= 0 ||
+            G.zeitnowG - G.gesichtet_uhr[e][p] > spanne ||
+            std::find(feinde.begin(), feinde.end(), e) != feinde.end())
+            continue;
+        r.push_back({e, G.gesichtet_wf[e][p] - 1, G.gesichtet_sf[e][p] - 1, G.gesichtet_uhr[e][p]});
+    }
+    return r;
+}
 
 // Fires the volley through cAttack with its weapons as the firing order.
 void salve_feuern(int n, const Salve& s) {
@@ -72,6 +108,13 @@ int weiteste_waffe(int n) {
     return weite;
 }
 
+// About how many turns enemy e gets before robot n acts again after its next action (the
+// robot with the lowest time account acts next): its fire counts that often.
+double vorher_zuege(int n, int e) {
+    constexpr double kZug = 15; // time units of a usual action
+    return std::clamp(1.0 + (G.zeit[n] + kZug - G.zeit[e]) / kZug, 0.5, 2.5);
+}
+
 // How good field (x, y) is for robot n against the enemies: the best it could deal there to
 // one of them, less what all of them could deal to it there, less the way.
 struct Platz {
@@ -81,13 +124,18 @@ struct Platz {
 };
 
 Platz feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde,
-               double uebermacht = 1) {
+               double uebermacht = 1, const std::vector<Erinnerung>& erinnert = {}) {
     const Probestand stand(n, x, y);
     double angriff = 0, gefahr = 0;
     for (int e : feinde) {
         const double fokus = 1.0 + 0.5 * std::clamp(G.innenschaden[e], 0, 100) / 100.0;
         angriff = std::max(angriff, bedrohung(n, e) * fokus);
-        gefahr += bedrohung(e, n, 2);
+        gefahr += bedrohung(e, n, 2) * vorher_zuege(n, e);
+    }
+    // An enemy the fog hid again may still stand where it was seen.
+    for (const Erinnerung& m : erinnert) {
+        const Probestand dort(m.e, m.x, m.y);
+        gefahr += kErinnert * bedrohung(m.e, n, 2);
     }
     // A damaged robot keeps back: what it takes weighs the more, the less it has left.
     // Outnumbered, every shot it takes counts the more: it keeps to cover and distance.
@@ -130,6 +178,17 @@ template <class Wert> Platz bester_platz(int n, const std::vector<int>& feinde, 
 // Where to go when the side sees no enemy: where robot n last saw one, else the mission
 // field, else the middle of the map, where enemies come into sight.
 std::pair<int, int> suchziel(int n) {
+    // The enemy its side saw last, where it was seen; reached with nobody in sight, it has gone.
+    for (;;) {
+        const std::vector<Erinnerung> erinnert = erinnerte_feinde(n, {}, kOutOfGame);
+        const Erinnerung* letzte = nullptr;
+        for (const Erinnerung& m : erinnert)
+            if (!letzte || m.uhr > letzte->uhr) letzte = &m;
+        if (!letzte) break;
+        if (feld_entfernung(G.wf[n], G.sf[n], letzte->x, letzte->y) > 3 * feld_xabstand)
+            return {letzte->x, letzte->y};
+        G.gesichtet_wf[letzte->e][seite(n)] = 0;
+    }
     if (G.veteran_spur_wf[n] > 0) {
         const int x = G.veteran_spur_wf[n] - 1, y = G.veteran_spur_sf[n] - 1;
         // Close by and nobody in sight: they have gone.
@@ -283,6 +342,7 @@ void veteran_zug(int n) {
     log("veteran_zug " + std::to_string(n));
     const std::vector<int> feinde = sichtbare_feinde(n);
     spur_merken(n, naechster(n, feinde));
+    gesehen_merken(n, feinde);
     veteran_extras(n, feinde);
     const Salve salve = beste_salve(n, feinde);
 
@@ -378,8 +438,9 @@ void veteran_zug(int n) {
     const double mehr = uebermacht(n, feinde);
     const bool zurueck =
         abwarten() || (mehr > kUebermacht && G.zeitnowG - G.letzte_tat_uhr < kRuhe);
-    auto wert = [mehr](int r, int x, int y, int s, const std::vector<int>& f) {
-        return feldwert(r, x, y, s, f, mehr);
+    const std::vector<Erinnerung> erinnert = erinnerte_feinde(n, feinde, kGedaechtnis);
+    auto wert = [mehr, &erinnert](int r, int x, int y, int s, const std::vector<int>& f) {
+        return feldwert(r, x, y, s, f, mehr, erinnert);
     };
     if (rob_entfernung(n, nah) > weite + kSuchschritte * feld_xabstand && !zurueck) {
         schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");

@@ -56,6 +56,9 @@ template <class V, class S> void felder(V& v, S& s) {
     v("veteran", s.veteran);
     v("veteran_spur_wf", s.veteran_spur_wf);
     v("veteran_spur_sf", s.veteran_spur_sf);
+    v("gesichtet_wf", s.gesichtet_wf);
+    v("gesichtet_sf", s.gesichtet_sf);
+    v("gesichtet_uhr", s.gesichtet_uhr);
     v("wf", s.wf);
     v("sf", s.sf);
     v("xpixel", s.xpixel);

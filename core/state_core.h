@@ -77,6 +77,10 @@ struct CoreState {
     // Where the veteran's robot last saw an enemy, as field + 1 (0 = nowhere): it goes there
     // when the fog hides them all.
     PerRobot<int> veteran_spur_wf{}, veteran_spur_sf{};
+    // Where each side last saw this robot or saw it fire from, as field + 1 (0 = never), and
+    // the clock then (the veteran's robots note what they see; a shot shows its shooter to the
+    // target's side, hidden or not): it keeps standing in their reckoning after the fog hides it.
+    PerRobotN<int, kPlayers> gesichtet_wf{}, gesichtet_sf{}, gesichtet_uhr{};
     // Position and posture.
     PerRobot<int> wf{}, sf{};
     PerRobot<int> xpixel{}, ypixel{};

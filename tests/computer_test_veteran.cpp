@@ -2,6 +2,7 @@
 // scenario files.
 #include "battlefield/grid.h"
 #include "battlefield/terrain.h"
+#include "combat/firing.h"
 #include "computer/attack.h"
 #include "computer/computer_turn.h"
 #include "computer/target.h"
@@ -285,6 +286,35 @@ TEST_F(Veteran, SearchesWhereItLastSawAnEnemy) {
     G.n = 0;
     veteran_zug(0);
     EXPECT_EQ(G.veteran_spur_wf[0], 0);
+}
+
+// A shot shows its shooter to the target's side even from hiding: with nobody in sight the
+// veteran goes to where the shot came from instead of a place to look round; there, with
+// nobody to be seen, it forgets it.
+TEST_F(Veteran, GoesWhereAHiddenShotCameFrom) {
+    test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 20, 10);
+    G.fow_aus = 0;
+    G.tarnschirm[1] = G.zeitnowG + 1000; // out of sight
+    veteran(0);
+    ASSERT_TRUE(sichtbare_feinde(0).empty());
+    attack_ausfuhren(1, 0, 0, NEIN);
+    EXPECT_EQ(G.gesichtet_wf[1][0], 21);
+    EXPECT_EQ(G.gesichtet_sf[1][0], 11);
+    EXPECT_EQ(G.gesichtet_wf[1][1], 0); // its own side learns nothing
+
+    G.n = 0;
+    veteran_zug(0);
+    EXPECT_NE(G.befehlmove[0], Befehl::Keiner);
+    EXPECT_EQ(G.veteran_spur_wf[0], 0); // no place to look round chosen
+
+    G.wf[0] = 17; // three fields short of it
+    G.xpixel[0] = feld_xpixel(17, 10);
+    ASSERT_TRUE(sichtbare_feinde(0).empty());
+    G.befehlmove[0] = Befehl::Keiner;
+    G.zeitmove[0] = G.zeit[0];
+    veteran_zug(0);
+    EXPECT_EQ(G.gesichtet_wf[1][0], 0);
 }
 
 // With nothing known it picks a place to look and keeps to it until it gets there: switching
