@@ -19,7 +19,9 @@ namespace tk {
 namespace {
 
 constexpr const char* kFormat = "TESSAROK-SAVED-GAME";
-constexpr int kFormatNr = 1;
+// Raised whenever the list of fields below changes, so that a file with the old list is refused
+// as another version rather than as damaged (2: the sides' sightings of each robot).
+constexpr int kFormatNr = 2;
 
 // The fields the rules read, in file order. The writer and the reader both walk this one list,
 // so they cannot disagree. Each name is the field's own.

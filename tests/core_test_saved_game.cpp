@@ -79,7 +79,7 @@ TEST_F(SavedGame, RefusesAnotherVersionAFileCutShortAndADamagedOne) {
     } faelle[] = {
         {"other version", datei("0.0-alt"), "other version"},
         {"other format number",
-         geaendert([](auto& z) { z[0].replace(z[0].find(" 1 "), 3, " 2 "); }), "other version"},
+         geaendert([](auto& z) { z[0].replace(z[0].find(" 2 "), 3, " 1 "); }), "other version"},
         {"empty", {}, "cut short"},
         {"last lines missing", geaendert([](auto& z) { z.resize(z.size() - 3); }), "cut short"},
         {"header only", {gut[0]}, "cut short"},
