@@ -103,6 +103,12 @@ std::uint64_t state_checksum(const GameState& g) {
     table(h, g.zielrob);
     table(h, g.orbitbereit);
     table(h, g.zielmenugitter_startG);
+    // What the veteran remembers of enemies the fog hides: it steers by it.
+    table(h, g.veteran_spur_wf);
+    table(h, g.veteran_spur_sf);
+    table(h, g.gesichtet_wf);
+    table(h, g.gesichtet_sf);
+    table(h, g.gesichtet_uhr);
     // The shot record and the explosions still to be dealt.
     table(h, g.schaden_tab);
     table(h, g.schadenart);

@@ -364,6 +364,7 @@ TEST(NetChecksum, FollowsTheRulesTablesAndNothingElse) {
         {"an event", [] { G.ev_zeit[0] = 120; }, true},
         {"smoke", [] { G.rauch_bis[5][6] = 140; }, true},
         {"the shot record", [] { G.schaden_tab[2][1] = 3; }, true},
+        {"a side's sighting of a robot", [] { G.gesichtet_uhr[3][1] = 77; }, true},
         {"language",
          [] {
              G.englisch = 0;
