@@ -81,11 +81,39 @@ void roboter(int n, const std::string& typname, int spieler, int comp, int wf, i
     rob_pixel_setzen(n);
 }
 
+namespace {
+
+// Every folder a test program asks for lies in one of its own, removed when the program ends,
+// so that test runs do not fill the temporary folder. TESSAROK_KEEP_TEST_FILES keeps it for a
+// look after a failure. A child that is forked and not yet exec'd leaves it alone.
+class Testordner {
+  public:
+    Testordner()
+        : pid_(::getpid()), pfad_(std::filesystem::temp_directory_path() /
+                                  ("tessarok-test-" + std::to_string(pid_))) {
+        std::filesystem::remove_all(pfad_);
+        std::filesystem::create_directories(pfad_);
+    }
+    ~Testordner() {
+        if (::getpid() != pid_ || std::getenv("TESSAROK_KEEP_TEST_FILES")) return;
+        std::error_code fehler;
+        std::filesystem::remove_all(pfad_, fehler);
+    }
+    Testordner(const Testordner&) = delete;
+    Testordner& operator=(const Testordner&) = delete;
+    const std::filesystem::path& pfad() const { return pfad_; }
+
+  private:
+    pid_t pid_;
+    std::filesystem::path pfad_;
+};
+
+} // namespace
+
 std::string temp_ordner() {
+    static Testordner eigener;
     static std::atomic<int> zaehler{0};
-    const auto pfad =
-        std::filesystem::temp_directory_path() /
-        ("tessarok-test-" + std::to_string(::getpid()) + "-" + std::to_string(zaehler++));
+    const auto pfad = eigener.pfad() / std::to_string(zaehler++);
     std::filesystem::remove_all(pfad);
     std::filesystem::create_directories(pfad);
     return pfad.string() + "/";

@@ -23,7 +23,8 @@ void roboter(int n, const std::string& typname, int spieler, int comp, int wf, i
 // Installs the battle screen (drawing, sounds, the players' questions) as the screen the rules
 // talk to, for tests of what a player sees; without it the rules run unwatched.
 void bildschirm_anschliessen();
-// A new empty folder below the system's temporary folder; ends with '/'.
+// A new empty folder below the system's temporary folder, removed with the rest of the test
+// program's folders when it ends; ends with '/'.
 std::string temp_ordner();
 // A UDP port on 127.0.0.1 that nothing is bound to now, for a network battle of a test.
 std::string freier_port();
