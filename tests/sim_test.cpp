@@ -94,6 +94,22 @@ TEST(RandomBattle, EverySeedGivesAValidScenarioOfComputerSides) {
     EXPECT_EQ(retro.size(), 2u);
 }
 
+// Even sides: every side has side 0's robot types, in order, each on a field of its own.
+TEST(RandomBattle, EvenSidesHaveTheSameRobots) {
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+        const RandomBattle b = random_battle(seed, true);
+        std::vector<std::vector<int>> types(std::size_t(b.sides));
+        std::set<std::pair<int, int>> fields;
+        for (const BattleRobot& r : b.robots) {
+            types[std::size_t(r.side)].push_back(r.type);
+            EXPECT_TRUE(fields.insert({r.col, r.row}).second) << "two robots on one field";
+        }
+        for (int side = 1; side < b.sides; ++side)
+            EXPECT_EQ(types[std::size_t(side)], types[0]) << "seed " << seed << " side " << side;
+        ASSERT_TRUE(scenario_lesen(zeilen_aus_bytes(scenario_bytes(b, 0))).ok) << seed;
+    }
+}
+
 TEST(SimStats, IntervalsOfSharesAndMeans) {
     const Interval none = share(0, 0);
     EXPECT_EQ(none.value, 0);

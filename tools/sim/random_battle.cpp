@@ -78,7 +78,7 @@ void line(Bytes& b, const std::string& s) {
 
 } // namespace
 
-RandomBattle random_battle(std::uint64_t seed) {
+RandomBattle random_battle(std::uint64_t seed, bool even) {
     Rng rng(mix_seed(seed, 0x5117));
     RandomBattle b;
     b.seed = seed;
@@ -93,12 +93,16 @@ RandomBattle random_battle(std::uint64_t seed) {
     }
 
     b.sides = rng.irange(2, 4);
+    std::vector<BattleRobot> first; // side 0's robots
     for (int side = 0; side < b.sides; ++side) {
         const Camp& camp = kCamps[std::size_t(side)];
-        const int count = rng.irange(1, 6);
+        // Even sides take side 0's robots; only where they stand is drawn anew.
+        if (side == 1) first = b.robots;
+        const int count = even && side > 0 ? int(first.size()) : rng.irange(1, 6);
         for (int k = 0; k < count; ++k) {
             BattleRobot r;
-            r.type = rng.irange(0, int(kBattleTypes.size()) - 1);
+            r.type = even && side > 0 ? first[std::size_t(k)].type
+                                      : rng.irange(0, int(kBattleTypes.size()) - 1);
             r.side = side;
             r.facing = camp.facings[std::size_t(rng.irange(0, 1))];
             int col = std::clamp(camp.col + rng.irange(-3, 3), 0, hex::kCols - 1);

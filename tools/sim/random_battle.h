@@ -44,8 +44,9 @@ struct RandomBattle {
 };
 
 // 2 to 4 sides of 1 to 6 computer robots each, of any type, on a fresh landscape of any kind,
-// retro or not, with or without a mission. The same seed gives the same battle.
-RandomBattle random_battle(std::uint64_t seed);
+// retro or not, with or without a mission. The same seed gives the same battle. even: every
+// side has the robots of side 0 (another battle than without).
+RandomBattle random_battle(std::uint64_t seed, bool even = false);
 
 // The scenario file of the battle, on landscape number landnr.
 std::vector<std::uint8_t> scenario_bytes(const RandomBattle& b, int landnr);

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::int64_t write_seed = -1;
     std::string write_out;
     std::string ai;
-    bool mirror = false;
+    bool mirror = false, even = false;
     app.add_option("--simulate,-n", battles, "number of battles (default 100)")
         ->check(CLI::Range(1, 10000000));
     app.add_option("--seed", seed, "seed of the whole run (default 1)");
@@ -90,6 +90,9 @@ int main(int argc, char** argv) {
                    "A and B are classic or veteran (default classic,classic)");
     app.add_flag("--mirror", mirror,
                  "play each battle twice with the same seed, the second time with A and B swapped");
+    app.add_flag("--even", even,
+                 "every side gets the same robots as side 0, placed anew: the players without "
+                 "the luck of the draw");
     CLI11_PARSE(app, argc, argv);
     tk::AiMatch match;
     if (!ai.empty()) {
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
             std::cerr << "tessarok-sim: --write-battle needs --out\n";
             return 2;
         }
-        const tk::RandomBattle b = tk::random_battle(std::uint64_t(write_seed));
+        const tk::RandomBattle b = tk::random_battle(std::uint64_t(write_seed), even);
         tk::write_battle(b, write_out, 0, 0, true);
         std::cout << "battle " << write_seed << ": " << b.sides << " sides, " << b.robots.size()
                   << " robots" << (b.mission.empty() ? "" : ", mission " + b.mission)
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
             fs::create_directories(dir);
             for (const char* sub : {"bmp", "wav", "hgs"})
                 fs::create_directory_symlink(fs::absolute(data_path / sub), dir / sub);
-            setups[std::size_t(i)] = tk::random_battle(s);
+            setups[std::size_t(i)] = tk::random_battle(s, even);
             const int first = *tk::ai_comp(swapped(i) ? match.others : match.first);
             const int others = *tk::ai_comp(swapped(i) ? match.first : match.others);
             setups[std::size_t(i)].side_comp = {first, others, others, others};

@@ -184,6 +184,16 @@ std::string figures_json(const SimFigures& f, const std::vector<BattleOutcome>& 
             {"winner", b.winner},        {"clock", b.clock},     {"wall_s", b.wall_s}};
         if (!b.draw_cause.empty()) e["draw_cause"] = b.draw_cause;
         if (!b.failure.empty()) e["failure"] = b.failure;
+        // Each robot as it came out of the battle, for reading a single battle or pair.
+        e["robot_list"] = json::array();
+        for (const RobotOutcome& r : b.robots)
+            e["robot_list"].push_back({{"type", r.type},
+                                       {"side", r.side},
+                                       {"survived", r.survived},
+                                       {"dealt", r.dealt},
+                                       {"taken", r.taken},
+                                       {"shutdowns", r.shutdowns},
+                                       {"exploded", r.exploded}});
         j["battle_list"].push_back(e);
     }
     return j.dump(1) + "\n";
