@@ -98,11 +98,11 @@ void roboter_explosion(int n) {
     for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
         if (i == n || G.zeit[i] >= kOutOfGame) continue;
         const int d = rob_entfernung(n, i);
-        if (d >= 3 * feld_xabstand + 2) continue;
+        if (d >= kExplosionsweite) continue;
         if (attack_sichtbar(G.xpixel[n], G.ypixel[n], G.xpixel[i], G.ypixel[i], "nichtsmalen", 3, n,
                             i) != JA)
             continue;
-        G.explosionschaden[i] = 120 - d;
+        G.explosionschaden[i] = explosionsschaden_bei(d);
         G.explosion_von[std::size_t(i)] = -1;
         if (d < feld_xabstand + 2) {
             G.haltung[i] = 0;

@@ -2,6 +2,7 @@
 
 #include "battlefield/grid.h"
 #include "combat/attack_check.h"
+#include "combat/heat.h"
 #include "computer/attack.h"
 #include "computer/computer_extras.h"
 #include "computer/computer_turn.h"
@@ -37,6 +38,11 @@ constexpr int kRuhe = 500;
 constexpr double kUebermacht = 1.5;
 // A shut-down enemy up to this many steps away is worth the run to board it.
 constexpr int kEnterschritte = 7;
+// About how much of a generator's blast counts as damage: its hits land on random zones, whose
+// armour takes some of it.
+constexpr double kSprenganteil = 0.6;
+// What it may take from a blast nearby at which it looks for another field before it fires.
+constexpr double kSprengnah = 10;
 // Clock units for which a side reckons with an enemy the fog has hidden again, where it was
 // last seen, and how much its fire counts there against what a seen one's does.
 constexpr int kGedaechtnis = 400;
@@ -115,6 +121,20 @@ double vorher_zuege(int n, int e) {
     return std::clamp(1.0 + (G.zeit[n] + kZug - G.zeit[e]) / kZug, 0.5, 2.5);
 }
 
+// What robot n may take where it stands from robots, of any side, that are hot enough to blow
+// up at their next turn: a generator's blast reaches three fields and hurts the more, the
+// nearer.
+double explosionsgefahr(int n) {
+    double gefahr = 0;
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i) {
+        if (i == n || G.zeit[i] >= kOutOfGame || G.wf[i] < 0) continue;
+        // Heat just below the test may come with the next hit.
+        const double p = std::clamp((G.temp[i] + 50 - 2000) / 10, 0, 90) / 100.0;
+        if (p > 0) gefahr += p * kSprenganteil * explosionsschaden_bei(rob_entfernung(n, i));
+    }
+    return gefahr;
+}
+
 // How good field (x, y) is for robot n against the enemies: the best it could deal there to
 // one of them, less what all of them could deal to it there, less the way.
 struct Platz {
@@ -137,6 +157,7 @@ Platz feldwert(int n, int x, int y, int schritte, const std::vector<int>& feinde
         const Probestand dort(m.e, m.x, m.y);
         gefahr += kErinnert * bedrohung(m.e, n, 2);
     }
+    gefahr += explosionsgefahr(n);
     // A damaged robot keeps back: what it takes weighs the more, the less it has left.
     // Outnumbered, every shot it takes counts the more: it keeps to cover and distance.
     const double vorsicht = (kVorsicht + std::clamp(G.innenschaden[n], 0, 100) / 100.0) *
@@ -422,7 +443,9 @@ void veteran_zug(int n) {
         schritt_nach(n, G.wf[e], G.sf[e], "entert");
         return;
     }
-    if (salve.ziel >= 0 && (salve.wert >= kGuteSalve || salve.toetet)) {
+    // Next to a robot about to blow up it first looks for a field out of the blast.
+    const bool sprengnah = explosionsgefahr(n) >= kSprengnah;
+    if (salve.ziel >= 0 && (salve.wert >= kGuteSalve || salve.toetet) && !sprengnah) {
         salve_feuern(n, salve);
         return;
     }

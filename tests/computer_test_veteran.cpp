@@ -76,7 +76,9 @@ TEST_F(Veteran, FiresIntoShutdownHeatOnlyForAKill) {
         const int vorher = munition(0);
         veteran_zug(0);
         EXPECT_EQ(munition(0) < vorher, f.feuert) << f.typ << " " << f.ziel_fast_zerstoert;
-        if (!f.feuert) EXPECT_LE(G.temp[0], kAusfallHitze);
+        if (!f.feuert) {
+            EXPECT_LE(G.temp[0], kAusfallHitze);
+        }
         EXPECT_GT(G.zeit[0], 0); // the turn took time either way
     }
 
@@ -141,6 +143,25 @@ TEST_F(Veteran, ShootsTheEnemyThatHurtsMostFirst) {
     for (int z = 0; z < kZones; ++z)
         G.zone[2][z] = 0;
     EXPECT_EQ(beste_salve(0, sichtbare_feinde(0)).ziel, 2);
+}
+
+// A robot of its own side next to it is hot enough to blow up at its next turn, and its blast
+// reaches three fields: the classic player fires from where it stands, the veteran first steps
+// out of the blast; with the neighbour cool it fires.
+TEST_F(Veteran, StepsAwayFromARobotAboutToBlowUp) {
+    for (const bool heiss : {true, false}) {
+        SetUp();
+        test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+        test::roboter(1, "Hawk", 1, kComputer, 16, 10);
+        test::roboter(2, "Hawk", 0, kComputer, 10, 11);
+        veteran(0);
+        G.temp[2] = heiss ? 2800 : 300;
+        G.n = 0;
+        const int vorher = munition(0);
+        veteran_zug(0);
+        EXPECT_EQ(munition(0) == vorher, heiss);
+        EXPECT_EQ(G.befehlmove[0] != Befehl::Keiner, heiss);
+    }
 }
 
 // A shut-down enemy a few steps away: the veteran runs to board it, which turns it to its side,
