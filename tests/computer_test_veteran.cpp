@@ -45,6 +45,16 @@ class Veteran : public ::testing::Test {
             if (waffe_vorhanden(0, w)) kuehlste = std::min(kuehlste, G.wafhitze[0][w]);
         return kAusfallHitze + 1 - kuehlste + 10 * 25;
     }
+    // One decision of robot n: whether it fired, and whether it set off a move.
+    struct Entscheidung {
+        bool gefeuert, zieht;
+    };
+    static Entscheidung entscheidung(int n) {
+        G.n = n;
+        const int vorher = munition(n);
+        veteran_zug(n);
+        return {munition(n) < vorher, G.befehlmove[n] != Befehl::Keiner};
+    }
     static void fast_zerstoert(int t) {
         G.innenschaden[t] = 97;
         for (int z = 0; z < kZones; ++z)
@@ -156,11 +166,9 @@ TEST_F(Veteran, StepsAwayFromARobotAboutToBlowUp) {
         test::roboter(2, "Hawk", 0, kComputer, 10, 11);
         veteran(0);
         G.temp[2] = heiss ? 2800 : 300;
-        G.n = 0;
-        const int vorher = munition(0);
-        veteran_zug(0);
-        EXPECT_EQ(munition(0) == vorher, heiss);
-        EXPECT_EQ(G.befehlmove[0] != Befehl::Keiner, heiss);
+        const Entscheidung e = entscheidung(0);
+        EXPECT_EQ(!e.gefeuert, heiss);
+        EXPECT_EQ(e.zieht, heiss);
     }
 }
 
@@ -174,12 +182,10 @@ TEST_F(Veteran, RunsToBoardAShutDownEnemy) {
         veteran(0);
         G.system[0][6] = zorozevizu;
         G.ausfall[1] = JA;
-        G.n = 0;
-        const int vorher = munition(0);
-        veteran_zug(0);
+        const Entscheidung e = entscheidung(0);
         const bool entert = zorozevizu > 1;
-        EXPECT_EQ(munition(0) == vorher, entert) << zorozevizu;
-        EXPECT_EQ(G.befehlmove[0] != Befehl::Keiner, entert) << zorozevizu;
+        EXPECT_EQ(!e.gefeuert, entert) << zorozevizu;
+        EXPECT_EQ(e.zieht, entert) << zorozevizu;
     }
 }
 
