@@ -294,5 +294,16 @@ TEST(SimEndToEnd, SameSeedSameTable) {
     EXPECT_EQ(j["types"].size(), 13u);
     EXPECT_EQ(j["battle_list"].size(), 2u);
     EXPECT_EQ(j["crashes"], 0);
+    // Each robot's side as placed: the sides of the scenario, in their order.
+    for (const auto& b : j["battle_list"]) {
+        int vorige = 0;
+        for (const auto& r : b["robot_list"]) {
+            const int s = r["start_side"];
+            EXPECT_GE(s, vorige);
+            EXPECT_LT(s, b["sides"].get<int>());
+            vorige = s;
+        }
+        EXPECT_EQ(vorige, b["sides"].get<int>() - 1);
+    }
     fs::remove(json);
 }

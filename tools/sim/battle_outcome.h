@@ -15,12 +15,13 @@ enum class Ending { Winner, Draw, Crash, InvariantBreak, TimeOut };
 
 struct RobotOutcome {
     int type = -1;
-    int side = 0;
+    int side = 0; // at the end: a boarded robot counts for its new side
     bool survived = false;
     int dealt = 0;         // damage points its weapons landed on other robots
     int taken = 0;         // damage points that landed on it
     int shutdowns = 0;     // times its own heat shut it down
     bool exploded = false; // destroyed by its own generator's heat
+    int start_side = -1;   // as the scenario placed it
 };
 
 struct BattleOutcome {

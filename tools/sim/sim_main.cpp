@@ -174,6 +174,10 @@ int main(int argc, char** argv) {
             o.seed = b.seed;
             o.sides = b.sides;
             o.mission = b.mission;
+            // The dump lists the robots in the scenario's order.
+            if (o.robots.size() == b.robots.size())
+                for (std::size_t k = 0; k < b.robots.size(); ++k)
+                    o.robots[k].start_side = b.robots[k].side;
             const bool failed = o.ending != tk::Ending::Winner && o.ending != tk::Ending::Draw;
             if (!failed && !keep) fs::remove_all(folder(i));
             outcomes[std::size_t(i)] = std::move(o);

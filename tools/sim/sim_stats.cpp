@@ -189,6 +189,7 @@ std::string figures_json(const SimFigures& f, const std::vector<BattleOutcome>& 
         for (const RobotOutcome& r : b.robots)
             e["robot_list"].push_back({{"type", r.type},
                                        {"side", r.side},
+                                       {"start_side", r.start_side},
                                        {"survived", r.survived},
                                        {"dealt", r.dealt},
                                        {"taken", r.taken},
