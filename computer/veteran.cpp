@@ -28,6 +28,9 @@ namespace {
 constexpr double kGuteSalve = 0.6;
 // Fields up to this many steps away are weighed as firing positions.
 constexpr int kSuchschritte = 3;
+// Expected damage of a volley below which a field is no firing position: the robot closes in
+// rather than wait there for a lucky hit.
+constexpr double kSchwacherAngriff = 2.0;
 // How much expected damage taken weighs against damage dealt at a position.
 constexpr double kVorsicht = 0.6;
 // How much better a field must be to be worth the steps.
@@ -198,7 +201,7 @@ template <class Wert> Platz bester_platz(int n, const std::vector<int>& feinde, 
 
 // Where to go when the side sees no enemy: where robot n last saw one, else the mission
 // field, else the middle of the map, where enemies come into sight.
-std::pair<int, int> suchziel(int n) {
+std::pair<int, int> suchziel(int n, int versuch) {
     // The enemy its side saw last, where it was seen; reached with nobody in sight, it has gone.
     for (;;) {
         const std::vector<Erinnerung> erinnert = erinnerte_feinde(n, {}, kOutOfGame);
@@ -228,10 +231,19 @@ std::pair<int, int> suchziel(int n) {
                                                         {xfeldmax / 2, 2},
                                                         {xfeldmax - 2, yfeldmax / 2},
                                                         {xfeldmax / 2, yfeldmax - 2}}};
-    const auto [x, y] = runde[(G.zeitnowG / 300 + n) % runde.size()];
+    const auto [x, y] = runde[(G.zeitnowG / 300 + n + versuch) % runde.size()];
     G.veteran_spur_wf[n] = x + 1;
     G.veteran_spur_sf[n] = y + 1;
     return {x, y};
+}
+
+// The side forgets field (x, y) as a place to look for enemies: robot n can get no nearer.
+void vergessen(int n, int x, int y) {
+    for (int e = 0; e <= G.maxrobG && e < kRobotSlots; ++e)
+        if (G.gesichtet_wf[e][seite(n)] == x + 1 && G.gesichtet_sf[e][seite(n)] == y + 1)
+            G.gesichtet_wf[e][seite(n)] = 0;
+    if (G.veteran_spur_wf[n] == x + 1 && G.veteran_spur_sf[n] == y + 1)
+        G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0;
 }
 
 void spur_merken(int n, int e) {
@@ -263,6 +275,29 @@ int seiten_im_spiel() {
 // keeps to where it stands, until nothing has happened for a while.
 bool abwarten() {
     return seiten_im_spiel() > 2 && G.zeitnowG - G.letzte_tat_uhr < kRuhe;
+}
+
+// With no enemy in sight it goes where one may be; a place it can get no nearer to is
+// forgotten, and the next one tried.
+void suchen(int n) {
+    std::pair<int, int> vorher{-1, -1};
+    for (int versuch = 0; versuch < 12; ++versuch) {
+        const auto [x, y] = suchziel(n, versuch);
+        // The mission field is not forgotten: tried once, it stays where it is.
+        if (std::pair(x, y) == vorher) break;
+        vorher = {x, y};
+        const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
+        if (d <= 2 * feld_xabstand || abwarten()) break;
+        // Without a way there the search leads to the field nearest to it that it can reach.
+        such_weg(G.wf[n], G.sf[n], x, y, "NODRAW", n);
+        if (im_feld(G.weg_wf[n][0], G.weg_sf[n][0])) {
+            log("veteran: sucht " + std::to_string(x) + "," + std::to_string(y));
+            wegschritt_ausfuehren(n, x, y, d);
+            return;
+        }
+        vergessen(n, x, y);
+    }
+    c_warten(n, 10);
 }
 
 // The robot of its side that holds the mission field of DEFEND AREA against side 1 (a robot
@@ -422,21 +457,7 @@ void veteran_zug(int n) {
         return;
     }
     if (feinde.empty()) {
-        const auto [x, y] = suchziel(n);
-        const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
-        if (d <= 2 * feld_xabstand || abwarten()) {
-            c_warten(n, 10);
-            return;
-        }
-        log("veteran: sucht " + std::to_string(x) + "," + std::to_string(y));
-        such_weg(G.wf[n], G.sf[n], x, y, "NODRAW", n);
-        if (G.weggitter[x][y] < 1) {
-            // No way there: forget the place and look elsewhere next turn.
-            G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0;
-            c_warten(n, 5);
-            return;
-        }
-        wegschritt_ausfuehren(n, x, y, d);
+        suchen(n);
         return;
     }
     if (const int e = enterziel(n, feinde); e >= 0) {
@@ -470,8 +491,8 @@ void veteran_zug(int n) {
         return;
     }
     const Platz platz = bester_platz(n, feinde, wert);
-    if (platz.angriff <= 0 && !zurueck) {
-        // No field near by reaches any of them: close in.
+    if (platz.angriff < kSchwacherAngriff && !zurueck) {
+        // No field near by gives a shot worth firing: close in.
         schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
         return;
     }

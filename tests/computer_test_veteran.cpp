@@ -302,17 +302,43 @@ TEST_F(Veteran, SearchesWhereItLastSawAnEnemy) {
     veteran_zug(0);
     EXPECT_NE(G.befehlmove[0], Befehl::Keiner);
 
-    // A place beyond cliffs it cannot cross is given up.
-    test::neue_schlacht(0);
+    // A place beyond cliffs it cannot cross: it walks as near as it can get, and there gives
+    // the place up and looks elsewhere.
+    struct Fall {
+        int wf, sf;
+        bool behaelt;
+    };
+    for (const Fall f : {Fall{10, 10, true}, Fall{13, 11, false}}) {
+        test::neue_schlacht(0);
+        test::roboter(0, "Hawk", 0, kComputer, f.wf, f.sf);
+        veteran(0);
+        for (int y = 0; y <= yfeldmax; ++y)
+            G.feld_typ[14][y] = kKlippen;
+        G.veteran_spur_wf[0] = 21;
+        G.veteran_spur_sf[0] = 11;
+        G.a[0] = 90; // facing the cliffs: the first step is a turn or a run
+        G.n = 0;
+        veteran_zug(0);
+        EXPECT_EQ(G.veteran_spur_wf[0] == 21, f.behaelt) << f.wf;
+        EXPECT_NE(G.befehlmove[0], Befehl::Keiner) << f.wf << ": it does not just wait";
+    }
+}
+
+// Where no field within its reach gives more than a lucky hit (far off, and smoke all round),
+// the veteran closes in instead of waiting for one.
+TEST_F(Veteran, ClosesInRatherThanWaitForALuckyHit) {
     test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 28, 10);
     veteran(0);
-    for (int y = 0; y <= yfeldmax; ++y)
-        G.feld_typ[14][y] = kKlippen;
-    G.veteran_spur_wf[0] = 21;
-    G.veteran_spur_sf[0] = 11;
-    G.n = 0;
-    veteran_zug(0);
-    EXPECT_EQ(G.veteran_spur_wf[0], 0);
+    for (int x = 5; x <= 30; ++x)
+        for (int y = 5; y <= 15; ++y)
+            G.rauch_bis[x][y] = G.zeitnowG + 1000;
+    const double glueck = bedrohung(0, 1);
+    ASSERT_GT(glueck, 0);
+    ASSERT_LT(glueck, 2);
+    const Entscheidung e = entscheidung(0);
+    EXPECT_FALSE(e.gefeuert);
+    EXPECT_TRUE(e.zieht);
 }
 
 // A shot shows its shooter to the target's side even from hiding: with nobody in sight the
