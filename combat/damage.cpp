@@ -362,6 +362,10 @@ void attack_schaden(Schadensart art, int n, int felder) {
     }
 }
 
+bool ist_emp(int n, int w) {
+    return robot_index(n) && w >= 0 && w < kWeaponSlots && G.wafanimation[n][w] == 13;
+}
+
 void attack_schaden_treffer(Schadensart art, int n, int w) {
     const int t = G.zielG;
     if (!robot_index(t)) return;
@@ -403,7 +407,7 @@ void attack_schaden_treffer(Schadensart art, int n, int w) {
                     G.fehlertext = "Attack_schaden:Trefferort unbekannt im Modus$ Waffe";
                 }
             }
-            if (waffe && G.wafanimation[n][w] == 13) {
+            if (waffe && ist_emp(n, w)) {
                 G.schadenausfallG =
                     translate("(Ausfall der Elektronik droht|Probably Electronic Shut Down) !");
                 G.ausfallchance = 90;

@@ -32,6 +32,9 @@ void attack_schaden(Schadensart art, int n, int felder = 0);
 // attack_schaden calls it.
 void attack_schaden_treffer(Schadensart art, int n, int w);
 
+// Weapon slot w of robot n is an EMP: a hit may shut the target's electronics down.
+bool ist_emp(int n, int w);
+
 // Main loop, start of a pass: applies every pending explosion damage, G.zielG = -1 after.
 void explosionsschaden_anwenden();
 

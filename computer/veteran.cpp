@@ -491,8 +491,10 @@ void veteran_zug(int n) {
         return;
     }
     const Platz platz = bester_platz(n, feinde, wert);
-    if (platz.angriff < kSchwacherAngriff && !zurueck) {
-        // No field near by gives a shot worth firing: close in.
+    if (platz.angriff < kSchwacherAngriff && !zurueck &&
+        rob_entfernung(n, nah) > feld_xabstand + 2) {
+        // No field near by gives a shot worth firing: close in. Next to it already (an enemy
+        // dug in), a step toward it only runs into its field.
         schritt_nach(n, G.wf[nah], G.sf[nah], "naehert");
         return;
     }

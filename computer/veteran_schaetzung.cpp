@@ -2,6 +2,7 @@
 
 #include "battlefield/grid.h"
 #include "combat/attack_check.h"
+#include "combat/damage.h"
 #include "combat/firing.h"
 #include "combat/hit_chance.h"
 #include "computer/computer_extras.h"
@@ -16,6 +17,8 @@ namespace {
 
 // A cloaked robot is seen by an enemy within two fields (and a little), as the fog has it.
 constexpr int kTarnEntdeckung = 2 * feld_xabstand + 6;
+// An EMP hit's shutdown (nine times in ten) reckoned as damage: the target's lost time.
+constexpr double kEmpWert = 0.9 * 20;
 // Under this chance a shot wastes rounds and time unless it finishes the target.
 constexpr int kMindestchance = 20;
 
@@ -171,6 +174,10 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
                 p = std::max(0, p);
                 if (p < kMindestchance) schwach = true;
                 double schaden = p / 100.0 * G.wafschaden[n][frei[i].w];
+                // An EMP hit shuts a standing target down nine times in ten: it loses 50 to 100
+                // time units, may fall, and can be boarded. That is worth more than its damage.
+                if (ist_emp(n, frei[i].w) && G.ausfall[e] != JA && G.haltung[e] > 0)
+                    schaden += p / 100.0 * kEmpWert;
                 // A robot that can move may have left the field when the shell lands.
                 if (derevuzu && G.ausfall[e] != JA && G.stationaer[e] != 1) schaden *= 0.7;
                 s.schaden += schaden;

@@ -2,6 +2,7 @@
 // scenario files.
 #include "battlefield/grid.h"
 #include "battlefield/terrain.h"
+#include "combat/damage.h"
 #include "combat/firing.h"
 #include "computer/attack.h"
 #include "computer/computer_turn.h"
@@ -339,6 +340,43 @@ TEST_F(Veteran, ClosesInRatherThanWaitForALuckyHit) {
     const Entscheidung e = entscheidung(0);
     EXPECT_FALSE(e.gefeuert);
     EXPECT_TRUE(e.zieht);
+}
+
+// An enemy dug in next to it: from no field near by is the chance more than a lucky hit. The
+// veteran does not try to walk into the enemy's field (which, before, cost it the time of a
+// turn each try, and its own cover).
+TEST_F(Veteran, DoesNotWalkIntoAnEnemyDugInNextToIt) {
+    test::roboter(0, "DozoVir", 0, kComputer, 10, 10);
+    test::roboter(1, "ZividUdozoz", 1, kComputer, 11, 10);
+    veteran(0);
+    G.zeitnowG = 200;
+    G.deckung[1] = 0; // dug in long ago
+    ASSERT_LT(bedrohung(0, 1), 2);
+    G.n = 0;
+    veteran_zug(0);
+    EXPECT_FALSE(G.weg_wf[0][0] == 11 && G.weg_sf[0][0] == 10);
+}
+
+// A Tubs' EMP shuts a standing enemy down nine times in ten, for 50 to 100 time units: warm
+// enough that it may fire only the EMP or the machine guns, the veteran fires the EMP; at an
+// enemy already shut down the machine guns do more.
+TEST_F(Veteran, FiresTheEmpAtAnEnemyItCanShutDown) {
+    for (const bool ausgefallen : {false, true}) {
+        test::neue_schlacht(0);
+        test::roboter(0, "Tubs", 0, kComputer, 10, 10);
+        test::roboter(1, "Hawk", 1, kComputer, 11, 10);
+        veteran(0);
+        G.temp[0] = 500;
+        if (ausgefallen) G.ausfall[1] = JA;
+        int emp = -1;
+        for (int w = 0; w < kWeaponSlots; ++w)
+            if (ist_emp(0, w)) emp = w;
+        ASSERT_GE(emp, 0);
+        const Salve s = beste_salve(0, {1});
+        ASSERT_EQ(s.ziel, 1) << ausgefallen;
+        const bool mit_emp = std::find(s.waffen.begin(), s.waffen.end(), emp) != s.waffen.end();
+        EXPECT_EQ(mit_emp, !ausgefallen);
+    }
 }
 
 // A shot shows its shooter to the target's side even from hiding: with nobody in sight the
