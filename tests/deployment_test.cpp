@@ -101,7 +101,9 @@ void alle_verschieden_und_auf_dem_feld(const Lauf& l) {
     for (const auto& [r, p] : l.plaetze) {
         EXPECT_TRUE(im_feld(p.wf, p.sf)) << r;
         for (const auto& [r2, p2] : l.plaetze)
-            if (r2 > r) EXPECT_FALSE(p.wf == p2.wf && p.sf == p2.sf) << r << " " << r2;
+            if (r2 > r) {
+                EXPECT_FALSE(p.wf == p2.wf && p.sf == p2.sf) << r << " " << r2;
+            }
     }
 }
 
@@ -401,7 +403,9 @@ TEST_F(Klicks, AnAreaIsDraggedOrClickedAndRefusedWhenTooSmallOrOutside) {
         maus.blicke.assign(f.blicke.begin(), f.blicke.end());
         area_zeichnen();
         EXPECT_EQ((std::array<int, 4>{G.area_x1, G.area_y1, G.area_x2, G.area_y2}), f.area);
-        if (f.meldung) EXPECT_TRUE(gemeldet(f.meldung));
+        if (f.meldung) {
+            EXPECT_TRUE(gemeldet(f.meldung));
+        }
         G.mausl = 0;
     }
 }

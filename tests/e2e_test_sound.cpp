@@ -35,11 +35,9 @@ std::string schlacht_hoeren() {
     fs::copy(quelle / "wav", d + "wav");
     fs::copy(quelle / "hgs", d + "hgs", fs::copy_options::recursive);
     scenario_schreiben(d, 0, {{"Hammer", 0, 10, 20, 0, 0}, {"Hawk", 180, 14, 20, 0, 1}});
-    const std::string skript =
-        std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_battle.txt";
-    EXPECT_EQ(spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario",
-                             "0", "--script", skript, "--draw-frames", "--sound-log",
-                             d + "klang.txt"},
+    const std::string skript = std::string(TESSAROK_SOURCE_DIR) + "/tests/scripts/human_battle.txt";
+    EXPECT_EQ(spiel_starten({"--headless", "--fast", "--seed", "1", "--data", d, "--scenario", "0",
+                             "--script", skript, "--draw-frames", "--sound-log", d + "klang.txt"},
                             300),
               0);
     return datei_lesen(d + "klang.txt");
@@ -57,7 +55,9 @@ TEST(Klangspur, AScriptedBattleSoundsTheSameEveryTime) {
         slots.insert(s.slot);
         if (s.slot == 40) {
             // A random background piece loops at its base volume (60, 50 or 70) x 75 / 100.
-            if (s.loop) EXPECT_TRUE(s.volume == 45 || s.volume == 37 || s.volume == 52) << s.volume;
+            if (s.loop) {
+                EXPECT_TRUE(s.volume == 45 || s.volume == 37 || s.volume == 52) << s.volume;
+            }
             continue;
         }
         EXPECT_FALSE(s.loop) << s.slot;
@@ -67,7 +67,9 @@ TEST(Klangspur, AScriptedBattleSoundsTheSameEveryTime) {
             EXPECT_EQ(s.volume, s.slot == 41 ? 60 : 30) << s.slot;
         }
         // Only the gun and mechanics sounds play at another pitch (GUN 016, Elefant, ...).
-        if (s.slot != 21 && s.slot != 28) EXPECT_EQ(s.frequency, 0) << s.slot;
+        if (s.slot != 21 && s.slot != 28) {
+            EXPECT_EQ(s.frequency, 0) << s.slot;
+        }
     }
     EXPECT_EQ(k.front().slot, 40); // the music starts with the first frame
     EXPECT_TRUE(k.front().loop);

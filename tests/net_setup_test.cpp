@@ -141,7 +141,9 @@ std::string beide_spielen(const std::string& d, const std::vector<std::string>& 
     EXPECT_EQ(ende_abwarten(host, 120s), 0) << datei_lesen(d + "host.err");
     EXPECT_EQ(ende_abwarten(gast, 120s), 0) << datei_lesen(g + "guest.err");
     const std::string ende = datei_lesen(d + "host.json");
-    if (!ende.empty()) EXPECT_EQ(erster_unterschied(datei_lesen(g + "guest.json"), ende), "");
+    if (!ende.empty()) {
+        EXPECT_EQ(erster_unterschied(datei_lesen(g + "guest.json"), ende), "");
+    }
     return ende;
 }
 
@@ -200,8 +202,9 @@ TEST(NetSetupScreen, EachPlayerChoosesTheirOwnListAndBothPlayTheSameBattle) {
     EXPECT_NE(gast_log.find("Netzwerk: Vorschau " + pruefsumme), std::string::npos) << gast_log;
     std::istringstream zeilen(gast_log);
     for (std::string z; std::getline(zeilen, z);)
-        if (z.find("landschaft_laden ") != std::string::npos)
+        if (z.find("landschaft_laden ") != std::string::npos) {
             EXPECT_EQ(z.find("land/land"), std::string::npos) << z;
+        }
     EXPECT_EQ(gast_log.find("Landschaft vom Gastgeber erbeten"), std::string::npos)
         << "asked again at the battle's start";
 }

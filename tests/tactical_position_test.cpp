@@ -176,11 +176,14 @@ TEST_F(Taktik, NormalModeAndFullAreasStillPlaceEveryRobot) {
             const bool in_area = G.wf[r] >= 4 && G.wf[r] <= 6 && G.sf[r] >= 4 && G.sf[r] <= 5;
             EXPECT_EQ(in_area, !f.area_voll);
         }
-        if (std::string(f.modus).empty())
+        if (std::string(f.modus).empty()) {
             EXPECT_NE(G.hinweistext.find("kein feld mit den Bedingungen gefunden"),
                       std::string::npos);
+        }
         EXPECT_EQ(G.fehlertext.empty(), !f.area_voll && !f.alles_zu);
-        if (erster + 1 < n && !f.alles_zu) EXPECT_NE(feld(erster), feld(erster + 1));
+        if (erster + 1 < n && !f.alles_zu) {
+            EXPECT_NE(feld(erster), feld(erster + 1));
+        }
     }
 }
 
