@@ -1,6 +1,7 @@
 // The weapon list of a robot, shown in the weapon menu and in the status panels.
 #include "presentation/weapon_list.h"
 
+#include "combat/firing.h"
 #include "core/game_state.h"
 #include "core/translate.h"
 #include "platform/platform.h"
@@ -49,7 +50,7 @@ std::string reichweite(int r, int w) {
 }
 
 int recycle_breite(int r, int w) {
-    return G.wafanimation[r][w] == 12 ? 20 : G.wafrecycle[r][w];
+    return ist_derevuzu(r, w) ? 20 : G.wafrecycle[r][w];
 }
 
 } // namespace
