@@ -8,6 +8,7 @@
 #include "computer/computer_turn.h"
 #include "computer/movement.h"
 #include "computer/movement_parts.h"
+#include "computer/veteran_erkundung.h"
 #include "computer/veteran_extras.h"
 #include "computer/veteran_schaetzung.h"
 #include "computer/way_search.h"
@@ -200,8 +201,8 @@ template <class Wert> Platz bester_platz(int n, const std::vector<int>& feinde, 
 }
 
 // Where to go when the side sees no enemy: where robot n last saw one, else the mission
-// field, else the middle of the map, where enemies come into sight.
-std::pair<int, int> suchziel(int n, int versuch) {
+// field, else where its side has not looked for longest.
+std::pair<int, int> suchziel(int n) {
     // The enemy its side saw last, where it was seen; reached with nobody in sight, it has gone.
     for (;;) {
         const std::vector<Erinnerung> erinnert = erinnerte_feinde(n, {}, kOutOfGame);
@@ -220,18 +221,9 @@ std::pair<int, int> suchziel(int n, int versuch) {
         G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0;
     }
     if (G.mission_wf >= 0 && G.mission_sf >= 0) return {G.mission_wf, G.mission_sf};
-    // Nothing known: look round the middle, the quarters and the edges, where a robot that
-    // stands still may wait. It keeps to the place it chose until it gets there.
-    constexpr std::array<std::pair<int, int>, 9> runde{{{xfeldmax / 2, yfeldmax / 2},
-                                                        {xfeldmax / 4, yfeldmax / 4},
-                                                        {3 * xfeldmax / 4, yfeldmax / 4},
-                                                        {3 * xfeldmax / 4, 3 * yfeldmax / 4},
-                                                        {xfeldmax / 4, 3 * yfeldmax / 4},
-                                                        {2, yfeldmax / 2},
-                                                        {xfeldmax / 2, 2},
-                                                        {xfeldmax - 2, yfeldmax / 2},
-                                                        {xfeldmax / 2, yfeldmax - 2}}};
-    const auto [x, y] = runde[(G.zeitnowG / 300 + n + versuch) % runde.size()];
+    // Nothing known: where the side has not looked for longest. It keeps to the place it
+    // chose until it gets there.
+    const auto [x, y] = erkundungsziel(n);
     G.veteran_spur_wf[n] = x + 1;
     G.veteran_spur_sf[n] = y + 1;
     return {x, y};
@@ -282,7 +274,7 @@ bool abwarten() {
 void suchen(int n) {
     std::pair<int, int> vorher{-1, -1};
     for (int versuch = 0; versuch < 12; ++versuch) {
-        const auto [x, y] = suchziel(n, versuch);
+        const auto [x, y] = suchziel(n);
         // The mission field is not forgotten: tried once, it stays where it is.
         if (std::pair(x, y) == vorher) break;
         vorher = {x, y};
@@ -503,7 +495,10 @@ void veteran_zug(int n) {
     // A robot that digs in loses it with any command: it holds a field it can fire from.
     const double schwelle =
         G.deckung[n] != -1 && hier.angriff > 0 ? 4 * kBessererPlatz : kBessererPlatz;
-    if ((platz.x != G.wf[n] || platz.y != G.sf[n]) && platz.wert > hier.wert + schwelle) {
+    // With nothing to fire at from here, any field that gives a shot beats waiting.
+    const bool untaetig = salve.ziel < 0 && hier.angriff <= 0 && !zurueck;
+    if ((platz.x != G.wf[n] || platz.y != G.sf[n]) &&
+        (platz.wert > hier.wert + schwelle || (untaetig && platz.angriff > 0))) {
         schritt_nach(n, platz.x, platz.y, "platz");
         return;
     }

@@ -20,8 +20,9 @@ namespace {
 
 constexpr const char* kFormat = "TESSAROK-SAVED-GAME";
 // Raised whenever the list of fields below changes, so that a file with the old list is refused
-// as another version rather than as damaged (2: the sides' sightings of each robot).
-constexpr int kFormatNr = 2;
+// as another version rather than as damaged (2: the sides' sightings of each robot; 3: the
+// fields each side has looked over).
+constexpr int kFormatNr = 3;
 
 // The fields the rules read, in file order. The writer and the reader both walk this one list,
 // so they cannot disagree. Each name is the field's own.
@@ -61,6 +62,7 @@ template <class V, class S> void felder(V& v, S& s) {
     v("gesichtet_wf", s.gesichtet_wf);
     v("gesichtet_sf", s.gesichtet_sf);
     v("gesichtet_uhr", s.gesichtet_uhr);
+    v("erkundet_uhr", s.erkundet_uhr);
     v("wf", s.wf);
     v("sf", s.sf);
     v("xpixel", s.xpixel);

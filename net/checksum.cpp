@@ -109,6 +109,7 @@ std::uint64_t state_checksum(const GameState& g) {
     table(h, g.gesichtet_wf);
     table(h, g.gesichtet_sf);
     table(h, g.gesichtet_uhr);
+    table(h, g.erkundet_uhr);
     // The shot record and the explosions still to be dealt.
     table(h, g.schaden_tab);
     table(h, g.schadenart);

@@ -431,6 +431,69 @@ TEST_F(Veteran, KeepsToThePlaceItLooksAt) {
     }
 }
 
+// With nothing known it searches where its side has not looked, and not where another robot
+// of its side is searching already; the fields it overlooks on its way count as looked over.
+TEST_F(Veteran, SearchesWhereItsSideHasNotLooked) {
+    struct Fall {
+        const char* name;
+        bool kamerad_sucht_rechts; // robot 2 of its side is searching the right corner
+        int links_bis;             // x of the far end of the left corner (lower: none)
+        bool nach_rechts;
+    };
+    for (const Fall f : {Fall{"one corner left", false, -1, true},
+                         Fall{"two corners, a mate searches the right one", true, 4, false}}) {
+        test::neue_schlacht(0);
+        test::roboter(0, "Hawk", 0, kComputer, 15, 13);
+        test::roboter(1, "Hawk", 1, kComputer, 30, 20);
+        test::roboter(2, "Hawk", 0, kComputer, 15, 3);
+        G.fow_aus = 0;
+        G.tarnschirm[1] = 10000; // out of sight
+        veteran(0);
+        veteran(2);
+        G.zeitnowG = 500;
+        for (int x = 0; x <= xfeldmax; ++x)
+            for (int y = 0; y <= yfeldmax; ++y) {
+                const bool rechts = x >= 30 && y >= 22, links = x <= f.links_bis && y >= 22;
+                G.erkundet_uhr[0][x][y] = rechts || links ? 0 : 450;
+            }
+        if (f.kamerad_sucht_rechts) {
+            G.veteran_spur_wf[2] = 33;
+            G.veteran_spur_sf[2] = 25;
+        }
+        G.n = 0;
+        veteran_zug(0);
+        const int x = G.veteran_spur_wf[0] - 1, y = G.veteran_spur_sf[0] - 1;
+        EXPECT_GE(y, 22) << f.name;
+        EXPECT_EQ(x >= 30, f.nach_rechts) << f.name << ": " << x;
+        EXPECT_NE(G.befehlmove[0], Befehl::Keiner) << f.name;
+        EXPECT_EQ(G.erkundet_uhr[0][16][13], 501) << f.name;
+        EXPECT_EQ(G.erkundet_uhr[1][16][13], 0) << f.name << ": the other side learns nothing";
+    }
+}
+
+// Too near for its missiles and too far for its machine guns, it can fire nothing from where it
+// stands: it takes a field that gives a shot, however small the gain, rather than wait (it
+// waited there for the rest of the battle).
+TEST_F(Veteran, TakesAFieldToFireFromRatherThanWaitWithNothingToDo) {
+    test::roboter(0, "DozoVir", 0, kComputer, 10, 10);
+    test::roboter(1, "Hawk", 1, kComputer, 14, 10);
+    veteran(0);
+    for (int w = 0; w < kWeaponSlots; ++w)
+        G.wafanzahl[1][w] = 0; // it fires back nothing
+    G.feld_typ[14][10] = kWald;
+    G.rauch_bis[14][10] = G.zeitnowG + 1000;
+    G.system[0][1] = 50; // damaged sensors and gyro: what it could deal is small
+    G.system[0][4] = 90;
+    ASSERT_EQ(bedrohung(0, 1), 0);
+    {
+        const Probestand naeher(0, 11, 10);
+        ASSERT_GT(bedrohung(0, 1), 2);
+        ASSERT_LT(bedrohung(0, 1), 2.5);
+    }
+    const Entscheidung e = entscheidung(0);
+    EXPECT_TRUE(e.zieht);
+}
+
 // comp -200 marks the veteran in a file; the classic values load as they are (automove, -1, as a
 // person's robot, since its order is not in the file), and an unknown
 // value plays as the classic computer, with a log line.

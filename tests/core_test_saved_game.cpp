@@ -78,8 +78,11 @@ TEST_F(SavedGame, RefusesAnotherVersionAFileCutShortAndADamagedOne) {
         const char* grund;
     } faelle[] = {
         {"other version", datei("0.0-alt"), "other version"},
-        {"other format number",
-         geaendert([](auto& z) { z[0].replace(z[0].find(" 2 "), 3, " 1 "); }), "other version"},
+        {"other format number", geaendert([](auto& z) {
+             const std::size_t a = z[0].find(' ') + 1;
+             z[0].replace(a, z[0].find(' ', a) - a, "1");
+         }),
+         "other version"},
         {"empty", {}, "cut short"},
         {"last lines missing", geaendert([](auto& z) { z.resize(z.size() - 3); }), "cut short"},
         {"header only", {gut[0]}, "cut short"},

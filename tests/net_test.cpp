@@ -365,6 +365,7 @@ TEST(NetChecksum, FollowsTheRulesTablesAndNothingElse) {
         {"smoke", [] { G.rauch_bis[5][6] = 140; }, true},
         {"the shot record", [] { G.schaden_tab[2][1] = 3; }, true},
         {"a side's sighting of a robot", [] { G.gesichtet_uhr[3][1] = 77; }, true},
+        {"a field a side looked over", [] { G.erkundet_uhr[1][20][4] = 60; }, true},
         {"language",
          [] {
              G.englisch = 0;

@@ -3,6 +3,7 @@
 
 #include "core/state_core.h"
 
+#include <array>
 #include <string>
 
 namespace tk {
@@ -14,6 +15,10 @@ struct ComputerState {
     // Column and row of the field from which a field was first reached; -1 = none.
     PerField<int> vorgaenger_wf = leeres_feldgitter();
     PerField<int> vorgaenger_sf = leeres_feldgitter();
+
+    // Clock + 1 at which a robot of the side last looked over each field (0 = never): the
+    // veteran searches where its side has not looked for longest.
+    std::array<PerField<int>, kPlayers> erkundet_uhr{};
 
     // The waiting line the tactical position search shows while it runs; empty = none.
     std::string wartetext;
