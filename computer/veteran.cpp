@@ -200,8 +200,8 @@ template <class Wert> Platz bester_platz(int n, const std::vector<int>& feinde, 
     return best;
 }
 
-// Where to go when the side sees no enemy: where robot n last saw one, else the mission
-// field, else where its side has not looked for longest.
+// Where to go when the side sees no enemy: where robot n last saw one, else where its side has
+// not looked for longest.
 std::pair<int, int> suchziel(int n) {
     // The enemy its side saw last, where it was seen; reached with nobody in sight, it has gone.
     for (;;) {
@@ -220,7 +220,9 @@ std::pair<int, int> suchziel(int n) {
         if (feld_entfernung(G.wf[n], G.sf[n], x, y) > 3 * feld_xabstand) return {x, y};
         G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0;
     }
-    if (G.mission_wf >= 0 && G.mission_sf >= 0) return {G.mission_wf, G.mission_sf};
+    // The field of DEFEND AREA is no place to look: the attackers run there by themselves, one
+    // robot of the side holds it, and the others sitting round it saw nothing for thousands of
+    // clock units while a lone enemy waited elsewhere.
     // Nothing known: where the side has not looked for longest. It keeps to the place it
     // chose until it gets there.
     const auto [x, y] = erkundungsziel(n);

@@ -281,6 +281,22 @@ TEST_F(Veteran, DefenderHoldsTheMissionField) {
     EXPECT_EQ(G.befehlmove[0], Befehl::Keiner);
     EXPECT_EQ(G.wf[0], 12);
     EXPECT_GT(G.zeit[0], 0);
+
+    // Another defender, with nobody in sight, searches elsewhere instead of sitting by the
+    // field with the one that holds it.
+    test::roboter(2, "Hawk", 0, kComputer, 20, 10);
+    veteran(2);
+    G.fow_aus = 0;
+    G.tarnschirm[1] = 10000; // out of sight, and its side forgot where it was
+    G.gesichtet_wf[1][0] = 0;
+    G.zeitnowG = 500;
+    for (int x = 0; x <= xfeldmax; ++x)
+        for (int y = 0; y <= yfeldmax; ++y)
+            G.erkundet_uhr[0][x][y] = x >= 30 && y >= 22 ? 0 : 450;
+    G.n = 2;
+    veteran_zug(2);
+    EXPECT_GE(G.veteran_spur_wf[2] - 1, 30);
+    EXPECT_GE(G.veteran_spur_sf[2] - 1, 22);
 }
 
 // With nobody in sight the veteran goes to where it last saw an enemy; a place it cannot reach
