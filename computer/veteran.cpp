@@ -220,11 +220,10 @@ std::pair<int, int> suchziel(int n) {
         if (feld_entfernung(G.wf[n], G.sf[n], x, y) > 3 * feld_xabstand) return {x, y};
         G.veteran_spur_wf[n] = G.veteran_spur_sf[n] = 0;
     }
-    // The field of DEFEND AREA is no place to look: the attackers run there by themselves, one
-    // robot of the side holds it, and the others sitting round it saw nothing for thousands of
-    // clock units while a lone enemy waited elsewhere.
     // Nothing known: where the side has not looked for longest. It keeps to the place it
-    // chose until it gets there.
+    // chose until it gets there. (Not the field of DEFEND AREA: the attackers run there by
+    // themselves and one robot of the side holds it; the others sitting round it saw nothing
+    // for thousands of clock units while a lone enemy waited elsewhere.)
     const auto [x, y] = erkundungsziel(n);
     G.veteran_spur_wf[n] = x + 1;
     G.veteran_spur_sf[n] = y + 1;
@@ -277,7 +276,7 @@ void suchen(int n) {
     std::pair<int, int> vorher{-1, -1};
     for (int versuch = 0; versuch < 12; ++versuch) {
         const auto [x, y] = suchziel(n);
-        // The mission field is not forgotten: tried once, it stays where it is.
+        // The same place again: there is nothing else to try.
         if (std::pair(x, y) == vorher) break;
         vorher = {x, y};
         const int d = feld_entfernung(G.wf[n], G.sf[n], x, y);
