@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tk {
 
@@ -51,6 +52,12 @@ std::pair<int, int> erkundungsziel(int n) {
     const PerField<int>& feld = erkundet(n);
     // With its own field as the target the search floods all it can reach.
     such_weg(G.wf[n], G.sf[n], G.wf[n], G.sf[n], "NODRAW", n);
+    // Where the others of its side are searching, looked up once.
+    std::vector<std::pair<int, int>> kameraden;
+    for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
+        if (i != n && G.zeit[i] < kOutOfGame && G.spieler[i] == G.spieler[n] &&
+            G.veteran_spur_wf[i] > 0)
+            kameraden.push_back({G.veteran_spur_wf[i] - 1, G.veteran_spur_sf[i] - 1});
     std::pair<int, int> ziel{G.wf[n], G.sf[n]};
     double beste = 0;
     for (int x = 0; x <= xfeldmax; ++x)
@@ -59,12 +66,8 @@ std::pair<int, int> erkundungsziel(int n) {
             if (s < 1 || feld_entfernung(G.wf[n], G.sf[n], x, y) <= kNah * feld_xabstand) continue;
             const int alter = feld[x][y] == 0 ? G.zeitnowG + kNie : G.zeitnowG + 1 - feld[x][y];
             double wert = std::min(alter, kAlt) - kSchritt * s;
-            for (int i = 0; i <= G.maxrobG && i < kRobotSlots; ++i)
-                if (i != n && G.zeit[i] < kOutOfGame && G.spieler[i] == G.spieler[n] &&
-                    G.veteran_spur_wf[i] > 0 &&
-                    feld_entfernung(x, y, G.veteran_spur_wf[i] - 1, G.veteran_spur_sf[i] - 1) <
-                        kAbstand * feld_xabstand)
-                    wert -= kSchonDort;
+            for (const auto& [kx, ky] : kameraden)
+                if (feld_entfernung(x, y, kx, ky) < kAbstand * feld_xabstand) wert -= kSchonDort;
             if (ziel == std::pair(G.wf[n], G.sf[n]) || wert > beste) {
                 beste = wert;
                 ziel = {x, y};
