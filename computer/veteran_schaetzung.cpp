@@ -21,6 +21,8 @@ constexpr int kTarnEntdeckung = 2 * feld_xabstand + 6;
 constexpr double kEmpWert = 0.9 * 20;
 // Under this chance a shot wastes rounds and time unless it finishes the target.
 constexpr int kMindestchance = 20;
+// A robot of its side this near a shut-down enemy runs to board it (about six fields).
+constexpr int kEnterweite = 6 * feld_xabstand;
 
 bool auf_dem_feld(int i) {
     return i >= 0 && i <= G.maxrobG && i < kRobotSlots && G.zeit[i] < kOutOfGame && G.wf[i] >= 0 &&
@@ -116,6 +118,17 @@ bool droht_zu_entern(int n, int e) {
     return false;
 }
 
+// Whether another robot of robot n's side that can board stands near enough to shut-down
+// enemy e to board it before it restarts: boarded, it fights for them, where a wreck does not.
+bool wird_geentert(int n, int e) {
+    if (G.ausfall[e] != JA) return false;
+    for (int j = 0; j <= G.maxrobG && j < kRobotSlots; ++j)
+        if (j != n && auf_dem_feld(j) && G.spieler[j] == G.spieler[n] &&
+            rob_entfernung(e, j) <= kEnterweite && cExtrasHijack(j, -1) == 1)
+            return true;
+    return false;
+}
+
 } // namespace
 
 Salve beste_salve(int n, const std::vector<int>& feinde) {
@@ -127,6 +140,8 @@ Salve beste_salve(int n, const std::vector<int>& feinde) {
         mittel += feuerkraft(e) / restleben(e);
     mittel = feinde.empty() ? 1 : mittel / static_cast<double>(feinde.size());
     for (int e : feinde) {
+        // A mate runs to board it: a boarded robot fights for the side, a wreck does not.
+        if (wird_geentert(n, e)) continue;
         struct Schuss {
             int w, p;
         };

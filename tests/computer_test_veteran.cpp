@@ -190,6 +190,44 @@ TEST_F(Veteran, RunsToBoardAShutDownEnemy) {
     }
 }
 
+// A move is under way toward a shut-down enemy it can board: it fires nothing on the way, as
+// every time unit brings the enemy's restart nearer, and lets the move come. Without the crew
+// to spare for boarding it fires as before.
+TEST_F(Veteran, FiresNothingOnTheWayToBoard) {
+    for (const int zorozevizu : {3, 1}) {
+        SetUp();
+        test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+        test::roboter(1, "Hawk", 1, kComputer, 14, 10);
+        veteran(0);
+        G.system[0][6] = zorozevizu;
+        G.ausfall[1] = JA;
+        G.zeitmove[0] = G.zeit[0] + 8;
+        const Entscheidung e = entscheidung(0);
+        EXPECT_EQ(e.gefeuert, zorozevizu == 1) << zorozevizu;
+        if (zorozevizu > 1) {
+            EXPECT_EQ(G.zeit[0], G.zeitmove[0]);
+        }
+    }
+}
+
+// A mate that can board stands near a shut-down enemy: the veteran leaves that enemy alone, where
+// a shut-down robot is otherwise the easiest target (every shot hits it more often).
+TEST_F(Veteran, LeavesTheShutDownEnemyToTheMateBoardingIt) {
+    for (const int zorozevizu : {3, 1}) {
+        SetUp();
+        test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+        test::roboter(1, "Hawk", 1, kComputer, 14, 10);
+        test::roboter(2, "Hawk", 0, kComputer, 17, 10);
+        test::roboter(3, "Hawk", 1, kComputer, 13, 8);
+        veteran(0);
+        veteran(2);
+        G.system[2][6] = zorozevizu;
+        G.ausfall[1] = JA;
+        G.n = 0;
+        EXPECT_EQ(beste_salve(0, sichtbare_feinde(0)).ziel, zorozevizu > 1 ? 3 : 1) << zorozevizu;
+    }
+}
+
 // An enemy that can board stands next to a shut-down robot of the veteran's side: it is shot
 // before a stronger one, which is first otherwise.
 TEST_F(Veteran, StopsTheEnemyAboutToBoardItsShutDownRobot) {
