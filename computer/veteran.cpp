@@ -397,7 +397,7 @@ void veteran_zug(int n) {
 
     if (cbewegung::laufender_zug(n)) {
         // A move is under way: fire only what is worth it, else let the move come. On the way
-        // to board a shut-down enemy it fires nothing: the enemy restarts at its next turn.
+        // to board a shut-down enemy it fires nothing: the enemy may restart at its next turn.
         if (enterziel(n, feinde) >= 0)
             c_warten(n, G.zeitmove[n] - G.zeit[n]);
         else if (salve.ziel >= 0 && salve.wert >= kGuteSalve)

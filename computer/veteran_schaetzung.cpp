@@ -118,13 +118,14 @@ bool droht_zu_entern(int n, int e) {
     return false;
 }
 
-// Whether another robot of robot n's side that can board stands near enough to shut-down
-// enemy e to board it before it restarts: boarded, it fights for them, where a wreck does not.
+// Whether another computer robot of robot n's side, running and able to board, stands near
+// enough to shut-down enemy e to board it before it may restart (computer robots run to board
+// by themselves): boarded, it fights for them, where a wreck does not.
 bool wird_geentert(int n, int e) {
     if (G.ausfall[e] != JA) return false;
     for (int j = 0; j <= G.maxrobG && j < kRobotSlots; ++j)
-        if (j != n && auf_dem_feld(j) && G.spieler[j] == G.spieler[n] &&
-            rob_entfernung(e, j) <= kEnterweite && cExtrasHijack(j, -1) == 1)
+        if (j != n && auf_dem_feld(j) && G.spieler[j] == G.spieler[n] && G.comp[j] < -99 &&
+            G.ausfall[j] != JA && rob_entfernung(e, j) <= kEnterweite && cExtrasHijack(j, -1) == 1)
             return true;
     return false;
 }
