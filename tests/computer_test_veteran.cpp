@@ -56,6 +56,15 @@ class Veteran : public ::testing::Test {
         veteran_zug(n);
         return {munition(n) < vorher, G.befehlmove[n] != Befehl::Keiner};
     }
+    // Veteran robot 0 with the given crew of ZorozEvizus and a shut-down enemy four fields away.
+    void ausgefallener_feind(int zorozevizu) {
+        SetUp();
+        test::roboter(0, "Hawk", 0, kComputer, 10, 10);
+        test::roboter(1, "Hawk", 1, kComputer, 14, 10);
+        veteran(0);
+        G.system[0][6] = zorozevizu;
+        G.ausfall[1] = JA;
+    }
     static void fast_zerstoert(int t) {
         G.innenschaden[t] = 97;
         for (int z = 0; z < kZones; ++z)
@@ -177,12 +186,7 @@ TEST_F(Veteran, StepsAwayFromARobotAboutToBlowUp) {
 // where it would have fired at it; without the crew to spare for boarding it fires.
 TEST_F(Veteran, RunsToBoardAShutDownEnemy) {
     for (const int zorozevizu : {3, 1}) {
-        SetUp();
-        test::roboter(0, "Hawk", 0, kComputer, 10, 10);
-        test::roboter(1, "Hawk", 1, kComputer, 14, 10);
-        veteran(0);
-        G.system[0][6] = zorozevizu;
-        G.ausfall[1] = JA;
+        ausgefallener_feind(zorozevizu);
         const Entscheidung e = entscheidung(0);
         const bool entert = zorozevizu > 1;
         EXPECT_EQ(!e.gefeuert, entert) << zorozevizu;
@@ -195,12 +199,7 @@ TEST_F(Veteran, RunsToBoardAShutDownEnemy) {
 // to spare for boarding it fires as before.
 TEST_F(Veteran, FiresNothingOnTheWayToBoard) {
     for (const int zorozevizu : {3, 1}) {
-        SetUp();
-        test::roboter(0, "Hawk", 0, kComputer, 10, 10);
-        test::roboter(1, "Hawk", 1, kComputer, 14, 10);
-        veteran(0);
-        G.system[0][6] = zorozevizu;
-        G.ausfall[1] = JA;
+        ausgefallener_feind(zorozevizu);
         G.zeitmove[0] = G.zeit[0] + 8;
         const Entscheidung e = entscheidung(0);
         EXPECT_EQ(e.gefeuert, zorozevizu == 1) << zorozevizu;
